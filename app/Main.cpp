@@ -1,0 +1,103 @@
+// towergame: runs the game in a window, or headless with a status line once a second.
+#include <atomic>
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <exception>
+#include <thread>
+
+#include "app/Options.h"
+#include "engine/core/Config.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/MainThread.h"
+#include "engine/core/Status.h"
+#include "engine/core/Time.h"
+#include "engine/io/Paths.h"
+#include "engine/io/Settings.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/text/Format.h"
+
+namespace {
+
+std::atomic<bool> interrupted{false};
+
+void OnSignal(int) { interrupted = true; }
+
+int CountObjects(engine::SceneObject* o) {
+    int n = 1;
+    for (int i = 0; i < o->ChildCount(); ++i) n += CountObjects(o->Child(i));
+    return n;
+}
+
+std::string EngineStatus() {
+    int objects = 0;
+    for (engine::Scene* s : engine::SceneManager::LoadedScenes())
+        for (engine::SceneObject* r : s->Roots()) objects += CountObjects(r);
+    return "t=" + engine::Format::Fixed(engine::Time::GameTime(), 1) + "s frame " +
+           std::to_string(engine::Time::FrameCount()) + " scene '" + engine::SceneManager::ActiveScene()->Name() +
+           "' objects " + std::to_string(objects);
+}
+
+int Run(const app::Options& o) {
+    using namespace engine;
+    MainThread::BindToCurrentThread();
+    if (!o.assetsDir.empty()) Paths::SetAssets(o.assetsDir);
+    if (!o.dataDir.empty()) Paths::SetPersistentData(o.dataDir);
+    Config::Load(Paths::Assets() / "config.json", Paths::PersistentData() / "config.json", o.config);
+    Settings::Open(Paths::PersistentData());
+    Status::AddProvider(EngineStatus);
+
+    std::string scene = o.scene.empty() ? Config::GetString("startScene", "Entry") : o.scene;
+    SceneManager::LoadSceneNow(scene);
+    Log::Info("towergame: scene '" + scene + "' loaded, data in " + Paths::PersistentData().string());
+
+    constexpr float kStep = 1.0f / 60.0f;
+    auto frameStart = std::chrono::steady_clock::now();
+    double nextReport = 1.0;
+    while (!Engine::QuitRequested() && !interrupted) {
+        Engine::Tick(kStep);
+        if (Time::UnscaledTime() + 1e-9 >= nextReport) {
+            std::printf("%s\n", Status::Line().c_str());
+            std::fflush(stdout);
+            nextReport += 1.0;
+        }
+        if (o.seconds && Time::UnscaledTime() + 1e-9 >= *o.seconds) break;
+        if (!o.fast) {
+            frameStart += std::chrono::microseconds(16667);
+            std::this_thread::sleep_until(frameStart);
+        }
+    }
+    Engine::Quit();
+    Settings::Close();
+    Engine::Shutdown();
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    app::Options options;
+    try {
+        options = app::ParseOptions(args);
+    } catch (const app::OptionsError& e) {
+        std::fprintf(stderr, "towergame: %s\n%s", e.what(), app::Usage());
+        return 2;
+    }
+    if (options.help) {
+        std::printf("%s", app::Usage());
+        return 0;
+    }
+    std::signal(SIGINT, OnSignal);
+    std::signal(SIGTERM, OnSignal);
+    try {
+        return Run(options);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "towergame: fatal: %s\n", e.what());
+        engine::Settings::Close();
+        return 1;
+    }
+}

@@ -1,0 +1,78 @@
+#include "app/Options.h"
+
+#include <stdexcept>
+
+#include "engine/text/Format.h"
+
+namespace app {
+
+const char* Usage() {
+    return "usage: towergame [options]\n"
+           "  --headless            run without a window (also when no display is present)\n"
+           "  --seconds S           quit after S seconds of game time\n"
+           "  --fast                headless: run frames as fast as possible, not in real time\n"
+           "  --data-dir D          folder for saves and settings\n"
+           "  --assets D            resource root (default: the project's assets/)\n"
+           "  --scene NAME          start scene (default: the configuration's \"startScene\")\n"
+           "  --local-server        start the local game server on 127.0.0.1 (default)\n"
+           "  --server URL          use the game server at URL instead\n"
+           "  --screenshot FILE     write a PNG of the screen ...\n"
+           "  --after S             ... after S seconds (default 1)\n"
+           "  --script FILE         play the taps and waits of FILE\n"
+           "  --config KEY=VALUE    override a configuration value (dotted key)\n"
+           "  --help                this text\n";
+}
+
+Options ParseOptions(const std::vector<std::string>& args) {
+    Options o;
+    auto value = [&](size_t& i) -> const std::string& {
+        if (i + 1 >= args.size()) throw OptionsError("missing value after " + args[i]);
+        return args[++i];
+    };
+    auto number = [&](size_t& i) {
+        std::string flag = args[i];
+        auto v = engine::Format::ParseDouble(value(i));
+        if (!v || *v < 0) throw OptionsError(flag + " needs a non-negative number");
+        return *v;
+    };
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        if (a == "--headless") {
+            o.headless = true;
+        } else if (a == "--seconds") {
+            o.seconds = number(i);
+        } else if (a == "--data-dir") {
+            o.dataDir = value(i);
+        } else if (a == "--assets") {
+            o.assetsDir = value(i);
+        } else if (a == "--scene") {
+            o.scene = value(i);
+        } else if (a == "--local-server") {
+            o.localServer = true;
+            o.serverUrl.clear();
+        } else if (a == "--server") {
+            o.serverUrl = value(i);
+            o.localServer = false;
+        } else if (a == "--screenshot") {
+            o.screenshot = value(i);
+        } else if (a == "--after") {
+            o.screenshotAfter = number(i);
+        } else if (a == "--script") {
+            o.script = value(i);
+        } else if (a == "--config") {
+            const std::string& kv = value(i);
+            auto eq = kv.find('=');
+            if (eq == std::string::npos || eq == 0) throw OptionsError("--config needs KEY=VALUE");
+            o.config[kv.substr(0, eq)] = kv.substr(eq + 1);
+        } else if (a == "--fast") {
+            o.fast = true;
+        } else if (a == "--help" || a == "-h") {
+            o.help = true;
+        } else {
+            throw OptionsError("unknown option " + a);
+        }
+    }
+    return o;
+}
+
+}  // namespace app

@@ -1,0 +1,511 @@
+#include "engine/io/Settings.h"
+
+#include <sqlite3.h>
+
+#include <chrono>
+#include <condition_variable>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <thread>
+#include <variant>
+
+#include "engine/core/Clock.h"
+#include "engine/core/Log.h"
+
+namespace engine {
+
+namespace {
+
+using Value = std::variant<int, float, std::string>;
+using SteadyClock = std::chrono::steady_clock;
+
+constexpr auto kCommitInterval = std::chrono::milliseconds(200);
+constexpr auto kRetryInterval = std::chrono::seconds(1);
+
+// Changes not yet on disk; nullopt deletes the key. clearAll empties the table first.
+struct Batch {
+    bool clearAll = false;
+    std::map<std::string, std::optional<Value>, std::less<>> changes;
+
+    bool Empty() const { return !clearAll && changes.empty(); }
+
+    // Applies `newer` on top of this one.
+    void Absorb(Batch&& newer) {
+        if (newer.clearAll) {
+            *this = std::move(newer);
+            return;
+        }
+        for (auto& [key, value] : newer.changes) changes.insert_or_assign(key, std::move(value));
+    }
+};
+
+struct SettingsState {
+    std::mutex mutex;
+    std::condition_variable wake;  // to the writer
+    std::condition_variable done;  // from the writer
+    std::map<std::string, Value, std::less<>> values;
+    Batch dirty;   // main thread's changes since the last hand-over
+    Batch handed;  // waiting for the writer
+    uint64_t handedSeq = 0;
+    uint64_t attemptedSeq = 0;
+    bool urgent = false;
+    bool stop = false;
+    bool open = false;
+    std::filesystem::path dbPath;
+    sqlite3* db = nullptr;  // used by the writer once Open returns
+    std::thread writer;
+};
+
+SettingsState& S() {
+    static SettingsState state;
+    return state;
+}
+
+bool IsCorruption(int rc) {
+    rc &= 0xff;
+    return rc == SQLITE_CORRUPT || rc == SQLITE_NOTADB;
+}
+
+struct DbError {
+    int code;
+    std::string message;
+};
+
+void Exec(sqlite3* db, const char* sql) {
+    char* err = nullptr;
+    int rc = sqlite3_exec(db, sql, nullptr, nullptr, &err);
+    if (rc != SQLITE_OK) {
+        std::string message = err ? err : sqlite3_errstr(rc);
+        sqlite3_free(err);
+        throw DbError{rc, message};
+    }
+}
+
+class Statement {
+public:
+    Statement(sqlite3* db, const char* sql) {
+        int rc = sqlite3_prepare_v2(db, sql, -1, &stmt_, nullptr);
+        if (rc != SQLITE_OK) throw DbError{rc, sqlite3_errmsg(db)};
+    }
+    ~Statement() { sqlite3_finalize(stmt_); }
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+    sqlite3_stmt* get() const { return stmt_; }
+
+    // Runs to completion (or to the next row when `row` is given).
+    int Step(sqlite3* db) {
+        int rc = sqlite3_step(stmt_);
+        if (rc != SQLITE_ROW && rc != SQLITE_DONE) throw DbError{rc, sqlite3_errmsg(db)};
+        return rc;
+    }
+    void Reset() {
+        sqlite3_reset(stmt_);
+        sqlite3_clear_bindings(stmt_);
+    }
+
+private:
+    sqlite3_stmt* stmt_ = nullptr;
+};
+
+void CloseDb(sqlite3*& db) {
+    if (db) sqlite3_close_v2(db);
+    db = nullptr;
+}
+
+// Opens (creating when missing) and reads every row. Throws DbError.
+sqlite3* OpenAndLoad(const std::filesystem::path& path, std::map<std::string, Value, std::less<>>& out) {
+    sqlite3* db = nullptr;
+    int rc = sqlite3_open_v2(path.c_str(), &db,
+                             SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
+    if (rc != SQLITE_OK) {
+        std::string message = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
+        CloseDb(db);
+        throw DbError{rc, message};
+    }
+    try {
+        sqlite3_busy_timeout(db, 2000);
+        Exec(db, "PRAGMA journal_mode=WAL");
+        Exec(db, "PRAGMA synchronous=NORMAL");
+        {
+            Statement check(db, "PRAGMA quick_check");
+            std::string result;
+            while (check.Step(db) == SQLITE_ROW) {
+                const unsigned char* text = sqlite3_column_text(check.get(), 0);
+                if (!result.empty()) result += "; ";
+                result += text ? reinterpret_cast<const char*>(text) : "";
+            }
+            if (result != "ok") throw DbError{SQLITE_CORRUPT, "integrity check: " + result};
+        }
+        // The value column has no declared type, so each value keeps the type it was stored with.
+        Exec(db, "CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID");
+        Statement select(db, "SELECT key, value FROM settings");
+        out.clear();
+        while (select.Step(db) == SQLITE_ROW) {
+            sqlite3_stmt* st = select.get();
+            const char* key = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
+            std::string k(key ? key : "", size_t(sqlite3_column_bytes(st, 0)));
+            switch (sqlite3_column_type(st, 1)) {
+                case SQLITE_INTEGER: {
+                    sqlite3_int64 v = sqlite3_column_int64(st, 1);
+                    if (v >= INT32_MIN && v <= INT32_MAX) out[k] = int(v);
+                    break;
+                }
+                case SQLITE_FLOAT:
+                    out[k] = float(sqlite3_column_double(st, 1));
+                    break;
+                case SQLITE_TEXT: {
+                    const char* text = reinterpret_cast<const char*>(sqlite3_column_text(st, 1));
+                    out[k] = std::string(text ? text : "", size_t(sqlite3_column_bytes(st, 1)));
+                    break;
+                }
+                default:
+                    Log::Warning("settings: key \"" + k + "\" has a value of no known type; ignored");
+                    break;
+            }
+        }
+    } catch (...) {
+        CloseDb(db);
+        throw;
+    }
+    return db;
+}
+
+// Renames the damaged file (and its WAL and shared-memory files) out of the way.
+void MoveAside(const std::filesystem::path& path) {
+    std::string suffix = ".corrupt-" + std::to_string(Clock::UnixSeconds());
+    std::filesystem::path target = path;
+    target += suffix;
+    for (int n = 1; std::filesystem::exists(target); ++n) {
+        target = path;
+        target += suffix + "-" + std::to_string(n);
+    }
+    std::error_code ec;
+    std::filesystem::rename(path, target, ec);
+    if (ec) {
+        Log::Error("settings: cannot move the damaged " + path.string() + " aside (" + ec.message() +
+                   "); removing it");
+        std::filesystem::remove(path, ec);
+    } else {
+        Log::Error("settings: the damaged store was moved to " + target.string());
+    }
+    for (const char* extra : {"-wal", "-shm"}) {
+        std::filesystem::path from = path;
+        from += extra;
+        if (!std::filesystem::exists(from, ec)) continue;
+        std::filesystem::path to = target;
+        to += extra;
+        std::filesystem::rename(from, to, ec);
+        if (ec) std::filesystem::remove(from, ec);
+    }
+}
+
+// Opens the store, moving a damaged one aside. Returns nullptr (logged) when no store can be opened.
+sqlite3* OpenStore(const std::filesystem::path& path, std::map<std::string, Value, std::less<>>& out) {
+    try {
+        return OpenAndLoad(path, out);
+    } catch (const DbError& e) {
+        if (!IsCorruption(e.code)) {
+            Log::Error("settings: cannot open " + path.string() + ": " + e.message +
+                       "; settings stay in memory only");
+            return nullptr;
+        }
+        Log::Error("settings: the store " + path.string() + " is damaged (" + e.message +
+                   "); starting with empty settings");
+    }
+    MoveAside(path);
+    try {
+        return OpenAndLoad(path, out);
+    } catch (const DbError& e) {
+        Log::Error("settings: cannot create " + path.string() + ": " + e.message +
+                   "; settings stay in memory only");
+        out.clear();
+        return nullptr;
+    }
+}
+
+void BindValue(sqlite3_stmt* st, int index, const Value& value) {
+    if (const int* i = std::get_if<int>(&value)) {
+        sqlite3_bind_int64(st, index, *i);
+    } else if (const float* f = std::get_if<float>(&value)) {
+        sqlite3_bind_double(st, index, *f);
+    } else {
+        const auto& s = std::get<std::string>(value);
+        sqlite3_bind_text(st, index, s.data(), int(s.size()), SQLITE_TRANSIENT);
+    }
+}
+
+void Commit(sqlite3* db, const Batch& batch) {
+    Exec(db, "BEGIN IMMEDIATE");
+    try {
+        if (batch.clearAll) Exec(db, "DELETE FROM settings");
+        Statement upsert(db,
+                         "INSERT INTO settings (key, value) VALUES (?1, ?2) "
+                         "ON CONFLICT(key) DO UPDATE SET value = excluded.value");
+        Statement erase(db, "DELETE FROM settings WHERE key = ?1");
+        for (auto& [key, value] : batch.changes) {
+            Statement& st = value ? upsert : erase;
+            sqlite3_bind_text(st.get(), 1, key.data(), int(key.size()), SQLITE_TRANSIENT);
+            if (value) BindValue(st.get(), 2, *value);
+            st.Step(db);
+            st.Reset();
+        }
+        Exec(db, "COMMIT");
+    } catch (...) {
+        sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+        throw;
+    }
+}
+
+void WriterLoop() {
+    auto& s = S();
+    std::unique_lock lock(s.mutex);
+    auto lastCommit = SteadyClock::now() - kCommitInterval;
+    auto earliest = lastCommit;
+    bool failing = false;
+    while (true) {
+        while (!s.stop && (s.handed.Empty() || (!s.urgent && SteadyClock::now() < earliest))) {
+            if (s.handed.Empty())
+                s.wake.wait(lock);
+            else
+                s.wake.wait_until(lock, earliest);
+        }
+        if (s.handed.Empty() && s.stop) break;
+        Batch batch = std::move(s.handed);
+        s.handed = Batch{};
+        uint64_t seq = s.handedSeq;
+        s.urgent = false;
+        lock.unlock();
+
+        bool ok = false;
+        std::string failure;
+        bool corrupt = false;
+        if (s.db) {
+            try {
+                Commit(s.db, batch);
+                ok = true;
+            } catch (const DbError& e) {
+                failure = e.message;
+                corrupt = IsCorruption(e.code);
+            }
+        }
+        if (corrupt) {
+            // Rebuild the store from the in-memory copy, which holds every change.
+            Log::Error("settings: the store " + s.dbPath.string() + " is damaged (" + failure +
+                       "); rebuilding it");
+            CloseDb(s.db);
+            MoveAside(s.dbPath);
+            std::map<std::string, Value, std::less<>> ignored;
+            s.db = OpenStore(s.dbPath, ignored);
+            Batch full;
+            full.clearAll = true;
+            {
+                std::lock_guard guard(s.mutex);
+                for (auto& [key, value] : s.values) full.changes.emplace(key, value);
+            }
+            if (s.db) {
+                try {
+                    Commit(s.db, full);
+                    ok = true;
+                } catch (const DbError& e) {
+                    failure = e.message;
+                }
+            }
+        }
+
+        lock.lock();
+        lastCommit = SteadyClock::now();
+        if (ok || !s.db) {
+            if (failing && ok) Log::Info("settings: writing works again");
+            failing = false;
+            earliest = lastCommit + kCommitInterval;
+        } else {
+            if (!failing)
+                Log::Error("settings: cannot write " + s.dbPath.string() + ": " + failure + "; will retry");
+            failing = true;
+            earliest = lastCommit + kRetryInterval;
+            if (s.stop) {
+                Log::Error("settings: " + std::to_string(batch.changes.size()) +
+                           " changes could not be written");
+            } else {
+                batch.Absorb(std::move(s.handed));
+                s.handed = std::move(batch);
+            }
+        }
+        s.attemptedSeq = seq;
+        s.done.notify_all();
+    }
+    CloseDb(s.db);
+}
+
+// Hands the main thread's changes to the writer. Caller holds the lock.
+void HandOver(SettingsState& s, bool urgent) {
+    if (!s.open) {
+        s.dirty = Batch{};
+        return;
+    }
+    if (!s.dirty.Empty()) {
+        s.handed.Absorb(std::move(s.dirty));
+        s.dirty = Batch{};
+        s.handedSeq++;
+    }
+    if (urgent) s.urgent = true;
+    if (!s.handed.Empty()) s.wake.notify_one();
+}
+
+void Change(std::string_view key, std::optional<Value> value) {
+    auto& s = S();
+    std::lock_guard lock(s.mutex);
+    if (value) {
+        s.values.insert_or_assign(std::string(key), *value);
+    } else {
+        auto it = s.values.find(key);
+        if (it == s.values.end()) return;
+        s.values.erase(it);
+    }
+    if (s.open) s.dirty.changes.insert_or_assign(std::string(key), std::move(value));
+}
+
+template <class T>
+std::optional<T> Read(std::string_view key) {
+    auto& s = S();
+    std::lock_guard lock(s.mutex);
+    auto it = s.values.find(key);
+    if (it == s.values.end()) return std::nullopt;
+    if (const T* v = std::get_if<T>(&it->second)) return *v;
+    return std::nullopt;
+}
+
+}  // namespace
+
+void Settings::Open(const std::filesystem::path& dataDir) {
+    auto& s = S();
+    if (IsOpen()) Close();
+    std::error_code ec;
+    std::filesystem::create_directories(dataDir, ec);
+    std::filesystem::path path = dataDir / "settings.db";
+    std::map<std::string, Value, std::less<>> loaded;
+    sqlite3* db = OpenStore(path, loaded);
+
+    std::lock_guard lock(s.mutex);
+    // Values set while nothing was open are newer than the disk.
+    Batch early;
+    for (auto& [key, value] : s.values) {
+        loaded.insert_or_assign(key, value);
+        early.changes.emplace(key, value);
+    }
+    s.values = std::move(loaded);
+    s.dirty = std::move(early);
+    s.handed = Batch{};
+    s.urgent = false;
+    s.stop = false;
+    if (!db) return;  // in memory only
+    s.db = db;
+    s.dbPath = path;
+    s.open = true;
+    s.writer = std::thread(WriterLoop);
+}
+
+namespace {
+
+// Commits what is pending and joins the writer; the in-memory copy stays.
+void CloseStore(SettingsState& s) {
+    {
+        std::lock_guard lock(s.mutex);
+        if (!s.open) return;
+        HandOver(s, true);
+        s.stop = true;
+        s.wake.notify_one();
+    }
+    if (s.writer.joinable()) s.writer.join();
+    std::lock_guard lock(s.mutex);
+    s.open = false;
+    s.db = nullptr;
+    s.dbPath.clear();
+    s.dirty = Batch{};
+    s.handed = Batch{};
+    s.stop = false;
+}
+
+}  // namespace
+
+void Settings::Close() {
+    auto& s = S();
+    CloseStore(s);
+    std::lock_guard lock(s.mutex);
+    s.values.clear();
+}
+
+bool Settings::IsOpen() {
+    auto& s = S();
+    std::lock_guard lock(s.mutex);
+    return s.open;
+}
+
+std::filesystem::path Settings::DatabasePath() {
+    auto& s = S();
+    std::lock_guard lock(s.mutex);
+    return s.open ? s.dbPath : std::filesystem::path();
+}
+
+int Settings::GetInt(std::string_view key, int def) {
+    return Read<int>(key).value_or(def);
+}
+void Settings::SetInt(std::string_view key, int v) {
+    Change(key, Value(v));
+}
+float Settings::GetFloat(std::string_view key, float def) {
+    return Read<float>(key).value_or(def);
+}
+void Settings::SetFloat(std::string_view key, float v) {
+    Change(key, Value(v));
+}
+std::string Settings::GetString(std::string_view key, std::string def) {
+    auto v = Read<std::string>(key);
+    return v ? std::move(*v) : std::move(def);
+}
+void Settings::SetString(std::string_view key, std::string_view v) {
+    Change(key, Value(std::string(v)));
+}
+
+bool Settings::HasKey(std::string_view key) {
+    auto& s = S();
+    std::lock_guard lock(s.mutex);
+    return s.values.find(key) != s.values.end();
+}
+
+void Settings::DeleteKey(std::string_view key) {
+    Change(key, std::nullopt);
+}
+
+void Settings::DeleteAll() {
+    auto& s = S();
+    std::lock_guard lock(s.mutex);
+    s.values.clear();
+    if (!s.open) return;
+    s.dirty = Batch{};
+    s.dirty.clearAll = true;
+}
+
+void Settings::Save() {
+    auto& s = S();
+    std::lock_guard lock(s.mutex);
+    HandOver(s, true);
+}
+
+void Settings::FrameCommit() {
+    auto& s = S();
+    std::lock_guard lock(s.mutex);
+    HandOver(s, false);
+}
+
+void Settings::Flush() {
+    auto& s = S();
+    std::unique_lock lock(s.mutex);
+    if (!s.open) return;
+    HandOver(s, true);
+    uint64_t target = s.handedSeq;
+    s.done.wait(lock, [&] { return s.attemptedSeq >= target || !s.open; });
+}
+
+}  // namespace engine

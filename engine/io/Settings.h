@@ -1,0 +1,39 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+// Stored settings. A key holds one type; reading it as another type gives the default. Reads and writes
+// go to an in-memory copy on the main thread; FrameCommit hands each frame's changes to a writer thread,
+// which commits them to SQLite ("settings.db", WAL, synchronous=NORMAL) in one transaction at most every
+// 200 ms, and at once after Save(). The main thread never waits on the disk, except in Open and Close.
+// A damaged database is logged, moved aside ("settings.db.corrupt-<unix time>") and replaced by an empty
+// one. Not open = in-memory only.
+class Settings {
+public:
+    // Loads the store in dataDir (closing any open one). Values set while no store was open are kept and
+    // written to it.
+    static void Open(const std::filesystem::path& dataDir);
+    static void Close();  // commits everything, joins the writer, empties the in-memory copy
+    static bool IsOpen();
+    static std::filesystem::path DatabasePath();  // empty when not open
+
+    static int GetInt(std::string_view key, int def = 0);
+    static void SetInt(std::string_view key, int v);
+    static float GetFloat(std::string_view key, float def = 0);
+    static void SetFloat(std::string_view key, float v);
+    static std::string GetString(std::string_view key, std::string def = {});
+    static void SetString(std::string_view key, std::string_view v);
+    static bool HasKey(std::string_view key);
+    static void DeleteKey(std::string_view key);
+    static void DeleteAll();
+
+    static void Save();         // commit now (asynchronously on the writer)
+    static void FrameCommit();  // called by the frame loop each frame: hands pending changes to the writer
+    static void Flush();        // waits until the writer has committed everything handed so far
+};
+
+}  // namespace engine

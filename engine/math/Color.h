@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+// RGBA, each channel 0..1.
+struct Color {
+    float r = 1, g = 1, b = 1, a = 1;
+
+    constexpr bool operator==(const Color&) const = default;
+    constexpr Color WithAlpha(float alpha) const { return {r, g, b, alpha}; }
+    static constexpr Color Lerp(Color x, Color y, float t) {
+        return {x.r + (y.r - x.r) * t, x.g + (y.g - x.g) * t, x.b + (y.b - x.b) * t, x.a + (y.a - x.a) * t};
+    }
+    static constexpr Color White() { return {1, 1, 1, 1}; }
+    static constexpr Color Black() { return {0, 0, 0, 1}; }
+    static constexpr Color Clear() { return {0, 0, 0, 0}; }
+
+    // "#rrggbb" or "#rrggbbaa"; none when malformed.
+    static std::optional<Color> FromHex(std::string_view text);
+    std::string ToHex() const;
+};
+
+}  // namespace engine

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace engine {
+
+class Object;
+class SceneObject;
+class Component;
+
+// Runs the component hooks: activation walks, the start/update/late-update passes in frame order,
+// broadcasts, and deferred destruction. Engine-internal; game code uses SceneObject and Component.
+class Lifecycle {
+public:
+    static Lifecycle& Instance();
+
+    void MarkStructureDirty() { dirty_ = true; }
+
+    // Hooks for a subtree whose active-in-hierarchy state just changed.
+    void RunActivation(SceneObject* root);
+    void RunDeactivation(SceneObject* root);
+    // Awake and OnEnable for a component just added to an active object.
+    void ActivateComponent(Component* c);
+    void EnableComponent(Component* c);
+    void DisableComponent(Component* c);
+
+    void RunStart();
+    void RunUpdate(float dt);
+    void RunLateUpdate(float dt);
+    void Broadcast(const std::function<void(Component&)>& fn);
+
+    void QueueDestroy(Object* object);
+    void DestroyNow(Object* object);
+    void RunDestruction();
+    bool HasPendingDestruction() const { return !destroyQueue_.empty(); }
+
+    // Components in frame order (execution order, then depth first); rebuilt when the tree changed.
+    const std::vector<Component*>& FrameOrder();
+
+private:
+    void CallHook(Component* c, const char* hook, const std::function<void()>& fn);
+    void DestroySceneObjectNow(SceneObject* o);
+    void ForgetPendingStart(Component* c);
+    void DestroyComponentNow(Component* c);
+    void Free(std::unique_ptr<SceneObject> o);
+    void Free(std::unique_ptr<Component> c);
+
+    std::vector<Component*> order_;
+    bool dirty_ = true;
+    int passDepth_ = 0;
+    std::vector<Component*> pendingStart_;
+    std::vector<std::shared_ptr<struct ObjectLink>> destroyQueue_;
+    std::vector<std::unique_ptr<SceneObject>> deadObjects_;
+    std::vector<std::unique_ptr<Component>> deadComponents_;
+};
+
+}  // namespace engine
