@@ -6,11 +6,13 @@
 #include "engine/core/MainThread.h"
 #include "engine/core/Time.h"
 #include "engine/io/Settings.h"
+#include "engine/net/WebRequest.h"
 #include "engine/routine/RoutineScheduler.h"
 #include "engine/scene/Lifecycle.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/tween/TweenManager.h"
 
 namespace engine {
 
@@ -54,6 +56,7 @@ void Engine::Tick(float dt) {
     RoutineScheduler& routines = RoutineScheduler::Instance();
     Time::BeginFrame(dt);
     MainThread::RunPending();
+    WebRequest::PollAll();
     RunHooks(Phase::Network);
     Resources::Poll();
     RunHooks(Phase::Input);
@@ -105,7 +108,9 @@ void Engine::Shutdown() {
     SceneManager::UnloadAll();
     Lifecycle::Instance().RunDestruction();
     RoutineScheduler::Instance().Clear();
+    TweenManager::Clear();
     Resources::UnloadAll();
+    WebRequest::AbortAll();
     MainThread::Clear();
     S().paused = false;
     S().quit = false;

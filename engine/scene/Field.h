@@ -302,31 +302,7 @@ Component* FindReferencedComponent(SceneObject* object, std::string_view typeNam
 // "@Panel/BtnClose" or "@Panel/Title:Text"; "@" alone is the template's root.
 template <class T>
 struct FieldTraits<Ref<T>> {
-    static void Read(Ref<T>& v, const nlohmann::json& j, FieldReader& r) {
-        if (j.is_null()) {
-            v.Reset();
-            return;
-        }
-        if (!j.is_string() || j.get<std::string>().rfind('@', 0) != 0) r.Fail("expected a reference \"@path\"");
-        std::string text = j.get<std::string>().substr(1);
-        std::string typeName;
-        if (auto colon = text.rfind(':'); colon != std::string::npos) {
-            typeName = text.substr(colon + 1);
-            text = text.substr(0, colon);
-        }
-        Ref<T>* target = &v;
-        r.DeferObject(text, [target, typeName](SceneObject* o, const std::string& where) {
-            if constexpr (std::is_same_v<T, SceneObject>) {
-                *target = o;
-            } else {
-                Component* c = detail::FindReferencedComponent(
-                    o, typeName, [](SceneObject* x) -> Component* { return x->template GetComponent<T>(); });
-                T* t = dynamic_cast<T*>(c);
-                if (!t) throw TemplateError(where + ": no matching component" + (typeName.empty() ? "" : " '" + typeName + "'"));
-                *target = t;
-            }
-        });
-    }
+    static void Read(Ref<T>& v, const nlohmann::json& j, FieldReader& r);
     static void Copy(const Ref<T>& src, Ref<T>& dst, const FieldCopier& c) {
         auto link = c.Remap(src.LinkPtr());
         dst = link && link->object ? Ref<T>(static_cast<T*>(link->object)) : Ref<T>();
@@ -345,6 +321,35 @@ struct FieldTraits<std::shared_ptr<T>> : PlainCopy<std::shared_ptr<T>> {
 #include "engine/scene/Resources.h"
 
 namespace engine {
+template <class T>
+void FieldTraits<Ref<T>>::Read(Ref<T>& v, const nlohmann::json& j, FieldReader& r) {
+    if (j.is_null()) {
+        v.Reset();
+        return;
+    }
+    if (!j.is_string() || j.get<std::string>().rfind('@', 0) != 0) r.Fail("expected a reference \"@path\"");
+    std::string text = j.get<std::string>().substr(1);
+    std::string typeName;
+    if (auto colon = text.rfind(':'); colon != std::string::npos) {
+        typeName = text.substr(colon + 1);
+        text = text.substr(0, colon);
+    }
+    Ref<T>* target = &v;
+    r.DeferObject(text, [target, typeName](SceneObject* o, const std::string& where) {
+        if constexpr (std::is_same_v<T, SceneObject>) {
+            *target = o;
+        } else {
+            Component* c = detail::FindReferencedComponent(
+                o, typeName, [](SceneObject* x) -> Component* { return x->template GetComponent<T>(); });
+            T* t = dynamic_cast<T*>(c);
+            if (!t)
+                throw TemplateError(where + ": no matching component" +
+                                    (typeName.empty() ? "" : " '" + typeName + "'"));
+            *target = t;
+        }
+    });
+}
+
 template <LoadableAsset T>
 void FieldTraits<std::shared_ptr<T>>::Read(std::shared_ptr<T>& v, const nlohmann::json& j, FieldReader& r) {
     if (j.is_null()) {

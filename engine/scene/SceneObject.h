@@ -12,6 +12,7 @@
 namespace engine {
 
 class Scene;
+struct TemplateExtras;
 
 // A node of the scene tree: name, tag, active flag, parent, ordered children, components and a
 // transform (a RectTransform for UI). Owned by its parent, or by its scene when it is a root.
@@ -145,6 +146,7 @@ private:
     Transform* transform_ = nullptr;  // always components_[0]
     std::vector<std::unique_ptr<SceneObject>> children_;
     std::vector<std::unique_ptr<Component>> components_;
+    std::shared_ptr<const TemplateExtras> extras_;  // template keys handled by modules, kept for copies
 };
 
 template <class T>

@@ -14,6 +14,12 @@
 
 namespace engine {
 
+// The module-handled keys of a template object, kept so that copies of the object get them too.
+struct TemplateExtras {
+    std::string templatePath;
+    nlohmann::json node;
+};
+
 // Builds objects without running their hooks (SceneObject's friend).
 class TemplateInstantiator {
 public:
@@ -27,6 +33,8 @@ public:
         return o;
     }
     static void SetBuilding(SceneObject* o, bool building) { o->building_ = building; }
+    static void SetExtras(SceneObject* o, std::shared_ptr<const TemplateExtras> e) { o->extras_ = std::move(e); }
+    static const std::shared_ptr<const TemplateExtras>& Extras(const SceneObject* o) { return o->extras_; }
 };
 
 namespace {
@@ -87,7 +95,7 @@ struct BuildState {
     SceneObject* root = nullptr;                // path base for prefabs
     Scene* scene = nullptr;                     // path base for scenes (first segment: a root's name)
     std::vector<Deferred> deferred;
-    std::vector<std::pair<SceneObject*, const nlohmann::json*>> extensions;
+    std::vector<std::pair<SceneObject*, std::shared_ptr<const TemplateExtras>>> extensions;
     std::vector<SceneObject*> built;            // every object made, to clear the building flag
     std::vector<std::shared_ptr<const Template>> keepAlive;
 };
@@ -175,8 +183,11 @@ void ApplyNodeKeys(SceneObject* o, const nlohmann::json& node, BuildState& s, co
             BuildNode(child, o, nullptr, s, objectPath.empty() ? childName : objectPath + "/" + childName);
         }
     }
+    nlohmann::json extras = nlohmann::json::object();
     for (auto& [key, handler] : Extensions())
-        if (node.contains(key)) s.extensions.push_back({o, &node});
+        if (auto it = node.find(key); it != node.end()) extras[key] = *it;
+    if (!extras.empty())
+        s.extensions.push_back({o, std::make_shared<const TemplateExtras>(TemplateExtras{s.templatePath, std::move(extras)})});
 }
 
 SceneObject* BuildNode(const nlohmann::json& node, SceneObject* parent, Scene* scene, BuildState& s,
@@ -222,6 +233,17 @@ SceneObject* BuildNode(const nlohmann::json& node, SceneObject* parent, Scene* s
     return o;
 }
 
+void RunExtensions(SceneObject* o, const TemplateExtras& extras) {
+    BuildState scratch;
+    scratch.templatePath = extras.templatePath;
+    for (auto& [key, handler] : Extensions()) {
+        auto it = extras.node.find(key);
+        if (it == extras.node.end()) continue;
+        Reader reader(scratch, extras.templatePath + ": object '" + o->Name() + "', " + key);
+        handler(o, *it, reader);
+    }
+}
+
 void Resolve(BuildState& s) {
     for (auto& d : s.deferred) {
         if (d.path == kBound) {
@@ -246,13 +268,16 @@ void Resolve(BuildState& s) {
         if (!target) throw TemplateError(d.where + ": reference '@" + d.path + "' resolves to nothing");
         d.assign(target, d.where);
     }
-    for (auto& [o, node] : s.extensions) {
-        for (auto& [key, handler] : Extensions()) {
-            auto it = node->find(key);
-            if (it == node->end()) continue;
-            Reader reader(s, s.templatePath + ": object '" + o->Name() + "', " + key);
-            handler(o, *it, reader);
+    for (auto& [o, extras] : s.extensions) {
+        // A nested template's root may get keys from both templates: the object keeps them merged.
+        if (const auto& old = TemplateInstantiator::Extras(o)) {
+            auto merged = std::make_shared<TemplateExtras>(*old);
+            for (auto it = extras->node.begin(); it != extras->node.end(); ++it) merged->node[it.key()] = it.value();
+            TemplateInstantiator::SetExtras(o, merged);
+        } else {
+            TemplateInstantiator::SetExtras(o, extras);
         }
+        RunExtensions(o, *extras);
     }
 }
 
@@ -378,6 +403,7 @@ SceneObject* CloneStructure(const SceneObject* src, SceneObject* parent, Scene* 
     SceneObject* o = TemplateInstantiator::NewObject(src->Name(), src->GetRectTransform() != nullptr,
                                                      src->ActiveSelf(), parent, scene);
     built.push_back(o);
+    TemplateInstantiator::SetExtras(o, TemplateInstantiator::Extras(src));
     o->SetTag(src->Tag());
     o->SetLayer(src->Layer());
     copier.map[src->Link().get()] = o->Link();
@@ -416,9 +442,13 @@ SceneObject* SceneObject::Instantiate(const SceneObject* original, SceneObject* 
             CopyDescribed([src](FieldVisitor& v) { const_cast<Component*>(src)->Describe(v); },
                           [dst](FieldVisitor& v) { dst->Describe(v); }, copier);
         }
+        // Module-handled template keys (declared tweens) apply to the copies as well.
+        for (SceneObject* o : built)
+            if (const auto& extras = TemplateInstantiator::Extras(o)) RunExtensions(o, *extras);
     } catch (...) {
         for (SceneObject* o : built) TemplateInstantiator::SetBuilding(o, false);
-        if (root) Lifecycle::Instance().DestroyNow(root);
+        // The first object built is the copy's root, also when the copy failed half-way.
+        if (!built.empty()) Lifecycle::Instance().DestroyNow(built.front());
         throw;
     }
     // The copy keeps the original's place relative to the camera when it has no new parent.

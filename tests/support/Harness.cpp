@@ -17,6 +17,11 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/EngineModules.h"
+#include "sim/android/Android.h"
+#include "sim/android/UiThread.h"
+#include "sim/server/GameServer.h"
+#include "sim/server/LocalServer.h"
 
 namespace test {
 
@@ -100,6 +105,12 @@ void Harness::Boot() {
     engine::Config::Reset();
     engine::Config::Load(engine::Paths::Assets() / "config.json", dataDir_ / "config.json");
     engine::Settings::Open(dataDir_);
+    engine::InstallModules();
+    if (options_.android) {
+        sim::android::UiThread::SetTimeSource(&engine::Time::RealtimeSinceStartup);
+        sim::android::Install();
+    }
+    if (options_.localServer) server_ = sim::server::StartLocalGameServer();
     if (!options_.scene.empty()) engine::SceneManager::LoadSceneNow(options_.scene);
     running_ = true;
 }
@@ -108,6 +119,11 @@ void Harness::Teardown() {
     if (!running_) return;
     running_ = false;
     engine::Engine::Shutdown();
+    if (sim::android::IsInstalled()) sim::android::Shutdown();
+    if (server_) {
+        server_->Stop();
+        server_.reset();
+    }
     engine::Settings::Close();
 }
 
@@ -123,6 +139,7 @@ void Harness::Frames(int count) {
         clockRemainder_ -= static_cast<double>(ms);
         engine::Clock::Advance(ms);
         engine::Engine::Tick(static_cast<float>(kFrame));
+        if (options_.android) sim::android::UiThread::WaitIdle();
     }
 }
 

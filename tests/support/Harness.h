@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,6 +12,9 @@
 
 namespace engine {
 class SceneObject;
+}
+namespace sim::server {
+class GameServer;
 }
 
 namespace test {
@@ -47,6 +51,8 @@ public:
         int utcOffsetMinutes = 8 * 60;
         uint64_t seed = 12345;
         bool quietConsole = true;                  // keep the log off stderr (it is captured)
+        bool android = true;                       // the simulated Android side, idle at every step
+        bool localServer = false;                  // the local game server on a free port
     };
 
     Harness();
@@ -78,6 +84,8 @@ public:
     void Restart(double clockAdvanceSeconds = 0);
 
     const std::filesystem::path& DataDir() const { return dataDir_; }
+    // The local game server (Options::localServer), else none.
+    sim::server::GameServer* Server() const { return server_.get(); }
     LogCapture& Logs() { return logs_; }
     static constexpr double kFrame = 1.0 / 60.0;
 
@@ -88,6 +96,7 @@ private:
     Options options_;
     std::filesystem::path dataDir_;
     LogCapture logs_;
+    std::unique_ptr<sim::server::GameServer> server_;
     double clockRemainder_ = 0;
     bool running_ = false;
 };

@@ -1,0 +1,175 @@
+#include "sim/server/PlayerState.h"
+
+#include <cstdio>
+
+#include "engine/core/Clock.h"
+
+namespace sim::server {
+
+namespace {
+
+constexpr int64_t kChinaOffset = 8 * 3600;
+constexpr int kWeekDays = 7;
+// Fen paid by each day of a sign-in week; 0 marks a day that pays coins.
+constexpr int kSignInAmounts[kWeekDays] = {30, 0, 50, 0, 80, 0, 188};
+
+std::string DayText(int64_t daysSinceEpoch) {
+    engine::DateTime dt = engine::Clock::ToUtc(daysSinceEpoch * 86400);
+    char buffer[16];
+    std::snprintf(buffer, sizeof buffer, "%04d-%02d-%02d", dt.year, dt.month, dt.day);
+    return buffer;
+}
+
+bool ReadDay(const std::string& day, int64_t& daysSinceEpoch) {
+    int y = 0, m = 0, d = 0;
+    if (day.size() != 10 || std::sscanf(day.c_str(), "%4d-%2d-%2d", &y, &m, &d) != 3) return false;
+    if (m < 1 || m > 12 || d < 1 || d > engine::Clock::DaysInMonth(y, m)) return false;
+    daysSinceEpoch = engine::Clock::DaysFromCivil(y, m, d);
+    return true;
+}
+
+nlohmann::ordered_json Reward(int unlockNum, int amount) {
+    nlohmann::ordered_json r;
+    r["unlock_num"] = unlockNum;
+    r["enable_double"] = true;
+    r["amount"] = amount;
+    r["user_get_amount"] = 0;
+    return r;
+}
+
+nlohmann::ordered_json Activity(nlohmann::ordered_json rewards) {
+    nlohmann::ordered_json a;
+    a["enable"] = true;
+    a["max_user_get_amount"] = 50000;
+    a["total_user_get_amount"] = 0;
+    a["reward_list"] = std::move(rewards);
+    return a;
+}
+
+nlohmann::ordered_json Capped(int totalMax) {
+    nlohmann::ordered_json c;
+    c["total_max_num"] = totalMax;
+    c["total_num"] = 0;
+    return c;
+}
+
+nlohmann::ordered_json SignInWeek(const std::string& startDay) {
+    nlohmann::ordered_json days = nlohmann::ordered_json::array();
+    for (int i = 0; i < kWeekDays; ++i) {
+        nlohmann::ordered_json d;
+        d["amount"] = kSignInAmounts[i];
+        d["day"] = DayAfter(startDay, i);
+        d["is_today"] = false;
+        d["status"] = 3;
+        days.push_back(std::move(d));
+    }
+    return days;
+}
+
+void RefreshSignIn(nlohmann::ordered_json& signIn, const std::string& today) {
+    auto& days = signIn["sign_in_days"];
+    if (!days.is_array() || days.empty() || !days.back().contains("day") || !days.back()["day"].is_string())
+        return;
+    std::string lastDay = days.back()["day"].get<std::string>();
+    if (today > lastDay) {
+        // The period is over: a new week starts today; the run goes on only when yesterday was signed.
+        bool yesterdaySigned = lastDay == DayAfter(today, -1) && days.back().value("status", 0) == 2;
+        signIn["period_num"] = signIn.value("period_num", 0) + 1;
+        if (!yesterdaySigned) signIn["continuous_num"] = 0;
+        signIn["sign_in_start_day"] = today;
+        days = SignInWeek(today);
+    }
+    for (auto& d : days) {
+        std::string day = d.value("day", std::string());
+        int status = d.value("status", 3);
+        d["is_today"] = day == today;
+        if (status == 2) continue;
+        d["status"] = day < today ? 1 : day == today ? 0 : 3;
+    }
+    signIn["today"] = today;
+}
+
+}  // namespace
+
+std::string ServerDay(int64_t unixSeconds) {
+    int64_t local = unixSeconds + kChinaOffset;
+    int64_t days = local >= 0 ? local / 86400 : (local - 86399) / 86400;
+    return DayText(days);
+}
+
+std::string DayAfter(const std::string& day, int days) {
+    int64_t n = 0;
+    if (!ReadDay(day, n)) return day;
+    return DayText(n + days);
+}
+
+nlohmann::ordered_json NewPlayerState(const std::string& uid, int64_t now) {
+    const std::string today = ServerDay(now);
+
+    nlohmann::ordered_json floors = nlohmann::ordered_json::array();
+    nlohmann::ordered_json stages = nlohmann::ordered_json::array();
+    for (int floor = 1; floor <= 30; ++floor) {
+        floors.push_back(Reward(floor, floor <= 10 ? 50 + 20 * (floor - 1) : 230 + 10 * (floor - 10)));
+        for (int stage = 1; stage <= 2; ++stage) stages.push_back(Reward(floor * 10 + stage, 20 + 5 * floor));
+    }
+    nlohmann::ordered_json workers = nlohmann::ordered_json::array();
+    for (int level = 2; level <= 40; ++level) workers.push_back(Reward(level, 20 + 3 * level));
+
+    nlohmann::ordered_json newUser;
+    newUser["amount"] = 1880;
+    newUser["got_award"] = 0;
+
+    nlohmann::ordered_json bubble;
+    bubble["day_max_num"] = 20;
+    bubble["today_num"] = 0;
+    bubble["total_max_num"] = 500;
+    bubble["total_num"] = 0;
+
+    nlohmann::ordered_json signIn;
+    signIn["continuous_num"] = 0;
+    signIn["period_num"] = 1;
+    signIn["sign_in_days"] = SignInWeek(today);
+    signIn["sign_in_start_day"] = today;
+    signIn["today"] = today;
+    signIn["total_num"] = 0;
+    RefreshSignIn(signIn, today);
+
+    nlohmann::ordered_json info;
+    info["uid"] = uid;
+    info["version"] = "1";
+    info["unlock_floor"] = Activity(std::move(floors));
+    info["unlock_floor_v2"] = Activity(std::move(stages));
+    info["unlock_worker"] = Activity(std::move(workers));
+    info["new_user_award"] = std::move(newUser);
+    info["bubble_award"] = std::move(bubble);
+    info["gift_rain_s1"] = Capped(100);
+    info["gift_rain_s2"] = Capped(100);
+    info["gift_rain_s3"] = Capped(50);
+    info["gift_rain_s4"] = Capped(50);
+    info["sign_in"] = std::move(signIn);
+    info["gift_rain"] = Capped(200);
+
+    nlohmann::ordered_json state;
+    state["created_at"] = now;
+    state["cash_fen"] = 0;
+    state["personal_open"] = true;
+    state["basic_info_reports"] = 0;
+    state["feedback"] = nlohmann::ordered_json::array();
+    state["bubble_day"] = today;
+    state["common_info"] = std::move(info);
+    return state;
+}
+
+void RefreshDaily(nlohmann::ordered_json& state, int64_t now) {
+    const std::string today = ServerDay(now);
+    if (!state.contains("common_info") || !state["common_info"].is_object()) return;
+    auto& info = state["common_info"];
+    if (info.contains("sign_in") && info["sign_in"].is_object()) RefreshSignIn(info["sign_in"], today);
+    if (state.value("bubble_day", std::string()) != today) {
+        state["bubble_day"] = today;
+        if (info.contains("bubble_award") && info["bubble_award"].is_object())
+            info["bubble_award"]["today_num"] = 0;
+    }
+}
+
+}  // namespace sim::server
