@@ -7,6 +7,11 @@
 #include <thread>
 
 #include "app/Options.h"
+#include "engine/EngineModules.h"
+#include "game/GameRegistration.h"
+#include "sim/android/Android.h"
+#include "sim/server/GameServer.h"
+#include "sim/server/LocalServer.h"
 #include "engine/core/Config.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -15,6 +20,7 @@
 #include "engine/core/Time.h"
 #include "engine/io/Paths.h"
 #include "engine/io/Settings.h"
+#include "engine/render/Window.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
@@ -24,7 +30,9 @@ namespace {
 
 std::atomic<bool> interrupted{false};
 
-void OnSignal(int) { interrupted = true; }
+void OnSignal(int) {
+    interrupted = true;
+}
 
 int CountObjects(engine::SceneObject* o) {
     int n = 1;
@@ -37,8 +45,8 @@ std::string EngineStatus() {
     for (engine::Scene* s : engine::SceneManager::LoadedScenes())
         for (engine::SceneObject* r : s->Roots()) objects += CountObjects(r);
     return "t=" + engine::Format::Fixed(engine::Time::GameTime(), 1) + "s frame " +
-           std::to_string(engine::Time::FrameCount()) + " scene '" + engine::SceneManager::ActiveScene()->Name() +
-           "' objects " + std::to_string(objects);
+           std::to_string(engine::Time::FrameCount()) + " scene '" +
+           engine::SceneManager::ActiveScene()->Name() + "' objects " + std::to_string(objects);
 }
 
 int Run(const app::Options& o) {
@@ -49,6 +57,46 @@ int Run(const app::Options& o) {
     Config::Load(Paths::Assets() / "config.json", Paths::PersistentData() / "config.json", o.config);
     Settings::Open(Paths::PersistentData());
     Status::AddProvider(EngineStatus);
+    InstallModules();
+    game::RegisterComponents();
+
+    // The outside parties: the simulated Android side, and the local game server unless another is given.
+    sim::android::Install();
+    std::unique_ptr<sim::server::GameServer> localServer;
+    if (!o.serverUrl.empty()) {
+        Config::Set("server.production", o.serverUrl);
+    } else if (o.localServer) {
+        localServer = sim::server::StartLocalGameServer();
+        Log::Info("towergame: local game server at " + localServer->BaseUrl());
+    }
+
+    // A window when asked for and possible; else headless. Screenshots work in both (offscreen when
+    // headless).
+    bool windowed = false;
+    if (!o.headless) {
+        std::string why;
+        WindowOptions window;
+        window.scale = static_cast<float>(Config::GetDouble("render.scale", 0.5));
+        if (!Window::Supported()) {
+            Log::Info("towergame: built without SDL, running headless");
+        } else if (!Window::DisplayAvailable()) {
+            Log::Info("towergame: no display, running headless");
+        } else if (Window::Open(window, &why)) {
+            windowed = true;
+        } else {
+            Log::Warning("towergame: no window (" + why + "), running headless");
+        }
+    }
+    if (!o.screenshot.empty() && !windowed) {
+        std::string why;
+        WindowOptions offscreen;
+        offscreen.offscreen = true;
+        if (!Window::Open(offscreen, &why)) {
+            std::fprintf(stderr, "towergame: cannot take a screenshot: %s\n", why.c_str());
+            Settings::Close();
+            return 2;
+        }
+    }
 
     std::string scene = o.scene.empty() ? Config::GetString("startScene", "Entry") : o.scene;
     SceneManager::LoadSceneNow(scene);
@@ -57,8 +105,21 @@ int Run(const app::Options& o) {
     constexpr float kStep = 1.0f / 60.0f;
     auto frameStart = std::chrono::steady_clock::now();
     double nextReport = 1.0;
+    bool shotPending = !o.screenshot.empty();
+    int exitCode = 0;
     while (!Engine::QuitRequested() && !interrupted) {
+        if (windowed) Window::PollEvents();
         Engine::Tick(kStep);
+        if (shotPending && Time::UnscaledTime() + 1e-9 >= o.screenshotAfter) {
+            shotPending = false;
+            std::string why;
+            if (Window::Screenshot(o.screenshot, &why)) {
+                Log::Info("towergame: screenshot written to " + o.screenshot);
+            } else {
+                std::fprintf(stderr, "towergame: screenshot failed: %s\n", why.c_str());
+                exitCode = 1;
+            }
+        }
         if (Time::UnscaledTime() + 1e-9 >= nextReport) {
             std::printf("%s\n", Status::Line().c_str());
             std::fflush(stdout);
@@ -70,10 +131,18 @@ int Run(const app::Options& o) {
             std::this_thread::sleep_until(frameStart);
         }
     }
+    if (shotPending) {
+        std::fprintf(stderr, "towergame: no screenshot: the run ended before --after %.2f s\n",
+                     o.screenshotAfter);
+        exitCode = 1;
+    }
     Engine::Quit();
+    Window::Close();
     Settings::Close();
     Engine::Shutdown();
-    return 0;
+    sim::android::Shutdown();
+    if (localServer) localServer->Stop();
+    return exitCode;
 }
 
 }  // namespace
@@ -97,6 +166,7 @@ int main(int argc, char** argv) {
         return Run(options);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "towergame: fatal: %s\n", e.what());
+        engine::Window::Close();
         engine::Settings::Close();
         return 1;
     }

@@ -1,4 +1,5 @@
 #include "sim/android/Android.h"
+#include "sim/android/PlatformClasses.h"
 
 #include <atomic>
 #include <string>
@@ -25,6 +26,7 @@ void Install() {
     }
     RegisterDravoCore();
     RegisterServerLocator();
+    RegisterPlatformClasses();
     engine::java::Registry::SetUiThread([](std::function<void()> fn) { UiThread::Post(std::move(fn)); });
     UiThread::Start();
     Script::ApplyLaunchIntent();

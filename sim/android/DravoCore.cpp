@@ -19,6 +19,9 @@ void RegisterDravoCore() {
                           }
                           return Script::ConfiguredToken();
                       })
+        // The SDK's module holder.
+        .StaticMethod("modules", {},
+                      [](const Args&) -> Value { return engine::java::Object::New("com.Varnel.business.DravoCore$Modules"); })
         .Register();
 }
 

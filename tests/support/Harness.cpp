@@ -138,6 +138,8 @@ void Harness::Frames(int count) {
         auto ms = static_cast<int64_t>(clockRemainder_);
         clockRemainder_ -= static_cast<double>(ms);
         engine::Clock::Advance(ms);
+        // The simulated UI thread is idle on both sides of every frame, so outcomes are deterministic.
+        if (options_.android) sim::android::UiThread::WaitIdle();
         engine::Engine::Tick(static_cast<float>(kFrame));
         if (options_.android) sim::android::UiThread::WaitIdle();
     }

@@ -1,0 +1,12 @@
+#include "game/features/FeaturesRegistration.h"
+
+#include "engine/scene/ComponentRegistry.h"
+#include "game/features/NoticeUI.h"
+
+namespace game {
+
+void RegisterFeaturesComponents() {
+    engine::ComponentRegistry::Register<NoticeUI>("NoticeUI");
+}
+
+}  // namespace game

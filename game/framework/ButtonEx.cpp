@@ -1,0 +1,60 @@
+#include "game/framework/ButtonEx.h"
+
+#include "engine/scene/SceneObject.h"
+#include "engine/tween/Tweens.h"
+#include "game/framework/GameUtils.h"
+#include "game/framework/SoundManager.h"
+
+namespace game {
+
+void ButtonEx::Describe(engine::FieldVisitor& v) {
+    Button::Describe(v);
+    v("ButtonType", ButtonType);
+    v("AnimationType", AnimationType);
+    v("SoundType", SoundType);
+    v("scale", scale);
+}
+
+void ButtonEx::Start() {
+    InitButton();
+}
+
+void ButtonEx::InitButton() {
+    engine::Ref<ButtonEx> self(this);
+    onClick.AddListener([self] {
+        if (self) self->PlayButtonSound();
+    });
+    if (AnimationType == ButtonExAnimationType::ClickScale) {
+        onClick.AddListener([self] {
+            if (self && self->AnimationType == ButtonExAnimationType::ClickScale) self->ClickBounce();
+        });
+    } else if (AnimationType == ButtonExAnimationType::ScaleLoop) {
+        GameUtils::AddScaleLoopAnim(GetTransform(), scale);
+    }
+}
+
+void ButtonEx::ClickBounce() {
+    engine::Ref<engine::Transform> node(GetTransform());
+    engine::Tweens::Scale(node.Get(), kClickScale, kClickScaleTime)
+        .SetEase(engine::Ease::Linear)
+        .OnComplete([node] {
+            if (node) engine::Tweens::Scale(node.Get(), 1.0f, kClickScaleTime);
+        });
+}
+
+void ButtonEx::SetAnimationType(ButtonExAnimationType type) {
+    AnimationType = type;
+    if (type == ButtonExAnimationType::None) {
+        engine::TweenManager::Kill(GetTransform());
+        GetTransform()->SetLocalScale(1.0f);
+    } else if (type == ButtonExAnimationType::ScaleLoop) {
+        GameUtils::AddScaleLoopAnim(GetTransform(), scale);
+    }
+}
+
+void ButtonEx::PlayButtonSound() {
+    if (SoundType != ButtonExSoundType::CommonClick) return;
+    if (SoundManager* sound = SoundManager::Instance()) sound->PlaySound("btn_click");
+}
+
+}  // namespace game

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace game {
+
+// Registers the framework's component classes under their type names. Idempotent.
+void RegisterFrameworkComponents();
+
+}  // namespace game

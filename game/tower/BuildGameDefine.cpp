@@ -1,0 +1,20 @@
+#include "game/tower/BuildGameDefine.h"
+
+#include "engine/core/Config.h"
+
+namespace game {
+
+namespace {
+std::string ContentPage(const std::string& path) {
+    return "https://" + engine::Config::GetString("server.content", "content.jolvo.example") + path;
+}
+}  // namespace
+
+std::string BuildGameDefine::URL_PRIVACY_POLICY() {
+    return ContentPage(PATH_PRIVACY_POLICY);
+}
+std::string BuildGameDefine::URL_USER_AGREEMENT() {
+    return ContentPage(PATH_USER_AGREEMENT);
+}
+
+}  // namespace game

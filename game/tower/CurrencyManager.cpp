@@ -1,0 +1,85 @@
+#include "game/tower/CurrencyManager.h"
+
+#include <array>
+
+#include "engine/core/Log.h"
+#include "engine/io/Settings.h"
+#include "game/tower/GlobalConstants.h"
+
+namespace game {
+
+namespace {
+
+constexpr std::array<const char*, 10> kUnits = {"", "万", "亿", "兆", "aa", "bb", "cc", "dd", "ee", "ff"};
+
+BigInteger ReadStored(const std::string& key) {
+    const std::string fallback = std::to_string(GlobalConstants::INIT_COIN_COUNT);
+    std::string text = engine::Settings::GetString(key, fallback);
+    if (auto v = BigInteger::TryParse(text)) return *v;
+    // A damaged amount falls back to a new player's; the text is kept in the log.
+    engine::Log::Error("stored " + key + " is not an integer: '" + text + "'; using " + fallback);
+    return BigInteger(GlobalConstants::INIT_COIN_COUNT);
+}
+
+std::string UnitOf(size_t digits) {
+    size_t index = (digits - 1) / 4;
+    return index < kUnits.size() ? kUnits[index] : "";
+}
+
+// Digits that stand before the unit: 1 to 4.
+size_t LeadingDigits(size_t digits) {
+    size_t lead = digits % 4;
+    return lead == 0 ? 4 : lead;
+}
+
+}  // namespace
+
+CurrencyManager::CurrencyManager()
+    : coins(ReadStored(GlobalConstants::CURRENCY_DATA_KEY)),
+      total(ReadStored(GlobalConstants::CURRENCY_TOTAL_KEY)) {}
+
+void CurrencyManager::AddCoins(const BigInteger& n) {
+    coins += n;
+    total += n;
+    Store(true);
+}
+
+void CurrencyManager::SubCoins(const BigInteger& n) {
+    coins -= n;
+    if (coins < 0) coins = 0;
+    Store(false);
+}
+
+void CurrencyManager::ResetCoins() {
+    coins = 0;
+    total = 0;
+    Store(true);
+}
+
+void CurrencyManager::Store(bool withTotal) const {
+    engine::Settings::SetString(GlobalConstants::CURRENCY_DATA_KEY, coins.ToString());
+    if (withTotal) engine::Settings::SetString(GlobalConstants::CURRENCY_TOTAL_KEY, total.ToString());
+}
+
+std::string CurrencyManager::GetSuffix(const BigInteger& num) {
+    std::string s = num.ToString();
+    if (num < 10000) return s;
+    size_t lead = LeadingDigits(s.size());
+    std::string number = s.substr(0, lead);
+    if (s[lead] != '0') number += std::string(".") + s[lead];
+    return number + UnitOf(s.size());
+}
+
+std::string CurrencyManager::GetSuffixNumber(const BigInteger& num) {
+    std::string s = num.ToString();
+    if (num < 10000) return s;
+    size_t lead = LeadingDigits(s.size());
+    return s.substr(0, lead) + "." + s.substr(lead, 2);
+}
+
+std::string CurrencyManager::GetSuffixUnit(const BigInteger& num) {
+    if (num < 1000) return "";
+    return UnitOf(num.ToString().size());
+}
+
+}  // namespace game

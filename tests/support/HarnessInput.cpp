@@ -1,0 +1,102 @@
+// Harness input: taps, drags and the back key go through the engine's input queue and event system,
+// one frame per step, as the window delivers them.
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+
+#include "engine/input/EventSystem.h"
+#include "engine/input/Input.h"
+#include "engine/input/PointerCamera.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Ui.h"
+#include "tests/support/Harness.h"
+
+namespace test {
+
+namespace {
+
+const engine::IPointerCamera* WorldCamera() {
+    engine::EventSystem* es = engine::EventSystem::Current();
+    return es ? dynamic_cast<const engine::IPointerCamera*>(es->WorldCameraComponent()) : nullptr;
+}
+
+// The centre of the object's rectangle on the screen: a UI rectangle through its canvas, a world
+// target's bounds or the object's position through the main camera.
+engine::Vector2 ScreenCentre(engine::SceneObject* o, std::string_view path) {
+    if (engine::RectTransform* rt = o->GetRectTransform()) {
+        if (engine::Canvas* canvas = engine::FindCanvas(o)) {
+            engine::Canvas::ForceUpdateCanvases();
+            return engine::RectTransformUtility::ScreenRect(rt, canvas->EventCamera()).Center();
+        }
+    }
+    const engine::IPointerCamera* cam = WorldCamera();
+    if (!cam)
+        throw std::runtime_error("Harness: '" + std::string(path) +
+                                 "' is not under a canvas and there is no camera");
+    for (auto& c : o->Components()) {
+        if (auto* target = dynamic_cast<engine::IWorldPointerTarget*>(c.get())) {
+            engine::Vector2 centre = target->WorldBounds().Center();
+            return cam->WorldToScreenPoint({centre.x, centre.y, o->GetTransform()->Position().z}).XY();
+        }
+    }
+    return cam->WorldToScreenPoint(o->GetTransform()->Position()).XY();
+}
+
+engine::SceneObject* RequireActive(const Harness& h, std::string_view path, const char* what) {
+    engine::SceneObject* o = h.Find(path);
+    if (!o)
+        throw std::runtime_error(std::string("Harness::") + what + ": no object at '" + std::string(path) +
+                                 "'");
+    if (!o->ActiveInHierarchy())
+        throw std::runtime_error(std::string("Harness::") + what + ": '" + std::string(path) +
+                                 "' is not active");
+    return o;
+}
+
+}  // namespace
+
+void Harness::TapAt(float screenX, float screenY) {
+    engine::InstallUi();
+    engine::Input::PushPointerDown(0, {screenX, screenY});
+    Frames(1);
+    engine::Input::PushPointerUp(0, {screenX, screenY});
+    Frames(1);
+}
+
+void Harness::Tap(std::string_view path) {
+    engine::InstallUi();
+    engine::Vector2 p = ScreenCentre(RequireActive(*this, path, "Tap"), path);
+    TapAt(p.x, p.y);
+}
+
+void Harness::DragPoints(float fromX, float fromY, float toX, float toY, int steps) {
+    engine::InstallUi();
+    steps = std::max(1, steps);
+    engine::Input::PushPointerDown(0, {fromX, fromY});
+    Frames(1);
+    for (int i = 1; i <= steps; ++i) {
+        float t = static_cast<float>(i) / static_cast<float>(steps);
+        engine::Input::PushPointerMove(0, {fromX + (toX - fromX) * t, fromY + (toY - fromY) * t});
+        Frames(1);
+    }
+    engine::Input::PushPointerUp(0, {toX, toY});
+    Frames(1);
+}
+
+void Harness::Drag(std::string_view fromPath, std::string_view toPath, int steps) {
+    engine::InstallUi();
+    engine::Vector2 from = ScreenCentre(RequireActive(*this, fromPath, "Drag"), fromPath);
+    engine::Vector2 to = ScreenCentre(RequireActive(*this, toPath, "Drag"), toPath);
+    DragPoints(from.x, from.y, to.x, to.y, steps);
+}
+
+void Harness::Back() {
+    engine::InstallUi();
+    engine::Input::PushKeyDown(engine::KeyCode::Escape);
+    Frames(1);
+    engine::Input::PushKeyUp(engine::KeyCode::Escape);
+    Frames(1);
+}
+
+}  // namespace test
