@@ -1,0 +1,128 @@
+#include "game/platform/RouteHelper.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/io/Settings.h"
+#include "game/framework/DelayUtils.h"
+#include "game/platform/AndroidClassUtils.h"
+#include "game/platform/PlatformNeighbours.h"
+
+namespace game {
+
+using engine::java::Args;
+using engine::java::Value;
+
+namespace {
+
+constexpr const char* kRouteHelper = "com.Pelto.games.android.common.model.route.RouteHelper";
+constexpr const char* kMergeController = "com.Pelto.games.android.merge.model.MergeController";
+
+// The singleton object of an Android-side class, or none when the class is missing.
+engine::java::Object KtObjectOrNone(const char* className) {
+    if (!AndroidClassUtils::GetClass(className)) return {};
+    return AndroidClassUtils::GetKtObject(className);
+}
+
+void CloseSettingPage() {
+    if (PlatformNeighbours::CloseSettingPage) PlatformNeighbours::CloseSettingPage();
+}
+
+}  // namespace
+
+class RouteHelper::RouteEventCallback : public engine::java::Proxy {
+public:
+    RouteEventCallback() : Proxy("com.Pelto.games.android.common.model.route.RouteEventCallback") {}
+
+    Value Invoke(const std::string& method, const Args& args) override {
+        if (method == "onEvent" && args.size() == 2) {
+            RouteHelper::GetInstance().OnRouteEvent(args[0].AsOptionalString(), args[1].AsOptionalString());
+            return {};
+        }
+        return Proxy::Invoke(method, args);
+    }
+};
+
+class RouteHelper::MergeControllerCallback : public engine::java::Proxy {
+public:
+    MergeControllerCallback() : Proxy("com.Pelto.games.android.merge.model.MergeController$Callback") {}
+
+    Value Invoke(const std::string& method, const Args& args) override {
+        const Mirror& m = RouteHelper::GetInstance().mirror();
+        if (args.empty()) {
+            if (method == "todayMergeCount") return m.todayMergeCount.load();
+            if (method == "unlockedLevel") return m.unlockedLevel.load();
+            if (method == "unlockedFloorLevel") return m.unlockedFloorLevel.load();
+        }
+        return Proxy::Invoke(method, args);
+    }
+};
+
+RouteHelper& RouteHelper::GetInstance() {
+    static RouteHelper _instance;
+    return _instance;
+}
+
+RouteHelper::RouteHelper()
+    : mRouteHelper(KtObjectOrNone(kRouteHelper)), mMergeController(KtObjectOrNone(kMergeController)) {}
+
+void RouteHelper::Init() {
+    RefreshMirror();
+    if (!refreshHook_)
+        refreshHook_ =
+            engine::Engine::AddHook(engine::Engine::Phase::Render, [] { GetInstance().RefreshMirror(); });
+    if (mRouteHelper) mRouteHelper.Call<void>("subscribeRouteEvent", std::make_shared<RouteEventCallback>());
+    if (mMergeController)
+        mMergeController.Call<void>("setCallback", std::make_shared<MergeControllerCallback>());
+}
+
+void RouteHelper::RefreshMirror() {
+    mirror_.inGuide = PlatformNeighbours::InGuide();
+    mirror_.todayMergeCount = PlatformNeighbours::TaskProgress("merge_worker");
+    mirror_.unlockedLevel = PlatformNeighbours::Discovered();
+    mirror_.unlockedFloorLevel = PlatformNeighbours::TopFloorIndex();
+}
+
+void RouteHelper::OnRouteEvent(const std::optional<std::string>& path,
+                               const std::optional<std::string>& param) {
+    if (!path) return;
+    if (mirror_.inGuide) return;
+    engine::Log::Info("RouteEventCallback, path=" + *path + ", param=" + param.value_or(""));
+    if (*path == "main" || *path == "lottery") {
+        DelayUtils::StartDelaySafely(CloseSettingPage, 0.1f);
+    } else if (*path == "daily_task") {
+        DelayUtils::StartDelaySafely(
+            [] {
+                CloseSettingPage();
+                if (PlatformNeighbours::ShowAchievementAlert)
+                    PlatformNeighbours::ShowAchievementAlert("cash_withdraw");
+            },
+            0.1f);
+    } else if (*path == "push_quessel") {
+        if (param == "lottery") {
+            isProcessingPush = true;
+            DelayUtils::StartDelaySafely(
+                [] {
+                    if (PlatformNeighbours::StartLotteryActivity)
+                        PlatformNeighbours::StartLotteryActivity("notify");
+                },
+                0.0f);
+        }
+    } else if (*path == "sign_in") {
+        DelayUtils::StartDelaySafely(
+            [] {
+                CloseSettingPage();
+                if (PlatformNeighbours::ShowSignInList) PlatformNeighbours::ShowSignInList("cash_withdraw");
+            },
+            0.1f);
+    }
+}
+
+bool OutsideDialogController::IsOn() {
+    return engine::Settings::GetInt("OUTSIDE_DIALOG_IS_ON", 1) == 1;
+}
+
+void OutsideDialogController::SetIsOn(bool on) {
+    engine::Settings::SetInt("OUTSIDE_DIALOG_IS_ON", on ? 1 : 0);
+}
+
+}  // namespace game

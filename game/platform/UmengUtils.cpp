@@ -1,0 +1,22 @@
+#include "game/platform/UmengUtils.h"
+
+#include <exception>
+
+#include "engine/core/Config.h"
+#include "game/platform/MobileAnalytics.h"
+#include "game/platform/Orvane/Utility.h"
+#include "game/platform/PlatformNeighbours.h"
+
+namespace game {
+
+void UmengUtils::TryInit() {
+    if (!PlatformNeighbours::GdprAccepted()) return;
+    try {
+        MobileAnalytics::Init(engine::Config::GetString("analytics.appKey"),
+                              Orvane::Utility::GetChannelCode());
+    } catch (const std::exception&) {
+        // The analytics start drops its failures.
+    }
+}
+
+}  // namespace game
