@@ -11,31 +11,10 @@
 
 namespace game {
 
-namespace {
-int HexDigit(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
-
-// Two hexadecimal digits at `at` as a fraction of 255; -1 when they are not hexadecimal.
-float Channel(std::string_view code, size_t at) {
-    int hi = HexDigit(code[at]);
-    int lo = HexDigit(code[at + 1]);
-    if (hi < 0 || lo < 0) return -1;
-    return static_cast<float>(hi * 16 + lo) / 255.0f;
-}
-}  // namespace
-
 engine::Color UIUtils::HexColor2Color(std::string_view colorcode) {
     std::string_view code = colorcode;
     while (!code.empty() && code.front() == '#') code.remove_prefix(1);
-    if (code.size() == 6 || code.size() == 8) {
-        float r = Channel(code, 0), g = Channel(code, 2), b = Channel(code, 4);
-        float a = code.size() == 6 ? 1.0f : Channel(code, 6);
-        if (r >= 0 && g >= 0 && b >= 0 && a >= 0) return {r, g, b, a};
-    }
+    if (auto color = engine::Color::FromHex("#" + std::string(code))) return *color;
     engine::Log::Error("UIUtils.HexColor2Color: not a colour code: '" + std::string(colorcode) + "'");
     return engine::Color::White();
 }

@@ -1,7 +1,5 @@
 #include "game/platform/DebugTessik.h"
 
-#include <openssl/evp.h>
-
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Config.h"
@@ -9,6 +7,7 @@
 #include "engine/io/Settings.h"
 #include "engine/java/JavaBridge.h"
 #include "engine/net/WebRequest.h"
+#include "engine/text/Digest.h"
 #include "game/framework/StaticRoutine.h"
 #include "game/net/ServerUtils.h"
 #include "game/platform/ABHelper.h"
@@ -139,16 +138,7 @@ bool DebugTessik::GetParamBoolValue(const std::string& paramName, bool defaultVa
 }
 
 std::string DebugTessik::GetMd5Identifier(const std::string& identifier) {
-    unsigned char digest[EVP_MAX_MD_SIZE];
-    unsigned int length = 0;
-    EVP_Digest(identifier.data(), identifier.size(), digest, &length, EVP_md5(), nullptr);
-    static const char* hex = "0123456789abcdef";
-    std::string out;
-    for (unsigned int i = 0; i < length; ++i) {
-        out.push_back(hex[digest[i] >> 4]);
-        out.push_back(hex[digest[i] & 15]);
-    }
-    return out;
+    return engine::Digest::Md5Hex(identifier);
 }
 
 std::string DebugTessik::PrefetchUrl() {

@@ -1,7 +1,6 @@
 #include "sim/server/GameServer.h"
 
 #include <httplib.h>
-#include <openssl/evp.h>
 
 #include <algorithm>
 #include <chrono>
@@ -16,6 +15,7 @@
 #include "engine/core/Log.h"
 #include "engine/io/File.h"
 #include "engine/net/Url.h"
+#include "engine/text/Digest.h"
 #include "sim/android/Script.h"
 #include "sim/server/Envelope.h"
 #include "sim/server/PlayerState.h"
@@ -40,16 +40,7 @@ bool EqualsNoCase(std::string_view a, std::string_view b) {
 
 // Accounts are kept by a digest of their token, never by the token itself.
 std::string TokenDigest(const std::string& token) {
-    unsigned char digest[EVP_MAX_MD_SIZE];
-    unsigned int length = 0;
-    EVP_Digest(token.data(), token.size(), digest, &length, EVP_sha256(), nullptr);
-    static const char* hex = "0123456789abcdef";
-    std::string out;
-    for (unsigned int i = 0; i < length; ++i) {
-        out.push_back(hex[digest[i] >> 4]);
-        out.push_back(hex[digest[i] & 15]);
-    }
-    return out;
+    return engine::Digest::Sha256Hex(token);
 }
 
 std::string Dump(const nlohmann::ordered_json& j) {
