@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "app/Options.h"
+#include "app/ScriptPlayer.h"
 #include "engine/EngineModules.h"
 #include "game/GameRegistration.h"
 #include "sim/android/Android.h"
@@ -98,6 +99,9 @@ int Run(const app::Options& o) {
         }
     }
 
+    app::ScriptPlayer script;
+    if (!o.script.empty()) script.Load(o.script);
+
     std::string scene = o.scene.empty() ? Config::GetString("startScene", "Entry") : o.scene;
     SceneManager::LoadSceneNow(scene);
     Log::Info("towergame: scene '" + scene + "' loaded, data in " + Paths::PersistentData().string());
@@ -109,6 +113,7 @@ int Run(const app::Options& o) {
     int exitCode = 0;
     while (!Engine::QuitRequested() && !interrupted) {
         if (windowed) Window::PollEvents();
+        if (!o.script.empty()) script.Update(kStep);
         Engine::Tick(kStep);
         if (shotPending && Time::UnscaledTime() + 1e-9 >= o.screenshotAfter) {
             shotPending = false;

@@ -1,9 +1,15 @@
 #include "game/GameRegistration.h"
 
+#include "game/cash/CashRegistration.h"
 #include "game/features/FeaturesRegistration.h"
 #include "game/framework/FrameworkRegistration.h"
 #include "game/framework/WindowsRegistration.h"
+#include "game/merge/MergeRegistration.h"
+#include "game/merge/MergeViewsRegistration.h"
 #include "game/platform/PlatformRegistration.h"
+#include "game/tower/MainScreenRegistration.h"
+#include "game/tower/SceneRegistration.h"
+#include "game/tower/StartupRegistration.h"
 
 namespace game {
 
@@ -12,6 +18,12 @@ void RegisterComponents() {
     RegisterFrameworkWindowComponents();
     RegisterPlatformComponents();
     RegisterFeaturesComponents();
+    RegisterStartupComponents();
+    RegisterMergeComponents();
+    RegisterMergeViewsComponents();
+    RegisterTowerSceneComponents();
+    RegisterMainScreenComponents();
+    RegisterCashComponents();
 }
 
 }  // namespace game

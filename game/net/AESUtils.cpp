@@ -6,22 +6,13 @@
 #include <stdexcept>
 
 #include "engine/core/Log.h"
-#include "engine/java/JavaBridge.h"
+#include "game/cash/CashController.h"
 
 namespace game {
 
 std::string AESUtils::Encrypt(const std::string& text) {
-    // The native cash controller's cipher (what CashController.Encrypt forwards to).
-    try {
-        auto cls = engine::java::Class::ForName("com.Pelto.games.android.cash.CashController");
-        if (!cls) return {};
-        auto controller = cls.GetStatic<engine::java::Object>("INSTANCE");
-        if (!controller) return {};
-        return controller.Call<std::optional<std::string>>("encrypt", std::string("aes"), text).value_or("");
-    } catch (const std::exception& e) {
-        engine::Log::Warning(std::string("AESUtils.Encrypt: ") + e.what());
-    }
-    return {};
+    // The native cash controller's cipher.
+    return CashController::GetInstance().Encrypt(text);
 }
 
 std::array<uint8_t, 32> AESUtils::GetSHA256Password(std::string_view text) {

@@ -101,13 +101,14 @@ engine::Routine WebRequestImpl::SendRxWebRequest(std::shared_ptr<ResponseSink> o
     ServerUtils::NetReq(url, body);
     co_await request->Send();
 
+    // Only static helpers from here on: the transport may have been destroyed with its scene meanwhile.
     std::string error;
-    if (IsRequestError(request, error)) {
+    if (RequestFailed(request, error)) {
         ServerUtils::NetRespFailed(-1, error, url, body);
         observer->OnError(Rx::Error::Of(std::runtime_error(error)));
         co_return;
     }
-    std::string response = GetSuccessResponse(request);
+    std::string response = ResponseText(request);
     if (debug)
         engine::Log::Info("Response " + PrivacyMask::MaskUrl(url) + ": " +
                           PrivacyMask::MaskResponse(response));
@@ -148,8 +149,13 @@ engine::Routine WebRequestImpl::SendWebRequest(engine::WebRequest::Ptr request) 
 }
 
 bool WebRequestImpl::IsRequestError(const std::any& result, std::string& error) {
+    return RequestFailed(AsWebRequest(result), error);
+}
+
+std::string WebRequestImpl::GetSuccessResponse(const std::any& result) { return ResponseText(AsWebRequest(result)); }
+
+bool WebRequestImpl::RequestFailed(const engine::WebRequest::Ptr& web, std::string& error) {
     error.clear();
-    auto web = AsWebRequest(result);
     if (!web) return true;
     if (web->Result() == engine::WebRequestResult::ConnectionError) {
         error = web->Error();
@@ -158,9 +164,6 @@ bool WebRequestImpl::IsRequestError(const std::any& result, std::string& error) 
     return false;
 }
 
-std::string WebRequestImpl::GetSuccessResponse(const std::any& result) {
-    auto web = AsWebRequest(result);
-    return web ? web->Text() : std::string();
-}
+std::string WebRequestImpl::ResponseText(const engine::WebRequest::Ptr& web) { return web ? web->Text() : std::string(); }
 
 }  // namespace game::Restwire::HttpImpl

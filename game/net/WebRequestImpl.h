@@ -38,8 +38,11 @@ public:
     static std::string GetBodyString(const engine::WebRequest& request);
 
 private:
-    engine::Routine SendWebRequest(engine::WebRequest::Ptr request);
-    engine::Routine SendRxWebRequest(std::shared_ptr<ResponseSink> observer,
+    static bool RequestFailed(const engine::WebRequest::Ptr& web, std::string& error);
+    static std::string ResponseText(const engine::WebRequest::Ptr& web);
+    static engine::Routine SendWebRequest(engine::WebRequest::Ptr request);
+    // Static: it outlives the transport when the transport's scene goes while the request runs.
+    static engine::Routine SendRxWebRequest(std::shared_ptr<ResponseSink> observer,
                                      std::shared_ptr<Converter::Converter> convert,
                                      engine::WebRequest::Ptr request, bool debug);
 };

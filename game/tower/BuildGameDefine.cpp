@@ -1,12 +1,13 @@
 #include "game/tower/BuildGameDefine.h"
 
 #include "engine/core/Config.h"
+#include "game/net/ServerUtils.h"
 
 namespace game {
 
 namespace {
 std::string ContentPage(const std::string& path) {
-    return "https://" + engine::Config::GetString("server.content", "content.jolvo.example") + path;
+    return ServerUtils::SecureAddress(engine::Config::GetString("server.content", "content.jolvo.example")) + path;
 }
 }  // namespace
 

@@ -1,5 +1,6 @@
 #include "sim/android/Android.h"
 #include "sim/android/PlatformClasses.h"
+#include "sim/android/StartupClasses.h"
 
 #include <atomic>
 #include <string>
@@ -27,6 +28,7 @@ void Install() {
     RegisterDravoCore();
     RegisterServerLocator();
     RegisterPlatformClasses();
+    RegisterStartupClasses();
     engine::java::Registry::SetUiThread([](std::function<void()> fn) { UiThread::Post(std::move(fn)); });
     UiThread::Start();
     Script::ApplyLaunchIntent();

@@ -5,7 +5,8 @@
 //   "ads.hasCache"          queue of one-time answers of hasCache (e.g. true then false: a show refused)
 //   "ads.loadFails"         bool: every load fails; "ads.loadFail.<id>" for one placement
 //   "ads.loadSeconds"       delay of a load's answer on the UI thread (default 0)
-//   "ads.playSeconds"       delay between the stages of a show (default 0)
+//   "ads.playSeconds"       delay between the stages of a show (default 0.01: an ad plays for a moment,
+//                           so its callbacks never race the show call on the game's thread)
 //   "ads.showOutcome"       "reward" (default: reward, then close), "close" (no reward), "click" (click,
 //                           reward, close) or "none" (nothing comes back); "ads.show.<id>" for one placement
 //   "ads.rewardAmount"      float (default 1); "ads.rewardCurrency": a string, or another value that
@@ -88,10 +89,12 @@ std::string ShowOutcome(int id) {
     return ScriptString(IdKey("ads.show.", id), ScriptString("ads.showOutcome", "reward"));
 }
 
-double Seconds(std::string_view key) {
-    double s = ScriptDouble(key, 0);
+double Seconds(std::string_view key, double def = 0) {
+    double s = ScriptDouble(key, def);
     return s > 0 ? s : 0;
 }
+
+double PlaySeconds() { return Seconds("ads.playSeconds", 0.01); }
 
 // Loads an ad of the placement on the UI thread and reports the outcome there.
 void Load(int id, std::function<void(bool ok)> done) {
@@ -129,7 +132,7 @@ void PlayRewarded(int id, Object reward, Object click, Object close, Object fetc
     SetCached(id, false);
     std::string outcome = ShowOutcome(id);
     if (outcome == "none") return;
-    double step = Seconds("ads.playSeconds");
+    double step = PlaySeconds();
     double at = step;
     if (outcome == "click") {
         CallLater(click, "onMaterialClick", {}, at);
@@ -152,7 +155,7 @@ void PlayInterstitial(int id, Object click, Object close, Object fetch) {
     SetCached(id, false);
     std::string outcome = ShowOutcome(id);
     if (outcome == "none") return;
-    double step = Seconds("ads.playSeconds");
+    double step = PlaySeconds();
     if (outcome == "click") CallLater(click, "onMaterialClick", {}, step);
     CallLater(close, "onMaterialClose", {}, 2 * step);
 }
@@ -165,7 +168,7 @@ void PlayNative(int id, Object listener) {
     }
     SetCached(id, false);
     CallLater(listener, "onShown", {}, 0);
-    if (ScriptBool("ads.nativeClick", false)) CallLater(listener, "onClick", {}, Seconds("ads.playSeconds"));
+    if (ScriptBool("ads.nativeClick", false)) CallLater(listener, "onClick", {}, PlaySeconds());
 }
 
 Value Record(const char* cls, const std::string& method, const Args& a) {

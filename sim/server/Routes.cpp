@@ -1,9 +1,11 @@
 #include "sim/server/RouteTable.h"
+#include "sim/server/WeChatRoutes.h"
 
 namespace sim::server {
 
 void InstallRoutes(RouteTable& table) {
     InstallCommonRoutes(table);
+    InstallWeChatRoutes(table);
     // Each feature's routes are added here as they are built.
 }
 

@@ -35,7 +35,7 @@ TEST(Program, RunsHeadlessForTheGivenTimeAndReportsWhatItDoes) {
     auto r = RunProgram("--headless --fast --seconds 2 --data-dir " + data.Path().string());
     EXPECT_EQ(r.status, 0) << r.output;
     EXPECT_NE(r.output.find("frame 60"), std::string::npos) << r.output;
-    EXPECT_NE(r.output.find("scene 'Demo'"), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("scene 'Entry' loaded"), std::string::npos) << r.output;
     EXPECT_TRUE(std::filesystem::exists(data.Path() / "settings.db"));
 }
 

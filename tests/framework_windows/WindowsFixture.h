@@ -17,6 +17,7 @@
 #include "game/framework/SoundManager.h"
 #include "game/framework/UIManager.h"
 #include "game/framework/UIWindow.h"
+#include "game/GameRegistration.h"
 #include "game/framework/WindowsRegistration.h"
 #include "tests/support/Harness.h"
 
@@ -42,9 +43,8 @@ inline void InstallAll() {
     engine::InstallTweens();
     engine::InstallUi();
     engine::InstallWorld();
-    game::RegisterFrameworkComponents();
-    game::RegisterFrameworkWindowComponents();
-    game::RegisterFeaturesComponents();
+    // Every game component, so that every template under assets/UI can be instantiated.
+    game::RegisterComponents();
 }
 
 // A game-like screen: a canvas with the dialog root and the top-view root handed to the dialog manager,

@@ -18,6 +18,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/EngineModules.h"
+#include "engine/input/ScreenPoint.h"
 #include "sim/android/Android.h"
 #include "sim/android/UiThread.h"
 #include "sim/server/GameServer.h"
@@ -145,18 +146,7 @@ void Harness::Frames(int count) {
     }
 }
 
-engine::SceneObject* Harness::Find(std::string_view path) const {
-    size_t slash = path.find('/');
-    std::string_view rootName = path.substr(0, slash);
-    for (engine::Scene* scene : engine::SceneManager::LoadedScenes()) {
-        for (engine::SceneObject* root : scene->Roots()) {
-            if (root->Name() != rootName) continue;
-            if (slash == std::string_view::npos) return root;
-            if (auto* found = root->FindChild(path.substr(slash + 1))) return found;
-        }
-    }
-    return nullptr;
-}
+engine::SceneObject* Harness::Find(std::string_view path) const { return engine::FindByPath(path); }
 
 void Harness::Pause() { engine::Engine::SetPaused(true); }
 void Harness::Resume() { engine::Engine::SetPaused(false); }

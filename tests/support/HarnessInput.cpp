@@ -7,6 +7,7 @@
 #include "engine/input/EventSystem.h"
 #include "engine/input/Input.h"
 #include "engine/input/PointerCamera.h"
+#include "engine/input/ScreenPoint.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Ui.h"
@@ -16,31 +17,12 @@ namespace test {
 
 namespace {
 
-const engine::IPointerCamera* WorldCamera() {
-    engine::EventSystem* es = engine::EventSystem::Current();
-    return es ? dynamic_cast<const engine::IPointerCamera*>(es->WorldCameraComponent()) : nullptr;
-}
-
-// The centre of the object's rectangle on the screen: a UI rectangle through its canvas, a world
-// target's bounds or the object's position through the main camera.
 engine::Vector2 ScreenCentre(engine::SceneObject* o, std::string_view path) {
-    if (engine::RectTransform* rt = o->GetRectTransform()) {
-        if (engine::Canvas* canvas = engine::FindCanvas(o)) {
-            engine::Canvas::ForceUpdateCanvases();
-            return engine::RectTransformUtility::ScreenRect(rt, canvas->EventCamera()).Center();
-        }
-    }
-    const engine::IPointerCamera* cam = WorldCamera();
-    if (!cam)
+    auto p = engine::ScreenCentre(o);
+    if (!p)
         throw std::runtime_error("Harness: '" + std::string(path) +
                                  "' is not under a canvas and there is no camera");
-    for (auto& c : o->Components()) {
-        if (auto* target = dynamic_cast<engine::IWorldPointerTarget*>(c.get())) {
-            engine::Vector2 centre = target->WorldBounds().Center();
-            return cam->WorldToScreenPoint({centre.x, centre.y, o->GetTransform()->Position().z}).XY();
-        }
-    }
-    return cam->WorldToScreenPoint(o->GetTransform()->Position()).XY();
+    return *p;
 }
 
 engine::SceneObject* RequireActive(const Harness& h, std::string_view path, const char* what) {

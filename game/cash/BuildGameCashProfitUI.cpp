@@ -1,0 +1,76 @@
+#include "game/cash/BuildGameCashProfitUI.h"
+
+#include "engine/scene/SceneObject.h"
+#include "engine/text/Format.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "game/cash/CashProfitController.h"
+#include "game/framework/EventManager.h"
+#include "game/framework/GameUtils.h"
+#include "game/net/KeyValuePairExt.h"
+#include "game/platform/Usager.h"
+#include "game/tower/BuildGameDefine.h"
+#include "game/tower/TowerNeighbours.h"
+
+namespace game {
+
+namespace {
+
+template <class T>
+T* Find(engine::SceneObject* root, std::string_view name) {
+    engine::SceneObject* o = GameUtils::DeepFindChild(root, name);
+    return o ? o->GetComponent<T>() : nullptr;
+}
+
+}  // namespace
+
+void BuildGameCashProfitUI::Awake() {
+    engine::SceneObject* root = Owner();
+    btn = Find<engine::Button>(root, "Bg");
+    iconImage = Find<engine::Image>(root, "Icon");
+    titleText = Find<engine::Text>(root, "Title");
+    slider = Find<engine::Slider>(root, "Slider");
+    tipText = Find<engine::Text>(root, "Tip");
+    if (tipText) tipText->SetText("到达100%直接送现金，先到先得");
+    if (btn) btn->onClick.AddListener([this] { OnBtnClick(); });
+}
+
+void BuildGameCashProfitUI::OnEnable() {
+    expListener_ = EventManager::Instance().AddEventListener(
+        BuildGameDefine::EVENT_CASH_PROFIT_CHANGE_USER_EXP, [this] { Refresh(); }, this);
+}
+
+void BuildGameCashProfitUI::OnDisable() {
+    EventManager::Instance().RemoveEventListener(BuildGameDefine::EVENT_CASH_PROFIT_CHANGE_USER_EXP,
+                                                 expListener_);
+    expListener_ = 0;
+}
+
+void BuildGameCashProfitUI::Refresh() {
+    if (TowerNeighbours::InGuide()) {
+        Owner()->SetActive(false);
+        return;
+    }
+    Owner()->SetActive(true);
+    progress = static_cast<float>(CashProfitController::GetInstance().userExpCache()) / 10000.0f;
+    if (!slider) return;
+    engine::TweenManager::Kill(slider.Get());
+    slider->SetValue(0);
+    engine::Tweens::To([s = engine::Ref<engine::Slider>(slider)] { return s ? s->Value() : 0.0f; },
+                       [s = engine::Ref<engine::Slider>(slider), t = titleText](float v) {
+                           if (s) s->SetValue(v);
+                           if (t) t->SetText(engine::Format::Compose("{0:N2}%", v * 100.0f));
+                       },
+                       progress, 1.2f, slider.Get())
+        .SetDelay(0.2f);
+}
+
+void BuildGameCashProfitUI::OnBtnClick() {
+    CashProfitController::GetInstance().ShowCashProfitMainPage("dialog_bottom");
+    Usager::Record("MoneyBuild_Enter_Click", {KeyValuePairExt::Paired("source", "dialog_bottom")});
+}
+
+}  // namespace game

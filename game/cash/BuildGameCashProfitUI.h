@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
+#include "game/framework/TEventDispatcher.h"
+
+namespace engine {
+class Button;
+class Image;
+class Slider;
+class Text;
+}  // namespace engine
+
+namespace game {
+
+// The profit-cat progress panel inside reward dialogs: a bar and a percentage toward the next profit
+// building; a tap opens the profit-cat main page. Its widgets are the children "Bg" (button), "Icon",
+// "Title", "Slider" and "Tip".
+class BuildGameCashProfitUI : public engine::Component {
+public:
+    engine::Ref<engine::Button> btn;
+    engine::Ref<engine::Image> iconImage;
+    engine::Ref<engine::Text> titleText;
+    engine::Ref<engine::Slider> slider;
+    engine::Ref<engine::Text> tipText;
+    float progress = 0;
+
+    // Hidden during the guide; otherwise shown, the bar tweened from 0 to the cached progress.
+    void Refresh();
+
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    void OnBtnClick();
+    ListenerId expListener_ = 0;
+};
+
+}  // namespace game

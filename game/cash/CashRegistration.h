@@ -1,0 +1,9 @@
+#pragma once
+
+namespace game {
+
+// Registers the component classes of the withdraw road under their type names and fills the entries
+// that the start-up road and the tower scene ask of the cash controller. Idempotent.
+void RegisterCashComponents();
+
+}  // namespace game

@@ -1,0 +1,15 @@
+#include "game/merge/SaveBackup.h"
+
+#include "engine/core/Clock.h"
+#include "engine/io/Settings.h"
+
+namespace game {
+
+std::string SaveBackup::Keep(const std::string& backupKey, std::string_view text) {
+    std::string key = backupKey;
+    if (engine::Settings::HasKey(key)) key += "_" + std::to_string(engine::Clock::UnixSeconds());
+    engine::Settings::SetString(key, text);
+    return key;
+}
+
+}  // namespace game

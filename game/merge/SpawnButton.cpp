@@ -1,0 +1,148 @@
+#include "game/merge/SpawnButton.h"
+
+#include "engine/core/Time.h"
+#include "engine/render/Sprite.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "game/features/NoticeUI.h"
+#include "game/framework/EffectManager.h"
+#include "game/framework/SoundManager.h"
+#include "game/merge/MergeGame.h"
+#include "game/merge/MergeNeighbours.h"
+#include "game/merge/MergeViewsNeighbours.h"
+#include "game/merge/ShopItemDatamodel.h"
+#include "game/merge/WorkShopManager.h"
+#include "game/net/KeyValuePairExt.h"
+#include "game/platform/AdsHelper.h"
+#include "game/platform/PlatformNeighbours.h"
+#include "game/platform/Usager.h"
+#include "game/tower/BuildGameDefine.h"
+#include "game/tower/BuildGameLogic.h"
+#include "game/tower/CurrencyManager.h"
+#include "game/tower/TowerSceneNeighbours.h"
+
+namespace game {
+
+namespace {
+void Show(engine::SceneObject* o, bool visible) {
+    if (o) o->SetActive(visible);
+}
+}  // namespace
+
+void SpawnButton::Describe(engine::FieldVisitor& v) {
+    v("priceText", priceText);
+    v("priceObject", priceObject);
+    v("workerImage", workerImage);
+    v("adObject", adObject);
+    v("progressSlider", progressSlider);
+}
+
+BigInteger SpawnButton::Coins() {
+    return BuildGameLogic::Instance().currency.coins;
+}
+
+void SpawnButton::Start() {
+    if (auto* button = Owner()->GetComponent<engine::Button>())
+        clickListener_ = button->onClick.AddListener([this] { SpanButtonClick(); });
+    _coinEnough = Coins() > _currentPrice;
+    UpdateActiveState();
+    UpdateData();
+    AdsHelper::RequestRewardAd(AdId);
+    EventManager::Instance().AddEventListener(
+        BuildGameDefine::EVEENT_BUY_WORKER,
+        [this](const EventManager::Sender& s, const EventArgs* a) { BuyWorkerEvent(s, a); }, this);
+}
+
+void SpawnButton::OnDestroy() {
+    EventManager::Instance().RemoveEventListeners(this);
+    if (auto* button = Owner()->GetComponent<engine::Button>(); button && clickListener_ > 0)
+        button->onClick.RemoveListener(clickListener_);
+}
+
+void SpawnButton::UpdateData() {
+    std::shared_ptr<ShopItemDatamodel> model = WorkShopManager::Instance().GetQuickShopBuyModel();
+    if (!model) return;  // a shop without rows offers nothing; the last offer stays
+    _itemModel = std::move(model);
+    _currentPrice = _itemModel->GetPrice();
+    if (engine::Text* text = priceText.Get()) text->SetText(CurrencyManager::GetSuffix(_currentPrice));
+    // The worker's picture is the row's icon, as everywhere else.
+    if (engine::Image* image = workerImage.Get())
+        image->SetSprite(_itemModel->itemModel ? MergeNeighbours::WorkerIcon(_itemModel->itemModel->icon)
+                                               : nullptr);
+}
+
+void SpawnButton::UpdateActiveState() {
+    Show(priceObject.Get(), _coinEnough);
+    Show(workerImage ? workerImage->Owner() : nullptr, _coinEnough);
+    Show(adObject.Get(), !_coinEnough);
+    Show(progressSlider ? progressSlider->Owner() : nullptr, !_coinEnough);
+}
+
+void SpawnButton::Update(float dt) {
+    _timer += dt;
+    if (_timer <= CheckInterval) return;
+    const BigInteger coins = Coins();
+    _coinEnough = coins > _currentPrice;
+    if (!_coinEnough) {
+        if (engine::Slider* slider = progressSlider.Get()) {
+            const double price = _currentPrice.ToDouble();
+            slider->SetValue(price > 0 ? static_cast<float>(coins.ToDouble() / price) : 1.0f);
+        }
+    }
+    UpdateActiveState();
+    _timer = 0;
+    if (engine::Text* text = priceText.Get()) text->SetText(CurrencyManager::GetSuffix(_currentPrice));
+}
+
+void SpawnButton::SpanButtonClick() {
+    if (PlatformNeighbours::InGuide() && !MergeViewsNeighbours::BuyWorkerStep()) return;
+    MergeViewsNeighbours::GuideSpawnClicked();
+    TowerSceneNeighbours::NextStep();
+    if (!_coinEnough) {
+        BuyButtonNoCoin();
+        return;
+    }
+    if (SoundManager* sound = SoundManager::Instance())
+        sound->PlaySound(SoundManager::SOUND_KEY_MERGE_ITEM_SPAWN);
+    if (WorkShopManager::Instance().BuyWorkerWith(_itemModel, false)) {
+        UpdateData();
+        MergeViewsNeighbours::BuyWorkerRecorded();
+    }
+    MergeGame* board = MergeGame::Instance();
+    const bool space = board && board->HasEmptySlot();
+    Usager::Record("Homepage_Mainbutton_Click",
+                   {KeyValuePairExt::Paired("type", space ? "coin" : "nospace")});
+}
+
+void SpawnButton::BuyButtonNoCoin() {
+    const double now = engine::Time::RealtimeSinceStartup();
+    if (_lastAdTime && now - *_lastAdTime < AdTapGuardSeconds) return;
+    _lastAdTime = now;
+    AdsHelper::ShowRewardAd(
+        AdId, {},
+        [] {
+            NoticeUI::ShowNotice(BuildGameDefine::TEXT_ID_VIDEO_NOT_READY_TITLE,
+                                 BuildGameDefine::TEXT_ID_VIDEO_NOT_READY);
+        },
+        {},
+        [] {
+            // Ten purchases of the buyable level at its price when the ad closes.
+            std::shared_ptr<ShopItemDatamodel> model = WorkShopManager::Instance().GetCanBuyModel();
+            if (!model) return;
+            BigInteger amount = model->GetPrice() * BigInteger(10);
+            BuildGameLogic& tower = BuildGameLogic::Instance();
+            tower.currency.AddCoins(amount);
+            if (EffectManager* effects = EffectManager::instance()) effects->PlayCoinEff(0.3f);
+            tower.ShowCointToast(amount);
+        });
+    Usager::Record("Homepage_Mainbutton_Click", {KeyValuePairExt::Paired("type", "adbuy")});
+}
+
+void SpawnButton::BuyWorkerEvent(const EventManager::Sender&, const EventArgs*) {
+    if (_itemModel) _currentPrice = _itemModel->GetPrice();
+}
+
+}  // namespace game

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/scene/Ref.h"
+#include "game/framework/UIWindow.h"
+#include "game/tower/BigInteger.h"
+
+namespace engine {
+class Button;
+class Text;
+class Toggle;
+}  // namespace engine
+
+namespace game {
+
+class ShopItemDatamodel;
+
+// The coin-shortage dialog: offers coins worth three purchases of the buyable worker level for a
+// rewarded ad.
+class SpawnCoinNotEnoutnAlertUI : public UIWindow {
+public:
+    static inline const std::string DialogId = "ALertUI/SpawnCoinNotEnoutnAlertUI";
+    static constexpr int PreloadAdId = 1000113;
+    static constexpr int AdId = 1000038;
+
+    // Set in the template.
+    engine::Ref<engine::Text> monoeyText;
+    engine::Ref<engine::Toggle> tipToggle;
+    engine::Ref<engine::Button> rewardButton;  // runs RewardClick
+    engine::Ref<engine::Button> closeButton;   // runs CloseButtonClick
+
+    std::shared_ptr<ShopItemDatamodel> _itemModel;
+    BigInteger rewardCoin;
+
+    void RewardClick();
+    void CloseButtonClick();
+    void AddReward();
+
+    void OnShow() override;
+    void OnClose(bool back) override;
+    void Describe(engine::FieldVisitor& v) override;
+
+protected:
+    void InitUIComponents() override;
+};
+
+}  // namespace game

@@ -1,0 +1,62 @@
+#include "game/tower/BuildGameBonusDialog.h"
+
+#include "engine/scene/SceneObject.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Image.h"
+#include "game/features/NoticeUI.h"
+#include "game/framework/ButtonEx.h"
+#include "game/framework/EffectManager.h"
+#include "game/framework/UIManager.h"
+#include "game/platform/AdsHelper.h"
+#include "game/tower/BuildGameDefine.h"
+#include "game/tower/BuildGameLogic.h"
+
+namespace game {
+
+namespace {
+
+void Pay(const BigInteger& coins, float effectDelay) {
+    BuildGameLogic& tower = BuildGameLogic::Instance();
+    tower.currency.AddCoins(coins);
+    UIManager::GetInstance().CloseDialog(BuildGameDefine::DIALOG_BUILD_GAME_BONUS);
+    if (EffectManager* effects = EffectManager::instance()) effects->PlayCoinEff(effectDelay);
+    tower.ShowCointToast(coins);
+}
+
+}  // namespace
+
+void BuildGameBonusDialog::Describe(engine::FieldVisitor& v) {
+    UIWindow::Describe(v);
+    v("btnRedNormal", btnRedNormal);
+    v("btnRedAd", btnRedAd);
+    v("lightImage", lightImage);
+}
+
+void BuildGameBonusDialog::InitUIComponents() {
+    if (btnRedNormal) btnRedNormal->onClick.AddListener([this] { btnRedNormalOpen_OnClick(); });
+    if (btnRedAd) btnRedAd->onClick.AddListener([this] { btnRedAdOpen_OnClick(); });
+    if (lightImage) {
+        engine::Transform* light = lightImage->GetTransform();
+        engine::TweenManager::Kill(light);
+        engine::Tweens::LocalRotate(light, {0, 0, 360}, 3.0f, engine::RotateMode::FastBeyond360)
+            .SetEase(engine::Ease::Linear)
+            .SetLoops(-1, engine::LoopType::Restart);
+    }
+    AdsHelper::RequestRewardAd(AdPlacement);
+}
+
+void BuildGameBonusDialog::btnRedNormalOpen_OnClick() {
+    Pay(BuildGameLogic::Instance().GetCurrentFloorBonus(), 0);
+}
+
+void BuildGameBonusDialog::btnRedAdOpen_OnClick() {
+    AdsHelper::ShowRewardAd(
+        AdPlacement, {},
+        [] {
+            NoticeUI::ShowNotice(BuildGameDefine::TEXT_ID_VIDEO_NOT_READY_TITLE,
+                                 BuildGameDefine::TEXT_ID_VIDEO_NOT_READY);
+        },
+        {}, [] { Pay(BigInteger(10) * BuildGameLogic::Instance().GetCurrentFloorBonus(), 0.3f); });
+}
+
+}  // namespace game

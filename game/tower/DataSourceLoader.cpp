@@ -1,0 +1,26 @@
+#include "game/tower/DataSourceLoader.h"
+
+#include "engine/render/Sprite.h"
+#include "game/framework/ResManager.h"
+#include "game/tower/GlobalConstants.h"
+
+namespace game {
+
+DataSourceLoader& DataSourceLoader::Instance() {
+    if (!_instance) {
+        _instance.reset(new DataSourceLoader());
+        _instance->PreLoadSourceAtlas();
+    }
+    return *_instance;
+}
+
+void DataSourceLoader::PreLoadSourceAtlas() {
+    if (atlasWorker) return;
+    ResManager& res = ResManager::Instance();
+    atlasWorker = res.LoadSpriteAtlas(GlobalConstants::RES_KEY_MERGE);
+    atlasBuilding = res.LoadSpriteAtlas(GlobalConstants::RES_KEY_BUILDING);
+    altasBuildingLevel = res.LoadSpriteAtlas(GlobalConstants::RES_KEY_BUILDING_LEVEL);
+    res.LoadI18NTable();
+}
+
+}  // namespace game

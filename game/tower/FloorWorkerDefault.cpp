@@ -1,0 +1,34 @@
+#include "game/tower/FloorWorkerDefault.h"
+
+#include "engine/scene/Field.h"
+#include "game/framework/EventManager.h"
+#include "game/framework/UIManager.h"
+#include "game/merge/MergeGameLogic.h"
+#include "game/merge/MergeItemMoveHandler.h"
+#include "game/tower/BuildGameDefine.h"
+#include "game/tower/TowerNeighbours.h"
+#include "game/tower/TowerSceneNeighbours.h"
+
+namespace game {
+
+void FloorWorkerDefault::Describe(engine::FieldVisitor& v) {
+    v("stationIndex", stationIndex);
+}
+
+void FloorWorkerDefault::OnPointerClick(engine::PointerEventData&) {
+    if (TowerNeighbours::InGuide() && !TowerSceneNeighbours::ClickSendWorkerStep()) return;
+    if (UIManager::GetInstance().GetShowingWindowsCount() > 0) return;
+    MergeGameLogic::Instance().TryFloorAddWorker(stationIndex);
+    TowerSceneNeighbours::NextStep();
+    EventManager::Instance().DispatchEvent(BuildGameDefine::EVENT_GUIDE_CLICKWORKER_FINISH);
+}
+
+void FloorWorkerDefault::OnPointerEnter(engine::PointerEventData&) {
+    MergeItemMoveHandler::enterStationIndex = stationIndex;
+}
+
+void FloorWorkerDefault::OnPointerExit(engine::PointerEventData&) {
+    MergeItemMoveHandler::enterStationIndex = -1;
+}
+
+}  // namespace game

@@ -1,0 +1,251 @@
+#include "game/tower/GameLifeCycle.h"
+
+#include <exception>
+#include <functional>
+
+#include "engine/core/Engine.h"
+#include "engine/input/EventSystem.h"
+#include "engine/input/Input.h"
+#include "engine/io/Settings.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/text/Format.h"
+#include "game/framework/DelayUtils.h"
+#include "game/framework/ParamMap.h"
+#include "game/framework/UIManager.h"
+#include "game/net/CommonConfigApi.h"
+#include "game/platform/ABHelper.h"
+#include "game/platform/AdsHelper.h"
+#include "game/platform/DebugConfig.h"
+#include "game/platform/GamePluginUtils.h"
+#include "game/platform/PermissionManager.h"
+#include "game/platform/PlatformNeighbours.h"
+#include "game/platform/PolicyWebView.h"
+#include "game/platform/PushController.h"
+#include "game/platform/RouteHelper.h"
+#include "game/platform/StartTimeRecord.h"
+#include "game/platform/UsageConst.h"
+#include "game/platform/Usager.h"
+#include "game/platform/WXController.h"
+#include "game/tower/BuildGameDefine.h"
+#include "game/tower/ExecutionOrder.h"
+#include "game/tower/StartupNeighbours.h"
+#include "game/tower/TowerNeighbours.h"
+
+namespace game {
+
+namespace {
+
+using N = StartupNeighbours;
+
+constexpr int kNativeAdPlacements[] = {1000401, 1000402};
+constexpr double kDoublePressMillis = 2000;
+
+// One step of the start-up: a failing step (a Java class the Android side lacks, say) is logged and the
+// start goes on, so "App:Start" and the queries after it are never lost to it.
+void Step(const char* what, const std::function<void()>& fn) {
+    try {
+        fn();
+    } catch (const std::exception& e) {
+        engine::Log::Error(std::string("GameLifeCycle: ") + what + " failed: " + e.what());
+    }
+}
+
+std::string Today() {
+    return engine::Format::Date(engine::Clock::LocalNow(), "yyyyMMdd");
+}
+
+}  // namespace
+
+GameLifeCycle* GameLifeCycle::GetGameContext() {
+    engine::SceneObject* o = engine::SceneObject::Find(OBJECT_NAME);
+    return o ? o->GetComponent<GameLifeCycle>() : nullptr;
+}
+
+int GameLifeCycle::ExecutionOrder() const {
+    return game::ExecutionOrder::GameLifeCycle;
+}
+
+void GameLifeCycle::Awake() {
+    bool beta = false;
+    Step("the server check", [&] { beta = DebugConfig::IsBetaService(); });
+    // Off keeps warnings and errors, so a failure is never silent.
+    logLevelBefore_ = engine::Log::MinLevel();
+    logLevelSet_ = true;
+    engine::Log::SetMinLevel(beta ? engine::LogLevel::Debug : engine::LogLevel::Warning);
+
+    Step("ActivityManager", [this] { N::Run(N::AddActivityManager, Owner()); });
+    Step("GameEventManager", [this] { N::Run(N::AddGameEventManager, Owner()); });
+}
+
+void GameLifeCycle::Start() {
+    started_ = true;
+    hasShowExitDialogInLifecycle = false;
+    Step("the start time", [] {
+        StartTimeRecord& record = StartTimeRecord::Instance();
+        record.homeShowTime = engine::Clock::LocalNow();
+        record.RecordStartTime();
+    });
+    Step("the launch intent", [this] { ProcessLaunchIntent(); });
+    Step("\"App:Start\"",
+         [] { EventManager::Instance().DispatchEvent(BuildGameDefine::EVEENT_APP_START, nullptr, nullptr); });
+    rewardAdsListener_ = EventManager::Instance().AddEventListener(
+        BuildGameDefine::EVENT_REWARD_ADS_ACTION,
+        [this](const EventManager::Sender& sender, const EventArgs* e) { OnRewardAdsAction(sender, e); },
+        this);
+    Step("the game setting", [this] { SetGameSetting(); });
+    Step("the messaging-app controller", [] { WXController::GetInstance(); });
+
+    Step("the lottery query", [] { N::Run(N::QuaryLotteryInfoData); });
+    Step("the red-packet query", [] { N::Run(N::QueryCommonInfo); });
+    Step("the profit-cat query", [] { N::Run(N::QueryCashProfitInfo); });
+    Step("the basic-info report", [] { CommonConfigApi::QueryBasicInfo(); });
+    Step("the withdraw query", [] { N::Run(N::QueryCashWithdrawInfo); });
+    Step("the welfare query", [] { N::Run(N::QueryWelfareCenterInfo); });
+    Step("the profit-cat task", [] { N::Run(N::CashProfitAddDoTask, std::string("cat_use_app")); });
+    Step("the achievements", [] { N::Run(N::CreateAchievementManager); });
+
+    Step("the permissions", [] {
+        if (PermissionManager::NeedCheckForOldUser()) {
+            DelayUtils::StartDelaySafely(
+                [] {
+                    Step("the location permission", [] {
+                        auto next = [](const std::vector<std::string>&) {
+                            requestNotificationPermissionForOPPO();
+                        };
+                        PermissionManager::StartCheckLocationPermission(next, next);
+                    });
+                },
+                0.5f);
+        } else {
+            requestNotificationPermissionForOPPO();
+        }
+    });
+    if (!engine::Settings::HasKey(INSTALL_TIME))
+        engine::Settings::SetString(INSTALL_TIME,
+                                    engine::Format::Date(engine::Clock::LocalNow(), INSTALL_TIME_FORMAT));
+    Step("the launch cash record", [] {
+        Usager::Record(UsageConst::APP_LAUNCH_CASH_TOTAL,
+                       {KeyValuePairExt::Paired("amount", N::Ask(N::CashAmountCache, 0))});
+    });
+    for (int placement : kNativeAdPlacements)
+        Step("a native ad", [placement] { AdsHelper::RequestNativeAd(placement); });
+}
+
+void GameLifeCycle::ProcessLaunchIntent() {
+    std::optional<std::string> t = GamePluginUtils::ParseLaunchType();
+    engine::Log::Info("processLaunchIntent, " + t.value_or(""));
+    if (!t) return;
+    RouteHelper& route = RouteHelper::GetInstance();
+    if (*t == "lottery" || *t == "notify_lottery") {
+        route.isProcessingPush = true;
+        if (PlatformNeighbours::StartLotteryActivity)
+            PlatformNeighbours::StartLotteryActivity(*t == "notify_lottery" ? "notify_local" : "notify");
+    } else if (*t == "setting") {
+        N::Run(N::ShowSettingPage, ParamMap{{"extra_source", std::string("outside_dialog")}});
+    } else if (*t == "notify_main_red_packet" || *t == "outside_dialog_main_red_packet") {
+        route.isProcessingPush = true;
+        if (N::Ask(N::TryShowGradeRedPacketDialogByNotify, false)) return;
+        if (N::Ask(N::HasActivityManager, false)) {
+            N::Run(N::InitCountdownRedPacket);
+            if (N::Ask(N::CheckCountdownRedPacketCanGet, false)) {
+                N::Run(N::TryShowCountdownRedPacketDialog);
+                return;
+            }
+        }
+        N::Run(N::ContinueTryShowByOutsideNotify);
+    }
+    GamePluginUtils::ClearIntentLaunchType();
+}
+
+void GameLifeCycle::SetGameSetting() {
+    if (auto* events = engine::EventSystem::Current())
+        events->SetPixelDragThreshold(engine::Engine::ScreenHeight() / 50);
+}
+
+void GameLifeCycle::requestNotificationPermissionForOPPO() {
+    DelayUtils::StartDelaySafely(
+        [] {
+            Step("the notification permission",
+                 [] { PushController::RequestNotificationPermissionForOPPO(); });
+        },
+        0.5f);
+}
+
+void GameLifeCycle::OnRewardAdsAction(const EventManager::Sender&, const EventArgs* e) {
+    const auto* ads = EventArgs::As<AdsEventArgs>(e);
+    if (!ads || ads->action != AdsAction::Close) return;
+    N::Run(N::ToggleTaskProgress, std::string("app_all_video"));
+    N::Run(N::AddDoCashTask, CASH_TASK_WATCH_AD);
+    N::Run(N::CashProfitAddDoTask, std::string("cat_watch_ad"));
+}
+
+void GameLifeCycle::OnCloseClick() {
+    if (TowerNeighbours::InGuide()) return;
+    UIManager& ui = UIManager::GetInstance();
+    if (ui.HandleBackPress()) return;
+
+    if (!hasShowExitDialogInLifecycle) {
+        bool cashPageEntered = N::Ask(N::HasEnterCashPageInLifecycle, false);
+        if (cashPageEntered && !ABHelper::EnableWelfareCenter()) {
+            if (engine::Settings::GetString(EXIT_TIPED_KEY) != Today() && !N::Ask(N::HasLottery, false)) {
+                hasShowExitDialogInLifecycle = true;
+                ui.ShowDialog(BuildGameDefine::DIALOG_EXIT_TIP);
+                return;
+            }
+        } else if (!cashPageEntered) {
+            if (engine::Settings::GetString(EXIT_CASH_TIPED_KEY) != Today()) {
+                hasShowExitDialogInLifecycle = true;
+                ui.ShowDialog(BuildGameDefine::DIALOG_EXIT_CASH_TIP);
+                return;
+            }
+        }
+    }
+
+    engine::DateTime now = engine::Clock::LocalNow();
+    double sinceLast = StartTimeRecord::SpanMilliseconds(now, lastClickTime);
+    if (sinceLast >= 0 && sinceLast < kDoublePressMillis) {
+        GamePluginUtils::BackToHome();
+        return;
+    }
+    ui.ShowToastBox(EXIT_TOAST, 2);
+    lastClickTime = now;
+}
+
+void GameLifeCycle::PollBackKey() {
+    if (!started_ || !IsActiveAndEnabled()) return;
+    if (!engine::Input::GetKeyDown(engine::KeyCode::Escape) &&
+        !engine::Input::GetKeyDown(engine::KeyCode::Backspace))
+        return;
+    // A policy page over everything takes the key itself.
+    if (PolicyWebView::IsShowing()) return;
+    Step("the back key", [this] { OnCloseClick(); });
+}
+
+void GameLifeCycle::OnEnable() {
+    if (backKeyHook_) return;
+    engine::Ref<GameLifeCycle> self(this);
+    backKeyHook_ = engine::Engine::AddHook(engine::Engine::Phase::Input, [self] {
+        if (self) self->PollBackKey();
+    });
+}
+
+void GameLifeCycle::OnDisable() {
+    if (!backKeyHook_) return;
+    engine::Engine::RemoveHook(backKeyHook_);
+    backKeyHook_ = 0;
+}
+
+void GameLifeCycle::OnApplicationPause(bool paused) {
+    StartTimeRecord::Instance().hasPause = paused;
+}
+
+void GameLifeCycle::OnDestroy() {
+    if (rewardAdsListener_)
+        EventManager::Instance().RemoveEventListener(BuildGameDefine::EVENT_REWARD_ADS_ACTION,
+                                                     rewardAdsListener_);
+    rewardAdsListener_ = 0;
+    if (logLevelSet_) engine::Log::SetMinLevel(logLevelBefore_);
+    logLevelSet_ = false;
+}
+
+}  // namespace game

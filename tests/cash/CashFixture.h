@@ -1,0 +1,245 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <random>
+#include <string>
+#include <string_view>
+#include <thread>
+#include <vector>
+
+#include "engine/core/Config.h"
+#include "engine/io/Settings.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Canvas.h"
+#include "game/GameRegistration.h"
+#include "game/cash/CashApi.h"
+#include "game/cash/CashController.h"
+#include "game/cash/CashNeighbours.h"
+#include "game/cash/CashRegistration.h"
+#include "game/cash/CashWithdrawTipDialog.h"
+#include "game/framework/InfoView.h"
+#include "game/framework/UIManager.h"
+#include "game/framework/UIWindow.h"
+#include "game/merge/MergeGameLogic.h"
+#include "game/platform/PlatformNeighbours.h"
+#include "game/platform/WXApi.h"
+#include "game/redpacket/RedPacketApi.h"
+#include "game/tower/BuildGameLogic.h"
+#include "sim/android/CashClasses.h"
+#include "sim/android/PlatformRecord.h"
+#include "sim/android/Script.h"
+#include "sim/android/StartupClasses.h"
+#include "sim/server/CashRoutes.h"
+#include "sim/server/GameServer.h"
+#include "sim/server/WeChatRoutes.h"
+#include "tests/support/Harness.h"
+
+namespace cash_test {
+
+using Json = nlohmann::ordered_json;
+using game::CashController;
+using game::CashWithdrawGood;
+using sim::android::PlatformRecord;
+using sim::android::Script;
+using TaskType = game::CashController::CashTaskType;
+
+// A headless game screen (a canvas with the dialog roots) with the simulated Android side (the cash
+// controller and the messaging-app module too) and the local game server with the cash and openid routes.
+class CashTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Script::Reset();
+        ResetGameState();
+        game::RegisterComponents();
+        game::RegisterCashComponents();
+        test::Harness::Options options;
+        options.localServer = true;
+        harness = std::make_unique<test::Harness>(options);
+        AfterBoot();
+    }
+
+    void TearDown() override {
+        harness.reset();
+        Script::Reset();
+        ResetGameState();
+    }
+
+    static void ResetGameState() {
+        CashController::DestroyInstance();
+        game::CashApi::IsQueryWithdrawInfo = false;
+        game::CashApi::IsQueryCashTask = false;
+        game::CashApi::IsQueryOrderList = false;
+        game::CashApi::IsDealWithdraw = false;
+        game::WXApi::IsGettingWXOpenId = false;
+        game::RedPacketApi::IsQueryCommonInfo = false;
+        game::CashNeighbours::GotoRuleActivity = nullptr;
+        game::PlatformNeighbours::IsInGuide = nullptr;
+        game::PlatformNeighbours::GetTaskProgress = nullptr;
+        game::PlatformNeighbours::CloseSettingPage = nullptr;
+        game::BuildGameLogic::DestroyInstance();
+        game::MergeGameLogic::DestroyInstance();
+        PlatformRecord::Clear();
+    }
+
+    // After every boot: the classes and routes of this area, the cipher key, a fresh controller and a UI.
+    void AfterBoot() {
+        Script::Set("wx.appId", engine::Config::GetString("wx.appId"));
+        sim::android::RegisterStartupClasses();
+        sim::android::RegisterAppCash();
+        sim::server::InstallCashRoutes(harness->Server()->Routes());
+        sim::server::InstallWeChatRoutes(harness->Server()->Routes());
+        engine::Config::Set("cash.cipherKey", CipherKey());
+        engine::Config::Set("cash.webHost", "cash.example.com");
+        CashController::DestroyInstance();
+        PlatformRecord::Clear();
+        engine::SceneObject* canvas = engine::SceneObject::CreateUI("Canvas");
+        canvas->AddComponent<engine::Canvas>();
+        dialogRoot = engine::SceneObject::CreateUI("DialogRoot", canvas);
+        engine::SceneObject* top = engine::SceneObject::CreateUI("TopViewRoot", canvas);
+        ui().InitUI(dialogRoot, top);
+        harness->Frames(1);
+    }
+
+    // A key per test process, as the configuration would hold one.
+    static const std::string& CipherKey() {
+        static const std::string key = [] {
+            std::random_device rd;
+            std::string hex;
+            const char* digits = "0123456789abcdef";
+            for (int i = 0; i < 64; ++i) hex += digits[rd() % 16];
+            return hex;
+        }();
+        return key;
+    }
+
+    static game::UIManager& ui() { return game::UIManager::GetInstance(); }
+    static CashController& cash() { return CashController::GetInstance(); }
+    sim::server::GameServer& server() { return *harness->Server(); }
+    static std::string Token() { return Script::ConfiguredToken(); }
+
+    void Step(double seconds = test::Harness::kFrame) { harness->Step(seconds); }
+
+    // Runs frames until `done` holds, for up to `seconds` of real time (server answers take real time).
+    bool RunUntil(const std::function<bool()>& done, double seconds = 10) {
+        auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+        while (!done()) {
+            if (std::chrono::steady_clock::now() > deadline) return false;
+            harness->Frames(1);
+            if (!done()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return true;
+    }
+    // Runs frames until no cash call is in flight.
+    bool Settle() {
+        using game::CashApi;
+        return RunUntil([] {
+            return !CashApi::IsQueryWithdrawInfo && !CashApi::IsQueryCashTask && !CashApi::IsQueryOrderList &&
+                   !CashApi::IsDealWithdraw && !game::WXApi::IsGettingWXOpenId &&
+                   !game::RedPacketApi::IsQueryCommonInfo;
+        });
+    }
+
+    // The account's state on the server, changed under its lock; `cash` is the account's cash part.
+    void Account(const std::function<void(Json& account, Json& cash)>& change) {
+        int64_t now = engine::Clock::UnixSeconds();
+        server().UpdateAccountState(Token(), [&](Json& account) {
+            Json& cashState = sim::server::CashState(account, now);
+            change(account, cashState);
+        });
+    }
+    Json AccountState() { return *server().AccountState(Token()); }
+
+    size_t Requests(std::string_view path) {
+        size_t n = 0;
+        for (const auto& r : server().Requests())
+            if (r.path == path) ++n;
+        return n;
+    }
+
+    // The text of the last toast ("" when none was shown since the last ClearToast).
+    static std::string Toast() {
+        auto& view = ui().infoView;
+        return view ? view->toastBoxContent : std::string();
+    }
+    static void ClearToast() {
+        if (ui().infoView) ui().infoView->toastBoxContent.clear();
+    }
+
+    // The tip dialog when it shows.
+    static game::CashWithdrawTipDialog* Tip() {
+        auto it = ui().uiCache.find(game::CashWithdrawTipDialog::DialogId);
+        if (it == ui().uiCache.end() || !it->second || !it->second->windowShowing) return nullptr;
+        return dynamic_cast<game::CashWithdrawTipDialog*>(it->second.Get());
+    }
+    template <class W>
+    static W* Window(const std::string& id) {
+        auto it = ui().uiCache.find(id);
+        if (it == ui().uiCache.end() || !it->second) return nullptr;
+        return dynamic_cast<W*>(it->second.Get());
+    }
+    static bool Showing(const std::string& id) { return ui().IsWindowShowing(id); }
+
+    // Usage events of a path, in order.
+    static std::vector<sim::android::UsageEvent> Usage(std::string_view path) {
+        std::vector<sim::android::UsageEvent> out;
+        for (auto& e : PlatformRecord::UsageEvents())
+            if (e.path == path) out.push_back(e);
+        return out;
+    }
+    using Pairs = std::vector<std::pair<std::string, std::string>>;
+
+    // An A/B value of the simulated SDK.
+    static void SetAB(const std::string& param, const std::string& value) { Script::Set("ab." + param, value); }
+
+    // An option as the server writes one.
+    static CashWithdrawGood Option(int id, std::string bank, int amount, float ticket, std::string type,
+                                   int barter = 0) {
+        CashWithdrawGood g;
+        g.show = true;
+        g.goods_id = id;
+        g.bank = std::move(bank);
+        g.amount = amount;
+        g.ticket_num = ticket;
+        g.goods_type = std::move(type);
+        g.max_withdraw_num = 5;
+        g.day_max_withdraw_num = 3;
+        g.barter = barter;
+        return g;
+    }
+
+    // The client cache with these fields (as a withdraw-information answer would leave it).
+    static void CacheInfo(int amount, float ticket, const std::string& openId = {},
+                          std::vector<CashWithdrawGood> goods = {}) {
+        game::CashWithdrawInfo info;
+        info.amount = amount;
+        info.ticket_num = ticket;
+        info.wechat.open_id = openId;
+        info.goods = std::move(goods);
+        cash().SetCashWithdrawInfoCache(info);
+    }
+
+    // The stored red-packet common information with `days` signed in a row and today open or signed.
+    static void SignIn(int days, bool todaySigned) {
+        Json info;
+        info["uid"] = "u1";
+        info["sign_in"]["continuous_num"] = days;
+        info["sign_in"]["period_num"] = 1;
+        info["sign_in"]["today"] = "2026-01-01";
+        Json day;
+        day["amount"] = 30;
+        day["day"] = "2026-01-01";
+        day["is_today"] = true;
+        day["status"] = todaySigned ? 2 : 0;
+        info["sign_in"]["sign_in_days"] = Json::array({day});
+        engine::Settings::SetString("KEY_RED_PACKET_COMMON_INFO", info.dump());
+    }
+
+    std::unique_ptr<test::Harness> harness;
+    engine::SceneObject* dialogRoot = nullptr;
+};
+
+}  // namespace cash_test

@@ -1,0 +1,77 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/tween/Tweens.h"
+#include "game/tower/CurrencyManager.h"
+#include "game/tower/CurrencyText.h"
+#include "tests/main_screen/MainScreenFixture.h"
+
+namespace mainscreen {
+namespace {
+
+class CurrencyTextTest : public MainScreenTest {
+protected:
+    void SetUp() override {
+        game::BuildGameLogic::Instance().currency.coins = game::BigInteger(0);
+        engine::SceneObject* o = engine::SceneObject::CreateUI("Coins", canvas);
+        text = o->AddComponent<engine::Text>();
+        text->SetText("template");
+        counter = o->AddComponent<game::CurrencyText>();
+        h.Frames(3);
+    }
+    void SetCoins(int64_t coins) {
+        game::BuildGameLogic::Instance().currency.coins = game::BigInteger(coins);
+    }
+    // Every text shown over `seconds`, repeats dropped.
+    std::vector<std::string> Watch(double seconds) {
+        std::vector<std::string> seen{text->GetText()};
+        int frames = static_cast<int>(seconds * 60);
+        for (int i = 0; i < frames; ++i) {
+            h.Frames(1);
+            if (seen.back() != text->GetText()) seen.push_back(text->GetText());
+        }
+        return seen;
+    }
+
+    engine::Text* text = nullptr;
+    game::CurrencyText* counter = nullptr;
+};
+
+TEST_F(CurrencyTextTest, LongCounterRollsAndEndsOnTheBalance) {
+    EXPECT_EQ(text->GetText(), "template");  // a balance that has been 0 since creation changes nothing
+    SetCoins(1000);
+    EXPECT_EQ(Watch(0.2), (std::vector<std::string>{"template", "1,000"}));  // the first value at once
+    SetCoins(1007);
+    EXPECT_EQ(Watch(0.6), (std::vector<std::string>{"1,000", "1,001", "1,002", "1,003", "1,004", "1,005",
+                                                    "1,006", "1,007"}));
+    // Mend: a rise that the 20 steps do not divide ends on the balance, not 5 short of it.
+    SetCoins(1052);
+    std::vector<std::string> roll = Watch(1.5);
+    EXPECT_EQ(roll.size(), 21u);
+    EXPECT_EQ(roll[1], "1,009");
+    EXPECT_EQ(roll[19], "1,045");
+    EXPECT_EQ(roll.back(), "1,052");
+    SetCoins(10);
+    EXPECT_EQ(Watch(0.2).back(), "10");  // a fall jumps
+    SetCoins(0);
+    EXPECT_EQ(Watch(0.2).back(), "0");
+    SetCoins(123456789);
+    EXPECT_EQ(Watch(0.2), (std::vector<std::string>{"0", "123,456,789"}));  // first after 0: at once
+}
+
+TEST_F(CurrencyTextTest, ShortCounterUsesUnitsAndPopsOncePerChange) {
+    counter->currencyType = game::CurrencyType::Short;
+    SetCoins(123456);
+    h.Frames(3);
+    EXPECT_EQ(text->GetText(), game::CurrencyManager::GetSuffix(game::BigInteger(123456)));
+    EXPECT_EQ(engine::TweenManager::TweensOf(text->GetTransform()).size(), 1u);
+    h.Step(1.5);
+    EXPECT_TRUE(engine::TweenManager::TweensOf(text->GetTransform()).empty());
+    h.Frames(6);
+    EXPECT_TRUE(engine::TweenManager::TweensOf(text->GetTransform()).empty());
+}
+
+}  // namespace
+}  // namespace mainscreen

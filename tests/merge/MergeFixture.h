@@ -1,0 +1,205 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <any>
+#include <string>
+#include <vector>
+
+#include "engine/io/Settings.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Ui.h"
+#include "engine/world/AudioSource.h"
+#include "engine/world/Camera.h"
+#include "engine/world/SkeletonAnimation.h"
+#include "engine/world/World.h"
+#include "game/framework/EventManager.h"
+#include "game/framework/FrameworkRegistration.h"
+#include "game/framework/InfoView.h"
+#include "game/framework/ParamMap.h"
+#include "game/framework/ResManager.h"
+#include "game/framework/SoundManager.h"
+#include "game/framework/StaticDataManager.h"
+#include "game/framework/UIManager.h"
+#include "game/framework/UIWindow.h"
+#include "game/framework/WindowsRegistration.h"
+#include "game/merge/BuffManager.h"
+#include "game/merge/ItemSlotUI.h"
+#include "game/merge/MergeGame.h"
+#include "game/merge/MergeGameLogic.h"
+#include "game/merge/MergeItemMoveHandler.h"
+#include "game/merge/MergeItemUI.h"
+#include "game/merge/MergeNeighbours.h"
+#include "game/merge/MergeRegistration.h"
+#include "game/merge/WorkShopManager.h"
+#include "game/platform/PlatformNeighbours.h"
+#include "game/tower/BuildGameLogic.h"
+#include "sim/android/PlatformClasses.h"
+#include "sim/android/Script.h"
+#include "tests/support/Harness.h"
+
+namespace merge_test {
+
+// The "MergeItem" row id of a worker level (the shipped table: 1000 + level).
+inline int Id(int level) {
+    return 1000 + level;
+}
+
+// A dialog stand-in that keeps what it was shown with.
+class RecordingWindow : public game::UIWindow {};
+
+// A headless game with a fresh data folder, fresh board, shop and tower models, and every neighbour the
+// board calls recorded. The board itself is built by StartBoard.
+class MergeFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        sim::android::Script::Reset();
+        harness = std::make_unique<test::Harness>();
+        sim::android::RegisterPlatformClasses();
+        engine::InstallTweens();
+        engine::InstallUi();
+        engine::InstallWorld();
+        game::RegisterFrameworkComponents();
+        game::RegisterFrameworkWindowComponents();
+        game::RegisterMergeComponents();
+        game::EventManager::Instance().Dispose();
+        game::MergeGameLogic::DestroyInstance();
+        game::WorkShopManager::DestroyInstance();
+        game::BuildGameLogic::DestroyInstance();
+        game::MergeItemMoveHandler::itemBeingDragged.Reset();
+        game::MergeItemMoveHandler::startParent.Reset();
+        game::MergeItemMoveHandler::enterStationIndex = -1;
+        ResetNeighbours();
+        using N = game::MergeNeighbours;
+        N::ToggleTaskProgress = [this](const std::string& key) { toggled.push_back(key); };
+        N::RecordMergeWorker = [this](int level) { mergeRecords.push_back(level); };
+        N::AddRedPacketEnergy = [this](int energy) { energyAdded += energy; };
+        N::CashProfitAddDoTask = [this](const std::string& task) { cashProfitTasks.push_back(task); };
+        N::GuideWorkerMerged = [this] { ++guideMerged; };
+        if (!game::StaticDataManager::Instance().HasTable("I18N"))
+            game::ResManager::Instance().LoadI18NTable();
+
+        engine::AudioLog::Clear();
+        engine::SceneObject::Create("Main Camera")->AddComponent<engine::Camera>();
+        engine::SceneObject::Create("SoundManager")->AddComponent<game::SoundManager>();
+        canvas = engine::SceneObject::CreateUI("Canvas");
+        canvas->AddComponent<engine::Canvas>();
+        dialogRoot = engine::SceneObject::CreateUI("DialogRoot", canvas);
+        engine::SceneObject* topViewRoot = engine::SceneObject::CreateUI("TopViewRoot", canvas);
+        game::UIManager::GetInstance().InitUI(dialogRoot, topViewRoot);
+        game::UIManager::SetNativeAdCheck(nullptr);
+    }
+
+    void TearDown() override {
+        ResetNeighbours();
+        game::EventManager::Instance().Dispose();
+        harness.reset();
+        sim::android::Script::Reset();
+        game::MergeGameLogic::DestroyInstance();
+        game::WorkShopManager::DestroyInstance();
+        game::BuildGameLogic::DestroyInstance();
+    }
+
+    static void ResetNeighbours() {
+        using N = game::MergeNeighbours;
+        N::ToggleTaskProgress = nullptr;
+        N::RecordMergeWorker = nullptr;
+        N::GuideMergeLevelUp = nullptr;
+        N::GuideWorkerMerged = nullptr;
+        N::AddRedPacketEnergy = nullptr;
+        N::CashProfitAddDoTask = nullptr;
+        N::TryGetFuCat = nullptr;
+        N::AddWorker = nullptr;
+        N::GetWorkerIcon = nullptr;
+        N::QueryFreeBoxRedPacket = nullptr;
+        N::QueryRainRedPacket = nullptr;
+        N::TryShowRainRedPacketDialog = nullptr;
+        N::GotRedPacketFreeBox = nullptr;
+        game::PlatformNeighbours::IsInGuide = nullptr;
+    }
+
+    static game::MergeGameLogic& logic() { return game::MergeGameLogic::Instance(); }
+
+    // Puts a worker of that level at a board index in the model.
+    static std::shared_ptr<game::MergeItemData> Place(int index, int level, bool onStation = false) {
+        auto item = logic().NewItem(game::MergeItemType::TYPE_WOKRER, Id(level));
+        item->OnStation = onStation;
+        logic().SetItem(index, item);
+        return item;
+    }
+    static std::shared_ptr<game::MergeItemData> PlaceBox(int index, int id) {
+        auto item = logic().NewItem(game::MergeItemType::TYPE_BOX, id);
+        logic().SetItem(index, item);
+        return item;
+    }
+    static int LevelAt(int index) {
+        auto item = logic().GetItem(index);
+        if (!item) return 0;
+        auto row = item->StaticData();
+        return row ? row->level : -1;
+    }
+    static void SetAb(const std::string& param, const std::string& value) {
+        auto ab = sim::android::Script::Get("ab").value_or(nlohmann::json::object());
+        ab[param] = value;
+        sim::android::Script::Set("ab", ab);
+    }
+
+    // The board of the game scene over the current model; its slot and item views exist after one frame.
+    game::MergeGame* StartBoard() {
+        BuildBoard();
+        harness->Frames(1);
+        return board;
+    }
+    // The same, not yet started.
+    game::MergeGame* BuildBoard() {
+        engine::SceneObject* root = engine::SceneObject::CreateUI("MergeBoard", canvas);
+        engine::SceneObject* particle = engine::SceneObject::CreateUI("MergeParticle", root);
+        particle->AddComponent<engine::SkeletonGraphic>()->animations.push_back({"animation", 0.5f});
+        engine::SceneObject* gameboard = engine::SceneObject::CreateUI("Board", root);
+        engine::SceneObject::CreateUI("GameFiled", gameboard);
+        engine::SceneObject* drag = engine::SceneObject::CreateUI("DragLayer", root);
+        board = root->AddComponent<game::MergeGame>();
+        board->gameboard = gameboard;
+        board->dragParent = drag;
+        return board;
+    }
+
+    game::BuffManager* StartBuffs() {
+        engine::SceneObject* o = engine::SceneObject::Create("BuffManager");
+        return o->AddComponent<game::BuffManager>();
+    }
+
+    // A dialog of that id that records its showings.
+    RecordingWindow* AddDialog(const std::string& id) {
+        engine::SceneObject* o = engine::SceneObject::CreateUI(id, dialogRoot);
+        o->SetActive(false);
+        auto* w = o->AddComponent<RecordingWindow>();
+        game::UIManager::GetInstance().uiCache[id] = w;
+        return w;
+    }
+
+    static std::string LastToast() {
+        auto& ui = game::UIManager::GetInstance();
+        return ui.infoView ? ui.infoView->toastBoxContent : std::string();
+    }
+
+    game::ItemSlotUI* Slot(int i) const { return board->GetSlotUIFromIndex(i); }
+    game::MergeItemUI* View(int i) const { return board->GetMergeItemInSlot(i); }
+
+    std::unique_ptr<test::Harness> harness;
+    engine::SceneObject* canvas = nullptr;
+    engine::SceneObject* dialogRoot = nullptr;
+    game::MergeGame* board = nullptr;
+
+    std::vector<std::string> toggled;
+    std::vector<int> mergeRecords;
+    int energyAdded = 0;
+    std::vector<std::string> cashProfitTasks;
+    int guideMerged = 0;
+};
+
+}  // namespace merge_test

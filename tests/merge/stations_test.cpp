@@ -1,0 +1,121 @@
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "game/tower/BuildingStatus.h"
+#include "game/tower/FloorData.h"
+#include "tests/merge/MergeFixture.h"
+
+namespace merge_test {
+namespace {
+
+class StationsTest : public MergeFixture {
+protected:
+    // A tower whose floor under construction has that index (floors below it in business).
+    game::BuildGameLogic& TowerBuilding(int floorIndex) {
+        auto& tower = game::BuildGameLogic::Instance();
+        tower.LoadGame();
+        for (int i = 1; i <= floorIndex; ++i) {
+            auto floor = tower.NewFloor(101);
+            EXPECT_TRUE(floor);
+            if (i < floorIndex) floor->status = game::BuildingStatus::InBusiness;
+        }
+        return tower;
+    }
+    struct Sent {
+        int workerIdx, station, type;
+        bool operator==(const Sent&) const = default;
+    };
+    void RecordSends() {
+        game::MergeNeighbours::AddWorker = [this](int w, int s, int t) { sent.push_back({w, s, t}); };
+    }
+    std::vector<Sent> sent;
+};
+
+TEST_F(StationsTest, TappedStationGetsTheBestFreeWorkerLowestIndexFirst) {
+    TowerBuilding(8);  // worker level 5
+    RecordSends();
+    Place(0, 4);
+    Place(1, 7, true);  // on a station: never sent
+    Place(2, 6);
+    Place(5, 6);
+    logic().TryFloorAddWorker(1);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0], (Sent{2, 1, game::MergeNeighbours::AddWorkerClick}));
+}
+
+TEST_F(StationsTest, TappedStationWithoutAWorkerOfTheLevelToasts) {
+    TowerBuilding(8);
+    RecordSends();
+    Place(0, 4);
+    logic().TryFloorAddWorker(0);
+    EXPECT_TRUE(sent.empty());
+    EXPECT_EQ(LastToast(), "需要5级及以上的工人才能施工哦");
+}
+
+TEST_F(StationsTest, NewConstructionSendsTheBestWorkersWhileStationsAreFree) {
+    auto& tower = TowerBuilding(3);  // worker level 2
+    Place(0, 1);
+    Place(1, 3);
+    Place(2, 9);
+    Place(3, 2);
+    Place(4, 5);
+    Place(6, 4);
+    logic().SaveGame(true);
+    auto dragged = engine::SceneObject::CreateUI("StartSlot", canvas);
+    dragged->SetTag("Moving");
+    game::MergeItemMoveHandler::startParent = dragged;
+    StartBoard();
+    board->Moving = true;
+
+    logic().TryAutoFloorAddWorker();
+
+    EXPECT_FALSE(board->Moving);
+    EXPECT_EQ(dragged->Tag(), "Untagged");
+    // No tower scene: the tower model takes the workers, which leave the board.
+    EXPECT_EQ(tower.data->workers, (std::vector<int>{Id(9), Id(5), Id(4)}));
+    for (int i : {2, 4, 6}) EXPECT_EQ(logic().GetItem(i), nullptr) << i;
+    EXPECT_EQ(logic().CurrentWorkerCount(), 3);
+    harness->Frames(1);
+    for (int i : {2, 4, 6}) EXPECT_EQ(View(i), nullptr) << i;
+    // Both models were saved.
+    auto saved = nlohmann::json::parse(engine::Settings::GetString("merge_game_data"));
+    EXPECT_EQ(saved["merge_game_data_item"][2], nlohmann::json::object());
+    EXPECT_EQ(saved["merge_game_data_item"][1]["ID"], std::to_string(Id(3)));
+    EXPECT_NE(engine::Settings::GetString("BUILDINGS_DATA").find(std::to_string(Id(9))), std::string::npos);
+
+    // No free station: nothing more goes.
+    logic().TryAutoFloorAddWorker();
+    EXPECT_EQ(logic().CurrentWorkerCount(), 3);
+}
+
+TEST_F(StationsTest, AutoFillAsksTheTowerSceneForItsFirstFreeStation) {
+    TowerBuilding(1);
+    RecordSends();
+    Place(0, 1);
+    Place(1, 2);
+    logic().TryAutoFloorAddWorker();
+    // The recorder takes nobody, so the free station stays free and both are asked for.
+    EXPECT_EQ(sent, (std::vector<Sent>{{1, -1, game::MergeNeighbours::AddWorkerAuto},
+                                       {0, -1, game::MergeNeighbours::AddWorkerAuto}}));
+}
+
+TEST_F(StationsTest, TopLevelMergeCreditsTheBasePriceWhenThereIsNoProfitCat) {
+    auto& tower = game::BuildGameLogic::Instance();
+    game::BigInteger before = tower.currency.coins;
+    logic().OnMergeMaxCashProfit(Id(3));
+    EXPECT_EQ(tower.currency.coins - before, game::BigInteger(612));
+
+    game::BigInteger asked;
+    int level = 0;
+    game::MergeNeighbours::TryGetFuCat = [&](const game::BigInteger& c, int l, std::function<void(bool)>) {
+        asked = c;
+        level = l;
+    };
+    logic().OnMergeMaxCashProfit(Id(2));
+    EXPECT_EQ(asked, game::BigInteger(225));
+    EXPECT_EQ(level, 50);
+}
+
+}  // namespace
+}  // namespace merge_test

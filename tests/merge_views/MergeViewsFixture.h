@@ -1,0 +1,305 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/EngineModules.h"
+#include "engine/io/Settings.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/Text.h"
+#include "engine/world/Animator.h"
+#include "engine/world/SkeletonAnimation.h"
+#include "game/GameRegistration.h"
+#include "game/framework/EventManager.h"
+#include "game/framework/InfoView.h"
+#include "game/framework/ResManager.h"
+#include "game/framework/StaticDataManager.h"
+#include "game/framework/UIManager.h"
+#include "game/merge/BuffManager.h"
+#include "game/merge/ItemSlotMoveHandler.h"
+#include "game/merge/ItemSlotUI.h"
+#include "game/merge/MergeGame.h"
+#include "game/merge/MergeGameLogic.h"
+#include "game/merge/MergeItemMoveHandler.h"
+#include "game/merge/MergeItemUI.h"
+#include "game/merge/MergeNeighbours.h"
+#include "game/merge/MergeRegistration.h"
+#include "game/merge/MergeViewsNeighbours.h"
+#include "game/merge/MergeViewsRegistration.h"
+#include "game/merge/SellButton.h"
+#include "game/merge/WorkShopManager.h"
+#include "game/platform/PlatformNeighbours.h"
+#include "game/tower/BuildGameLogic.h"
+#include "game/tower/MainScreenRegistration.h"
+#include "game/tower/SceneRegistration.h"
+#include "game/tower/TowerSceneNeighbours.h"
+#include "sim/android/PlatformRecord.h"
+#include "sim/android/Script.h"
+#include "tests/support/Harness.h"
+
+namespace merge_views_test {
+
+using sim::android::PlatformRecord;
+using sim::android::Script;
+
+// The "MergeItem" row id of a worker level (the shipped table: 1000 + level).
+inline int Id(int level) {
+    return 1000 + level;
+}
+
+// Adds the board's pointer handlers to every slot and item view that lacks them, at the end of each
+// frame's update, so views made by the board (or an older template) always take input.
+class HandlerKeeper : public engine::Component {
+public:
+    void LateUpdate(float) override { Ensure(); }
+    static void Ensure() {
+        game::MergeGame* board = game::MergeGame::Instance();
+        if (!board) return;
+        for (const auto& ref : board->UISlots) {
+            game::ItemSlotUI* slot = ref.Get();
+            if (!slot) continue;
+            slot->Owner()->GetOrAddComponent<game::ItemSlotMoveHandler>();
+            for (int i = 0; i < slot->Owner()->ChildCount(); ++i) {
+                engine::SceneObject* child = slot->Owner()->Child(i);
+                if (child->GetComponent<game::MergeItemUI>())
+                    child->GetOrAddComponent<game::MergeItemMoveHandler>();
+            }
+        }
+    }
+};
+
+// A headless game with fresh models and a board on a 1080×1920 overlay canvas: twelve slots in a grid of
+// four columns, a drag layer above them, a sell button, and the dialog roots. Every neighbour the views
+// call is recorded.
+class MergeViewsFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Script::Reset();
+        harness = std::make_unique<test::Harness>();
+        engine::InstallModules();
+        game::RegisterComponents();
+        game::RegisterMergeComponents();
+        game::RegisterMergeViewsComponents();
+        game::RegisterTowerSceneComponents();
+        game::RegisterMainScreenComponents();
+        PlatformRecord::Clear();
+        game::EventManager::Instance().Dispose();
+        game::MergeGameLogic::DestroyInstance();
+        game::WorkShopManager::DestroyInstance();
+        game::BuildGameLogic::DestroyInstance();
+        ResetDragState();
+        ResetNeighbours();
+        using V = game::MergeViewsNeighbours;
+        V::RecordShopBuyWorker = [this] { ++shopBuyRecords; };
+        V::RecordBuyWorker = [this] { ++buyRecords; };
+        V::RecordAutoMerge = [this] { ++autoMergeRecords; };
+        V::RecordDoubleIncome = [this] { ++doubleIncomeRecords; };
+        V::AddDoCashTask = [this](int type) { cashTasks.push_back(type); };
+        game::MergeNeighbours::TryGetFuCat = [this](const game::BigInteger& coins, int level,
+                                                    std::function<void(bool)>) {
+            fuCats.push_back(coins.ToString() + "@" + std::to_string(level));
+        };
+        if (!game::StaticDataManager::Instance().HasTable("I18N"))
+            game::ResManager::Instance().LoadI18NTable();
+        game::BuildGameLogic::Instance().LoadGame();
+
+        canvas = engine::SceneObject::CreateUI("Canvas");
+        canvas->AddComponent<engine::Canvas>();
+        canvas->AddComponent<HandlerKeeper>();
+        // The game's screen under the dialogs.
+        gameLayer = engine::SceneObject::CreateUI("GameLayer", canvas);
+        Stretch(gameLayer);
+        dialogRoot = engine::SceneObject::CreateUI("DialogRoot", canvas);
+        Stretch(dialogRoot);
+        engine::SceneObject* topViewRoot = engine::SceneObject::CreateUI("TopViewRoot", canvas);
+        Stretch(topViewRoot);
+        game::UIManager::GetInstance().InitUI(dialogRoot, topViewRoot);
+        game::UIManager::SetNativeAdCheck(nullptr);
+    }
+
+    void TearDown() override {
+        ResetNeighbours();
+        ResetDragState();
+        game::EventManager::Instance().Dispose();
+        harness.reset();
+        Script::Reset();
+        game::MergeGameLogic::DestroyInstance();
+        game::WorkShopManager::DestroyInstance();
+        game::BuildGameLogic::DestroyInstance();
+    }
+
+    static void ResetDragState() {
+        game::MergeItemMoveHandler::itemBeingDragged.Reset();
+        game::MergeItemMoveHandler::startParent.Reset();
+        game::MergeItemMoveHandler::enterStationIndex = -1;
+    }
+
+    static void ResetNeighbours() {
+        using V = game::MergeViewsNeighbours;
+        V::RecordShopBuyWorker = nullptr;
+        V::RecordBuyWorker = nullptr;
+        V::RecordAutoMerge = nullptr;
+        V::RecordDoubleIncome = nullptr;
+        V::AddDoCashTask = nullptr;
+        V::IsGuideing = nullptr;
+        V::IsBuyWorkerStep = nullptr;
+        V::SpawnClicked = nullptr;
+        game::MergeNeighbours::TryGetFuCat = nullptr;
+        game::MergeNeighbours::AddWorker = nullptr;
+        game::PlatformNeighbours::IsInGuide = nullptr;
+        game::TowerSceneNeighbours::GuideNextStep = nullptr;
+    }
+
+    static void Stretch(engine::SceneObject* o) {
+        engine::RectTransform* r = o->GetRectTransform();
+        r->anchorMin = {0, 0};
+        r->anchorMax = {1, 1};
+        r->sizeDelta = {0, 0};
+    }
+
+    static game::MergeGameLogic& logic() { return game::MergeGameLogic::Instance(); }
+    static game::BuildGameLogic& tower() { return game::BuildGameLogic::Instance(); }
+
+    static std::shared_ptr<game::MergeItemData> Place(int index, int level, bool onStation = false) {
+        auto item = logic().NewItem(game::MergeItemType::TYPE_WOKRER, Id(level));
+        item->OnStation = onStation;
+        logic().SetItem(index, item);
+        return item;
+    }
+    static std::shared_ptr<game::MergeItemData> PlaceBox(int index, int id) {
+        auto item = logic().NewItem(game::MergeItemType::TYPE_BOX, id);
+        logic().SetItem(index, item);
+        return item;
+    }
+    static int LevelAt(int index) {
+        auto item = logic().GetItem(index);
+        if (!item) return 0;
+        auto row = item->StaticData();
+        return row ? row->level : -1;
+    }
+    static void SetCoins(long long n) { tower().currency.coins = game::BigInteger(n); }
+    static std::string Coins() { return tower().currency.coins.ToString(); }
+    static void SetAb(const std::string& param, const std::string& value) {
+        auto ab = Script::Get("ab").value_or(nlohmann::json::object());
+        ab[param] = value;
+        Script::Set("ab", ab);
+    }
+    static void CacheAd(int id, bool cached = true) {
+        Script::Set("ads.cache." + std::to_string(id), cached);
+    }
+    static void FailAds() { Script::Set("ads.loadFails", true); }
+    // The placements asked to show, in order.
+    static std::vector<int> ShownAds() {
+        std::vector<int> out;
+        for (const auto& call : PlatformRecord::Calls("recordADShouldShow"))
+            out.push_back(call.args[0].AsInt());
+        return out;
+    }
+    // Usage events of one name, as their pairs "key=value".
+    static std::vector<std::vector<std::string>> Usage(const std::string& path) {
+        std::vector<std::vector<std::string>> out;
+        for (const auto& e : PlatformRecord::UsageEvents()) {
+            if (e.path != path) continue;
+            std::vector<std::string> pairs;
+            for (const auto& [k, v] : e.pairs) pairs.push_back(k + "=" + v);
+            out.push_back(std::move(pairs));
+        }
+        return out;
+    }
+    static std::string LastToast() {
+        auto& ui = game::UIManager::GetInstance();
+        return ui.infoView ? ui.infoView->toastBoxContent : std::string();
+    }
+
+    // The board over the current model, started (its views exist).
+    game::MergeGame* StartBoard() {
+        engine::SceneObject* root = engine::SceneObject::CreateUI("MergeBoard", gameLayer);
+        engine::SceneObject::CreateUI("MergeParticle", root)
+            ->AddComponent<engine::SkeletonGraphic>()
+            ->animations.push_back({"animation", 0.5f});
+        engine::SceneObject* gameboard = engine::SceneObject::CreateUI("Board", root);
+        gameboard->GetRectTransform()->anchoredPosition = {0, -500};
+        engine::SceneObject* field = engine::SceneObject::CreateUI("GameFiled", gameboard);
+        field->GetRectTransform()->sizeDelta = {780, 580};
+        auto* grid = field->AddComponent<engine::GridLayoutGroup>();
+        grid->cellSize = {180, 180};
+        grid->spacing = {20, 20};
+        grid->constraint = engine::GridConstraint::FixedColumnCount;
+        grid->constraintCount = 4;
+        engine::SceneObject* drag = engine::SceneObject::CreateUI("DragLayer", root);
+        Stretch(drag);
+        board = root->AddComponent<game::MergeGame>();
+        board->gameboard = gameboard;
+        board->dragParent = drag;
+        harness->Frames(1);  // the item views come at the end of this frame
+        HandlerKeeper::Ensure();
+        harness->Frames(1);  // and start (take their flags) in the next
+        return board;
+    }
+
+    // The sell button at the right of the board.
+    engine::SceneObject* AddSellButton() {
+        engine::SceneObject* o = engine::SceneObject::CreateUI("SellButton", gameLayer);
+        o->GetRectTransform()->sizeDelta = {200, 200};
+        o->GetRectTransform()->anchoredPosition = {400, -100};
+        o->AddComponent<engine::Image>();
+        o->AddComponent<engine::Button>()->SetInteractable(false);
+        engine::SceneObject* earnings = engine::SceneObject::CreateUI("Earnings", o);
+        earnings->SetActive(false);
+        engine::SceneObject* text = engine::SceneObject::CreateUI("Text", earnings);
+        text->AddComponent<engine::Text>();
+        text->AddComponent<engine::Animator>();
+        sell = o->AddComponent<game::SellButton>();
+        sell->earnings = earnings;
+        sell->earningsText = text->GetComponent<engine::Text>();
+        harness->Frames(1);
+        return o;
+    }
+
+    game::ItemSlotUI* Slot(int i) const { return board->GetSlotUIFromIndex(i); }
+    game::MergeItemUI* View(int i) const { return board->GetMergeItemInSlot(i); }
+
+    static engine::Vector2 ScreenOf(engine::SceneObject* o) {
+        engine::Canvas::ForceUpdateCanvases();
+        return engine::RectTransformUtility::ScreenRect(o->GetRectTransform(), nullptr).Center();
+    }
+    engine::Vector2 SlotPoint(int i) const { return ScreenOf(Slot(i)->Owner()); }
+    // Drags from the centre of slot `from` to a screen point, then lets the flights end.
+    void DragTo(int from, engine::Vector2 to, double settle = 0.3) {
+        engine::Vector2 p = SlotPoint(from);
+        harness->DragPoints(p.x, p.y, to.x, to.y);
+        if (settle > 0) harness->Step(settle);
+    }
+    void DragSlot(int from, int to, double settle = 0.3) { DragTo(from, SlotPoint(to), settle); }
+    void TapSlot(int i) {
+        engine::Vector2 p = SlotPoint(i);
+        harness->TapAt(p.x, p.y);
+    }
+    // A point over nothing that takes pointer events.
+    static engine::Vector2 Nowhere() { return {540, 1700}; }
+
+    std::unique_ptr<test::Harness> harness;
+    engine::SceneObject* canvas = nullptr;
+    engine::SceneObject* gameLayer = nullptr;
+    engine::SceneObject* dialogRoot = nullptr;
+    game::MergeGame* board = nullptr;
+    game::SellButton* sell = nullptr;
+
+    int shopBuyRecords = 0;
+    int buyRecords = 0;
+    int autoMergeRecords = 0;
+    int doubleIncomeRecords = 0;
+    std::vector<int> cashTasks;
+    std::vector<std::string> fuCats;
+};
+
+}  // namespace merge_views_test

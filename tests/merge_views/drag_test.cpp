@@ -1,0 +1,321 @@
+#include <gtest/gtest.h>
+
+#include "engine/input/Input.h"
+#include "game/merge/AutoMerge.h"
+#include "game/merge/MergeGameEventDefine.h"
+#include "game/merge/OnBoardRedEvelope.h"
+#include "game/tower/BuildGameDefine.h"
+#include "tests/merge_views/MergeViewsFixture.h"
+
+namespace merge_views_test {
+namespace {
+
+using game::BuildGameDefine;
+using game::MergeGameEventDefine;
+using game::MergeItemType;
+using game::SlotStatus;
+
+class DragTest : public MergeViewsFixture {
+protected:
+    void SetUp() override {
+        MergeViewsFixture::SetUp();
+        auto& events = game::EventManager::Instance();
+        events.AddEventListener(MergeGameEventDefine::BeginDrag, [this] { events_.push_back("begin"); });
+        events.AddEventListener(MergeGameEventDefine::EndDrag, [this] { events_.push_back("end"); });
+        events.AddEventListener(MergeGameEventDefine::ItemMerged, [this](const game::EventArgs* a) {
+            if (auto* m = game::EventArgs::As<game::ItemMergeArgs>(a))
+                merged_.push_back(std::to_string(m->fromIdx) + ">" + std::to_string(m->toIdx));
+        });
+    }
+    // The view's slot, or -1 when it is not in one.
+    int SlotOfView(const game::MergeItemUI* view) const {
+        for (int i = 0; i < 12; ++i)
+            if (Slot(i)->Owner() == view->Owner()->Parent()) return i;
+        return -1;
+    }
+    std::vector<std::string> events_;
+    std::vector<std::string> merged_;
+};
+
+TEST_F(DragTest, PressAndReleaseLiftsTheWorkerAndFliesItHome) {
+    Place(0, 3);
+    StartBoard();
+    game::MergeItemUI* view = View(0);
+    ASSERT_TRUE(view);
+    const engine::Vector3 home = view->GetTransform()->Position();
+    const engine::Vector2 p = SlotPoint(0);
+
+    engine::Input::PushPointerDown(0, p);
+    harness->Frames(1);
+    EXPECT_EQ(view->Owner()->Parent(), board->dragParent.Get());
+    EXPECT_TRUE(board->Moving);
+    EXPECT_EQ(board->dragParent->Tag(), "Moving");
+    EXPECT_FALSE(view->levelTip->ActiveSelf());
+    harness->Step(0.1);  // the 0.08 s lift
+    const engine::Vector3 lifted = view->GetTransform()->Position();
+    EXPECT_NEAR(lifted.x, p.x, 0.01);
+    EXPECT_NEAR(lifted.y, p.y + game::MergeItemMoveHandler::LiftHeight, 0.01);
+    EXPECT_FLOAT_EQ(lifted.z, game::MergeItemMoveHandler::DragDepth);
+
+    engine::Input::PushPointerUp(0, p);
+    harness->Frames(1);
+    EXPECT_EQ((std::vector<std::string>{"begin", "end"}), events_);
+    EXPECT_TRUE(board->Moving) << "cleared only when the flight home ends";
+    harness->Step(0.15);
+    EXPECT_FALSE(board->Moving);
+    EXPECT_EQ(SlotOfView(view), 0);
+    EXPECT_NEAR(view->GetTransform()->Position().x, home.x, 0.01);
+    EXPECT_NEAR(view->GetTransform()->Position().y, home.y, 0.01);
+    EXPECT_EQ(board->dragParent->Tag(), "Untagged");
+    EXPECT_TRUE(view->Owner()->GetComponent<engine::CanvasGroup>()->blocksRaycasts);
+    harness->Step(0.3);
+    EXPECT_TRUE(view->levelTip->ActiveSelf());
+    EXPECT_EQ(LevelAt(0), 3);
+}
+
+TEST_F(DragTest, DropOnAnEqualWorkerMerges) {
+    Place(0, 3);
+    Place(5, 3);
+    StartBoard();
+    DragSlot(0, 5);
+    EXPECT_EQ(LevelAt(0), 0);
+    EXPECT_EQ(LevelAt(5), 4);
+    EXPECT_EQ(merged_, (std::vector<std::string>{"0>5"}));
+    EXPECT_EQ(Usage("Homepage_Merge_Click"), (std::vector<std::vector<std::string>>{{"highlevel=4"}}));
+    EXPECT_EQ(cashTasks, (std::vector<int>{game::MergeViewsNeighbours::CashTaskCompoundWorker}));
+    EXPECT_FALSE(board->Moving);
+    EXPECT_EQ(View(0), nullptr);
+    ASSERT_TRUE(View(5));
+    EXPECT_EQ(View(5)->data, logic().GetItem(5));
+    EXPECT_EQ(Slot(0)->Owner()->Tag(), "Untagged");
+    // The board takes the next press at once.
+    Place(1, 4);
+    board->RefreshGameboard();
+    harness->Frames(1);
+    DragSlot(1, 5);
+    EXPECT_EQ(LevelAt(5), 5);
+}
+
+TEST_F(DragTest, DropOnADifferentWorkerSwapsWhenTheFlightEnds) {
+    auto a = Place(0, 3);
+    auto b = Place(6, 5);
+    StartBoard();
+    game::MergeItemUI* dragged = View(0);
+    game::MergeItemUI* target = View(6);
+    DragSlot(0, 6, 0);
+    // The model waits for the 0.16 s flight.
+    EXPECT_EQ(logic().GetItem(0), a);
+    EXPECT_EQ(logic().GetItem(6), b);
+    EXPECT_TRUE(board->Moving);
+    harness->Step(0.1);
+    EXPECT_EQ(logic().GetItem(0), a);
+    harness->Step(0.1);
+    EXPECT_EQ(logic().GetItem(0), b);
+    EXPECT_EQ(logic().GetItem(6), a);
+    EXPECT_FALSE(board->Moving);
+    EXPECT_EQ(SlotOfView(dragged), 6);
+    EXPECT_EQ(SlotOfView(target), 0);
+    EXPECT_EQ(View(0)->data, b);
+    EXPECT_EQ(View(6)->data, a);
+    EXPECT_EQ(Slot(0)->Owner()->Tag(), "Untagged");
+    EXPECT_EQ(Slot(6)->Owner()->Tag(), "Untagged");
+    harness->Step(0.2);
+    EXPECT_NEAR(dragged->GetTransform()->Position().x, Slot(6)->GetTransform()->Position().x, 0.01);
+    EXPECT_NEAR(target->GetTransform()->Position().y, Slot(0)->GetTransform()->Position().y, 0.01);
+}
+
+TEST_F(DragTest, DropOnAnEmptySlotMovesTheModelAtOnce) {
+    auto a = Place(2, 4);
+    StartBoard();
+    game::MergeItemUI* view = View(2);
+    DragSlot(2, 9, 0);
+    EXPECT_EQ(logic().GetItem(9), a);
+    EXPECT_EQ(logic().GetItem(2), nullptr);
+    EXPECT_EQ(logic().GetSlotData(2)->slotStatus, SlotStatus::empty);
+    EXPECT_TRUE(board->Moving);
+    harness->Step(0.15);
+    EXPECT_FALSE(board->Moving);
+    EXPECT_EQ(View(9), view);
+    EXPECT_NEAR(view->GetTransform()->Position().x, Slot(9)->GetTransform()->Position().x, 0.01);
+}
+
+TEST_F(DragTest, ReleasesThatTakeNoDropFlyHome) {
+    struct Case {
+        const char* name;
+        int occupant;  // -1 released outside, -2 back on the start slot; in slot 7: 1 a box, 2 a stationed
+                       // worker, 3 a lock
+    } cases[] = {{"outside the board", -1},
+                 {"on the start slot", -2},
+                 {"on a box", 1},
+                 {"on a stationed worker", 2},
+                 {"on a locked slot", 3}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        auto worker = Place(0, 2);
+        if (c.occupant == 1) PlaceBox(7, 0);
+        if (c.occupant == 2) Place(7, 2, true);
+        if (c.occupant == 3) logic().GetSlotData(7)->slotStatus = SlotStatus::locked;
+        StartBoard();
+        game::MergeItemUI* view = View(0);
+        engine::Vector2 to = c.occupant == -1
+                                 ? Nowhere()
+                                 : (c.occupant == -2 ? SlotPoint(0) + engine::Vector2{30, 30} : SlotPoint(7));
+        if (c.occupant == -2) {
+            // Away and back onto the start slot.
+            engine::Vector2 p = SlotPoint(0);
+            engine::Input::PushPointerDown(0, p);
+            harness->Frames(1);
+            for (engine::Vector2 q : {p + engine::Vector2{100, 0}, p + engine::Vector2{200, 0}, p}) {
+                engine::Input::PushPointerMove(0, q);
+                harness->Frames(1);
+            }
+            engine::Input::PushPointerUp(0, p);
+            harness->Frames(1);
+            harness->Step(0.3);
+        } else {
+            DragTo(0, to);
+        }
+        EXPECT_EQ(logic().GetItem(0), worker);
+        EXPECT_EQ(SlotOfView(view), 0);
+        EXPECT_FALSE(board->Moving);
+        if (c.occupant == 1) EXPECT_EQ(logic().GetItem(7)->type, MergeItemType::TYPE_BOX);
+        if (c.occupant == 2) EXPECT_TRUE(logic().GetItem(7)->OnStation);
+        if (c.occupant == 3) {
+            // A locked slot keeps its lock and takes nothing.
+            EXPECT_EQ(logic().GetSlotData(7)->slotStatus, SlotStatus::locked);
+            EXPECT_EQ(logic().GetItem(7), nullptr);
+        }
+        EXPECT_EQ(board->dragParent->Tag(), "Untagged");
+        EXPECT_EQ(Slot(0)->Owner()->Tag(), "Untagged");
+    }
+}
+
+TEST_F(DragTest, TwoTopLevelWorkersBecomeAProfitCat) {
+    const int top = logic().maxWorkerLevel;
+    Place(1, top);
+    Place(2, top);
+    StartBoard();
+    int changes = 0;
+    game::EventManager::Instance().AddEventListener(BuildGameDefine::EVENT_BOARD_WORKER_CHANGE,
+                                                    [&] { ++changes; });
+    DragSlot(1, 2);
+    EXPECT_EQ(logic().GetItem(1), nullptr);
+    EXPECT_EQ(logic().GetItem(2), nullptr);
+    const std::string price = game::WorkShopManager::Instance().GetBasePrice(top).ToString();
+    EXPECT_EQ(fuCats, (std::vector<std::string>{price + "@50"}));
+    EXPECT_GE(changes, 1);
+    EXPECT_TRUE(merged_.empty());
+    EXPECT_FALSE(board->Moving);
+    harness->Frames(1);
+    EXPECT_EQ(View(1), nullptr);
+    EXPECT_EQ(View(2), nullptr);
+}
+
+TEST_F(DragTest, PressesDuringAFlightAreRefused) {
+    Place(0, 2);
+    Place(1, 3);
+    StartBoard();
+    DragTo(0, Nowhere(), 0);
+    ASSERT_TRUE(board->Moving);
+    events_.clear();
+    game::MergeItemUI* other = View(1);
+    TapSlot(1);
+    EXPECT_TRUE(events_.empty());
+    EXPECT_EQ(SlotOfView(other), 1);
+}
+
+TEST_F(DragTest, ARefusedPressCancelsTheEngineDrag) {
+    Place(0, 2, true);  // on a station: never lifted
+    Place(3, 2);
+    StartBoard();
+    DragSlot(0, 3);
+    EXPECT_TRUE(events_.empty());
+    EXPECT_FALSE(game::MergeItemMoveHandler::itemBeingDragged);
+    EXPECT_EQ(LevelAt(0), 2);
+    EXPECT_EQ(LevelAt(3), 2);
+    EXPECT_EQ(View(0)->Owner()->Parent(), Slot(0)->Owner());
+    EXPECT_FALSE(board->Moving);
+}
+
+TEST_F(DragTest, TapOpensABoxWithoutADrag) {
+    logic().data.DiscoverLevel = 6;
+    PlaceBox(4, 0);
+    StartBoard();
+    TapSlot(4);
+    EXPECT_TRUE(events_.empty());
+    EXPECT_FALSE(board->Moving);
+    harness->Step(0.5);  // the cloud
+    auto item = logic().GetItem(4);
+    ASSERT_TRUE(item);
+    EXPECT_EQ(item->type, MergeItemType::TYPE_WOKRER);
+    EXPECT_EQ(LevelAt(4), 1);
+}
+
+TEST_F(DragTest, TapOpensTheRedEnvelope) {
+    logic().SetItem(3, logic().NewItem(MergeItemType::TYPE_RED, -1));
+    int dialogs = 0;
+    game::MergeNeighbours::TryShowRainRedPacketDialog = [&] { ++dialogs; };
+    StartBoard();
+    TapSlot(3);
+    game::MergeNeighbours::TryShowRainRedPacketDialog = nullptr;
+    EXPECT_EQ(dialogs, 1);
+    EXPECT_EQ(logic().GetItem(3), nullptr);
+    EXPECT_TRUE(events_.empty());
+}
+
+TEST_F(DragTest, AViewTakenAwayWhileLiftedDoesNotLockTheBoard) {
+    Place(0, 2);
+    Place(1, 2);
+    StartBoard();
+    const engine::Vector2 p = SlotPoint(0);
+    engine::Input::PushPointerDown(0, p);
+    harness->Frames(1);
+    engine::Input::PushPointerMove(0, p + engine::Vector2{0, 200});
+    harness->Frames(1);
+    ASSERT_TRUE(game::MergeItemMoveHandler::itemBeingDragged);
+    board->DeleteItem(0);  // a rule beside the finger takes the worker
+    harness->Frames(1);
+    engine::Input::PushPointerUp(0, p);
+    harness->Frames(1);
+    EXPECT_FALSE(board->Moving);
+    EXPECT_EQ(board->dragParent->Tag(), "Untagged");
+    EXPECT_EQ(Slot(0)->Owner()->Tag(), "Untagged");
+    // The next press lifts again.
+    DragSlot(1, 5);
+    EXPECT_EQ(LevelAt(5), 2);
+}
+
+}  // namespace
+}  // namespace merge_views_test
+
+namespace merge_views_test {
+namespace {
+
+// Auto-merge beside the finger: it must leave the lifted worker (and a flying one) alone. Disabled until
+// AutoMerge skips its pair while MergeGame::Moving is set.
+TEST_F(DragTest, DISABLED_AutoMergeLeavesALiftedWorkerAlone) {
+    auto* buffs = engine::SceneObject::Create("BuffManager")->AddComponent<game::BuffManager>();
+    engine::SceneObject::Create("AutoMerge")->AddComponent<game::AutoMerge>();
+    Place(0, 3);
+    Place(2, 3);
+    StartBoard();
+    const engine::Vector2 p = SlotPoint(0);
+    engine::Input::PushPointerDown(0, p);
+    harness->Frames(1);
+    engine::Input::PushPointerMove(0, p + engine::Vector2{0, 300});
+    harness->Frames(1);
+    buffs->AddBuffTimeWithType(game::BuffType::AutoMerge);
+    harness->Step(1.0);
+    EXPECT_EQ(LevelAt(0), 3) << "the lifted worker was merged away";
+    EXPECT_EQ(LevelAt(2), 3);
+    engine::Input::PushPointerUp(0, p + engine::Vector2{0, 300});
+    harness->Frames(1);
+    harness->Step(1.0);
+    EXPECT_EQ(LevelAt(2), 4) << "once it is home the pair merges";
+    EXPECT_EQ(LevelAt(0), 0);
+}
+
+}  // namespace
+}  // namespace merge_views_test

@@ -1,0 +1,195 @@
+#include <gtest/gtest.h>
+
+#include "engine/ui/Material.h"
+#include "game/merge/ShopItemDatamodel.h"
+#include "game/merge/WorkerAlertItem.h"
+#include "game/merge/WorkerMarket.h"
+#include "game/merge/WorkerShopAlertUI.h"
+#include "game/tower/BuildGameDefine.h"
+#include "game/tower/CurrencyManager.h"
+#include "tests/merge_views/MergeViewsFixture.h"
+
+namespace merge_views_test {
+namespace {
+
+using game::WorkerAlertItem;
+using game::WorkerShopAlertUI;
+
+class ShopTest : public MergeViewsFixture {
+protected:
+    void SetUp() override {
+        MergeViewsFixture::SetUp();
+        game::EventManager::Instance().AddEventListener(game::BuildGameDefine::EVEENT_BUY_WORKER,
+                                                        [this] { ++buyEvents; });
+    }
+    // The shop button of the main screen, tapped.
+    void OpenShop() {
+        if (!market) {
+            engine::SceneObject* o = engine::SceneObject::CreateUI("WorkerMarket", gameLayer);
+            o->GetRectTransform()->sizeDelta = {160, 160};
+            o->GetRectTransform()->anchoredPosition = {-400, -880};
+            o->AddComponent<engine::Image>();
+            o->AddComponent<engine::Button>();
+            market = o->AddComponent<game::WorkerMarket>();
+            harness->Frames(1);
+        }
+        engine::Vector2 p = ScreenOf(market->Owner());
+        harness->TapAt(p.x, p.y);
+    }
+    static WorkerShopAlertUI* Shop() {
+        auto& cache = game::UIManager::GetInstance().uiCache;
+        auto it = cache.find(WorkerShopAlertUI::DialogId);
+        return it == cache.end() ? nullptr : dynamic_cast<WorkerShopAlertUI*>(it->second.Get());
+    }
+    static WorkerAlertItem* Row(int level) {
+        engine::SceneObject* o = Shop()->Items().at(level - 1).Get();
+        return o ? o->GetComponent<WorkerAlertItem>() : nullptr;
+    }
+    static std::string ButtonText(WorkerAlertItem* row) {
+        return row->buyButton->Owner()->GetComponentInChildren<engine::Text>(true)->GetText();
+    }
+    static bool Showing() {
+        return game::UIManager::GetInstance().IsWindowShowing(WorkerShopAlertUI::DialogId);
+    }
+    void FillBoard() {
+        for (int i = 0; i < 12; ++i) Place(i, 1);
+        board->RefreshGameboard();
+        harness->Frames(1);
+    }
+
+    game::WorkerMarket* market = nullptr;
+    int buyEvents = 0;
+};
+
+TEST_F(ShopTest, TheRowsComeAQuarterSecondAfterTheFirstOpening) {
+    SetCoins(12345);
+    StartBoard();
+    int redDots = 0;
+    game::EventManager::Instance().AddEventListener(game::BuildGameDefine::EVENT_MAINUI_REDDOT_MARKET,
+                                                    [&] { ++redDots; });
+    OpenShop();
+    EXPECT_EQ(redDots, 1);
+    EXPECT_EQ(Usage("Market_Homepage_Click").size(), 1u);
+    ASSERT_TRUE(Shop());
+    harness->Frames(1);
+    EXPECT_EQ(Shop()->coinText->GetText(), "1.2万");
+    EXPECT_EQ(Usage("Market_Pop_Show").size(), 1u);
+    EXPECT_TRUE(Shop()->Items().empty());
+    harness->Step(0.3);
+    const size_t levels = game::WorkShopManager::Instance().ShopItems->size();
+    ASSERT_EQ(Shop()->Items().size(), levels);
+    // DL 1: level 1 for coins, the rest locked.
+    EXPECT_EQ(ButtonText(Row(1)), "100");
+    EXPECT_TRUE(Row(1)->buyButton->Owner()->ActiveSelf());
+    EXPECT_FALSE(Row(2)->buyButton->Owner()->ActiveSelf());
+    EXPECT_TRUE(Row(2)->profileImage->Owner()->ActiveSelf());
+    auto silhouette = Row(2)->profileImage->GetMaterial();
+    ASSERT_TRUE(silhouette);
+    EXPECT_EQ(silhouette->GetShader()->Name(), "UI/FillColorShader");
+    EXPECT_FLOAT_EQ(silhouette->MainColor().g, 0.87f);
+
+    // A later showing binds the rows again with the lock rule of now.
+    game::UIManager::GetInstance().HandleBackPress();
+    harness->Step(0.3);
+    logic().data.DiscoverLevel = 8;
+    OpenShop();
+    harness->Step(0.3);
+    EXPECT_EQ(Shop()->Items().size(), levels) << "built once";
+    EXPECT_EQ(ButtonText(Row(4)),
+              game::CurrencyManager::GetSuffix(game::WorkShopManager::Instance().GetBasePrice(4)));
+    EXPECT_EQ(ButtonText(Row(5)), "免费");
+    EXPECT_EQ(Row(5)->buyButtonImage->GetSprite(), Row(5)->adIcon);
+    EXPECT_FALSE(Row(6)->buyButton->Owner()->ActiveSelf());
+}
+
+TEST_F(ShopTest, ACoinPurchaseRaisesTheRowPriceAndCountsOnlyOnSuccess) {
+    SetCoins(150);
+    StartBoard();
+    OpenShop();
+    harness->Step(0.5);
+    WorkerAlertItem* row = Row(1);
+    row->buyButton->Press();
+    EXPECT_EQ(LevelAt(0), 1);
+    EXPECT_EQ(Coins(), "50");
+    EXPECT_EQ(ButtonText(row), "107");
+    EXPECT_EQ(shopBuyRecords, 1);
+    EXPECT_EQ(buyEvents, 1);
+    EXPECT_EQ(Shop()->coinText->GetText(), "50");
+    EXPECT_EQ(LastToast(), "购买成功");
+    // Too few coins: the toast, no purchase, no count; the event still goes out.
+    row->buyButton->Press();
+    EXPECT_EQ(LastToast(), "资金不足");
+    EXPECT_EQ(Coins(), "50");
+    EXPECT_EQ(ButtonText(row), "107");
+    EXPECT_EQ(shopBuyRecords, 1);
+    EXPECT_EQ(buyEvents, 2);
+    EXPECT_EQ(Usage("Market_Pop_Buy_Click"),
+              (std::vector<std::vector<std::string>>{{"type=coin"}, {"type=coin"}}));
+}
+
+TEST_F(ShopTest, AnAdPurchaseOnAFullBoardIsRefusedBeforeTheAd) {
+    logic().data.DiscoverLevel = 8;
+    StartBoard();
+    FillBoard();
+    OpenShop();
+    harness->Step(0.5);
+    WorkerAlertItem* row = Row(5);
+    ASSERT_TRUE(row->DataModel()->adUnlock);
+    row->buyButton->Press();
+    harness->Step(0.5);
+    EXPECT_TRUE(ShownAds().empty());
+    EXPECT_EQ(LastToast(), "工人位置已满，请合成或遣散");
+    EXPECT_EQ(shopBuyRecords, 0);
+    EXPECT_EQ(buyEvents, 1);
+    EXPECT_EQ(Usage("Market_Pop_Buy_Click"), (std::vector<std::vector<std::string>>{{"type=ad"}}));
+}
+
+TEST_F(ShopTest, AnAdPurchaseCountsOnlyAWorkerPlaced) {
+    logic().data.DiscoverLevel = 8;
+    StartBoard();
+    OpenShop();
+    harness->Step(0.5);
+    WorkerAlertItem* row = Row(5);
+    row->buyButton->Press();
+    EXPECT_EQ(buyEvents, 1) << "without waiting for the ad";
+    harness->Step(0.5);
+    EXPECT_EQ(ShownAds(), (std::vector<int>{WorkerAlertItem::AdId}));
+    EXPECT_EQ(LevelAt(0), 5);
+    EXPECT_EQ(shopBuyRecords, 1);
+    EXPECT_EQ(row->DataModel()->buyTimes, 0);
+
+    // The board fills up while the second ad plays: no worker, no count.
+    Script::Set("ads.playSeconds", 0.3);
+    row->buyButton->Press();
+    for (int i = 1; i < 12; ++i) Place(i, 1);
+    harness->Step(1.5);
+    EXPECT_EQ(ShownAds().size(), 2u);
+    EXPECT_EQ(LastToast(), "工人位置已满，请合成或遣散");
+    EXPECT_EQ(shopBuyRecords, 1);
+}
+
+TEST_F(ShopTest, ClosingRecordsHowAndALockedRowDoesNothing) {
+    SetCoins(100000);
+    StartBoard();
+    OpenShop();
+    harness->Step(0.5);
+    Row(3)->BuyButtonClick();
+    EXPECT_EQ(buyEvents, 0);
+    EXPECT_EQ(logic().CurrentWorkerCount(), 0);
+    EXPECT_TRUE(Usage("Market_Pop_Buy_Click").empty());
+
+    game::UIManager::GetInstance().HandleBackPress();
+    harness->Step(0.3);
+    EXPECT_FALSE(Showing());
+    OpenShop();
+    harness->Step(0.3);
+    ASSERT_TRUE(Showing());
+    Shop()->closeButton->Press();
+    harness->Step(0.3);
+    EXPECT_FALSE(Showing());
+    EXPECT_EQ(Usage("Market_Dialog_Close_Click"),
+              (std::vector<std::vector<std::string>>{{"type=sys"}, {"type=btn"}}));
+}
+
+}  // namespace
+}  // namespace merge_views_test

@@ -1,0 +1,141 @@
+#include <gtest/gtest.h>
+
+#include "engine/world/BoxCollider2D.h"
+#include "engine/world/Camera.h"
+#include "game/tower/BuildGame.h"
+#include "game/tower/BuildGameData.h"
+#include "game/tower/BuildGameTouchHandler.h"
+#include "game/tower/BuildingStatus.h"
+#include "game/tower/FloorData.h"
+#include "game/tower/FloorWorkerDefault.h"
+#include "tests/merge_views/MergeViewsFixture.h"
+
+namespace merge_views_test {
+namespace {
+
+// A tower whose floor under construction needs workers of level 2, with its stations in the world
+// above the board: the tower's touch area over them takes the drops.
+class StationTest : public MergeViewsFixture {
+protected:
+    void BuildTower() {
+        for (int i = 1; i <= 3; ++i) {
+            auto floor = tower().NewFloor(101);
+            ASSERT_TRUE(floor);
+            if (i < 3) floor->status = game::BuildingStatus::InBusiness;
+        }
+    }
+    // The tower scene with one station (index 1) in the world under the touch area, at screen (540, 1460)
+    // once the scene has placed its camera.
+    void StartTowerScene() {
+        engine::SceneObject* cam = engine::SceneObject::Create("Main Camera");
+        cam->SetTag("MainCamera");
+        cam->GetTransform()->SetPosition({0, 0, -10});
+        cam->AddComponent<engine::Camera>()->SetOrthographicSize(9.6f);
+        scene = engine::SceneObject::Create("BuildGame")->AddComponent<game::BuildGame>();
+        engine::SceneObject* station = engine::SceneObject::Create("Station1");
+        station->AddComponent<engine::BoxCollider2D>()->size = {2, 2};
+        station->AddComponent<game::FloorWorkerDefault>()->stationIndex = 1;
+        touch = engine::SceneObject::CreateUI("TowerTouch", gameLayer);
+        touch->GetRectTransform()->sizeDelta = {1080, 800};
+        touch->GetRectTransform()->anchoredPosition = {0, 500};
+        touch->AddComponent<engine::Image>()->SetColor({1, 1, 1, 0});
+        touch->AddComponent<game::BuildGameTouchHandler>();
+        harness->Frames(2);
+        engine::Vector3 p = engine::Camera::Main()->ScreenToWorldPoint({540, 1460, 0});
+        station->GetTransform()->SetPosition({p.x, p.y, 0});
+    }
+    // The station's place on the screen, through the camera the tower scene has placed.
+    static engine::Vector2 StationPoint() {
+        engine::Camera* cam = engine::Camera::Main();
+        return cam->WorldToScreenPoint(engine::SceneObject::Find("Station1")->GetTransform()->Position())
+            .XY();
+    }
+
+    game::BuildGame* scene = nullptr;
+    engine::SceneObject* touch = nullptr;
+};
+
+TEST_F(StationTest, AWorkerDroppedOnAStationGoesThere) {
+    BuildTower();
+    StartTowerScene();
+    Place(0, 3);
+    StartBoard();
+    DragTo(0, StationPoint());
+    EXPECT_EQ(tower().GetCurrentWorkerID(1), Id(3));
+    EXPECT_EQ(logic().GetItem(0), nullptr);
+    harness->Frames(1);
+    EXPECT_EQ(View(0), nullptr);
+    EXPECT_FALSE(board->Moving);
+    EXPECT_EQ(game::MergeItemMoveHandler::enterStationIndex, -1);
+    EXPECT_EQ(Usage("Homepage_Worker_Send"),
+              (std::vector<std::vector<std::string>>{{"type=True", "source=drag"}}));
+    // The board takes the next drag.
+    Place(4, 2);
+    Place(5, 2);
+    board->RefreshGameboard();
+    harness->Frames(1);
+    DragSlot(4, 5);
+    EXPECT_EQ(LevelAt(5), 3);
+}
+
+TEST_F(StationTest, RecallTakesTheWorkerFromTheStationThatHoldsIt) {
+    BuildTower();
+    StartTowerScene();
+    auto& workers = tower().data->workers;
+    workers = {Id(2), -1, Id(5)};
+    // Board index 0 is also a station index: the recall must not clear station 0.
+    Place(0, 5, true);
+    StartBoard();
+    TapSlot(0);
+    EXPECT_EQ(workers, (std::vector<int>{Id(2), -1, -1}));
+    EXPECT_EQ(Usage("Homepage_Worker_Back"), (std::vector<std::vector<std::string>>{{"source=1"}}));
+    // The dimmed copy left and the worker came back through the tower's pool: once, and free.
+    harness->Step(0.2);
+    EXPECT_TRUE(tower().data->workerPool.empty());
+    int fives = 0;
+    for (int i = 0; i < 12; ++i) {
+        if (LevelAt(i) != 5) continue;
+        ++fives;
+        EXPECT_FALSE(logic().GetItem(i)->OnStation);
+    }
+    EXPECT_EQ(fives, 1);
+}
+
+TEST_F(StationTest, RecallWithoutTheTowerSceneAndWithAStaleMark) {
+    auto& workers = tower().data->workers;
+    workers = {-1, Id(4), -1};
+    Place(7, 4, true);
+    Place(8, 6, true);  // no station holds a worker of this id
+    StartBoard();
+    TapSlot(7);
+    EXPECT_EQ(workers, (std::vector<int>{-1, -1, -1}));
+    EXPECT_EQ(tower().data->workerPool, (std::vector<int>{Id(4)}));
+    EXPECT_EQ(logic().GetItem(7), nullptr);
+    TapSlot(8);
+    ASSERT_TRUE(logic().GetItem(8));
+    EXPECT_FALSE(logic().GetItem(8)->OnStation);
+    EXPECT_EQ(LevelAt(8), 6);
+    EXPECT_EQ(tower().data->workerPool, (std::vector<int>{Id(4)}));
+}
+
+TEST_F(StationTest, NoRecallDuringAGuideStep) {
+    auto& workers = tower().data->workers;
+    workers = {-1, Id(4), -1};
+    Place(3, 4, true);
+    StartBoard();
+    game::PlatformNeighbours::IsInGuide = [] { return true; };
+    game::MergeViewsNeighbours::IsGuideing = [] { return true; };
+    int steps = 0;
+    game::TowerSceneNeighbours::GuideNextStep = [&] { ++steps; };
+    TapSlot(3);
+    EXPECT_EQ(workers[1], Id(4));
+    EXPECT_TRUE(logic().GetItem(3)->OnStation);
+    EXPECT_EQ(steps, 0);
+    game::MergeViewsNeighbours::IsGuideing = [] { return false; };
+    TapSlot(3);
+    EXPECT_EQ(workers[1], -1);
+    EXPECT_EQ(steps, 1);
+}
+
+}  // namespace
+}  // namespace merge_views_test

@@ -1,0 +1,170 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "engine/EngineModules.h"
+#include "engine/io/Settings.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Template.h"
+#include "engine/world/Camera.h"
+#include "game/GameRegistration.h"
+#include "game/framework/EventManager.h"
+#include "game/framework/InfoView.h"
+#include "game/framework/UIManager.h"
+#include "game/framework/UIWindow.h"
+#include "game/merge/MergeGameLogic.h"
+#include "game/merge/MergeItemMoveHandler.h"
+#include "game/merge/MergeNeighbours.h"
+#include "game/merge/WorkShopManager.h"
+#include "game/platform/RouteHelper.h"
+#include "game/tower/BuildGame.h"
+#include "game/tower/BuildGameLogic.h"
+#include "game/tower/BuildGameTouchHandler.h"
+#include "game/tower/Floor.h"
+#include "game/tower/FloorData.h"
+#include "game/tower/FloorcontentSData.h"
+#include "game/tower/SceneRegistration.h"
+#include "game/tower/StartupNeighbours.h"
+#include "game/tower/TowerNeighbours.h"
+#include "game/tower/TowerSceneNeighbours.h"
+#include "sim/android/PlatformRecord.h"
+#include "sim/android/Script.h"
+#include "tests/support/Harness.h"
+
+namespace towertest {
+
+using game::BuildGame;
+using game::BuildGameLogic;
+using game::BuildingStatus;
+using game::Floor;
+using game::FloorData;
+
+// The tower scene in a headless game screen: a main camera, an overlay canvas with the touch area, the
+// bubble manager and the two dialog roots, the game manager, and "prefabs/BuildGame". The tower model
+// starts empty; each test builds the tower it needs before the scene's first frame (Start).
+class TowerSceneTest : public ::testing::Test {
+protected:
+    TowerSceneTest() {
+        engine::InstallModules();
+        game::RegisterComponents();
+        game::RegisterTowerSceneComponents();
+        game::TowerNeighbours::IsInGuide = [this] { return inGuide; };
+        game::TowerSceneNeighbours::RecordSendWorker = [this] { ++sendWorkerRecords; };
+        BuildGameLogic::Instance().LoadGame();
+    }
+    // Game singletons and hooks are reset before the engine starts and after it has shut down.
+    struct Reset {
+        Reset() { ResetGame(); }
+        ~Reset() { ResetGame(); }
+    };
+
+    static void ResetGame() {
+        game::EventManager::Instance().Dispose();
+        BuildGameLogic::DestroyInstance();
+        game::MergeGameLogic::DestroyInstance();
+        game::WorkShopManager::DestroyInstance();
+        game::TowerNeighbours::IsInGuide = nullptr;
+        game::TowerSceneNeighbours::RecordSendWorker = nullptr;
+        game::TowerSceneNeighbours::NeedCreateCardBubble = nullptr;
+        game::StartupNeighbours::Clear();
+        game::BuildGameTouchHandler::draged = false;
+        game::MergeItemMoveHandler::itemBeingDragged.Reset();
+        game::MergeItemMoveHandler::enterStationIndex = -1;
+        sim::android::Script::Reset();
+        game::RouteHelper::GetInstance().isProcessingPush = false;
+    }
+
+    // Floors 1..n in business, then one under construction when asked. Before Start().
+    void BuildTower(int inBusiness, bool underConstruction = false) {
+        BuildGameLogic& m = Model();
+        for (int i = 0; i < inBusiness + (underConstruction ? 1 : 0); ++i) {
+            auto contents = m.GetAvailableFloorContent();
+            ASSERT_FALSE(contents.empty());
+            auto f = m.NewFloor(contents[0]->id);
+            ASSERT_TRUE(f);
+            if (i < inBusiness) f->status = BuildingStatus::InBusiness;
+        }
+        m.CalculateFloorConstructionTime();
+    }
+
+    // Builds the scene and runs its first frames (the floors are built one frame after the first).
+    void Start(int frames = 3) {
+        nlohmann::json scene = {
+            {"objects",
+             {{{"name", "Main Camera"},
+               {"tag", "MainCamera"},
+               {"transform", {{"position", {0, 0, -10}}}},
+               {"components", {{{"type", "Camera"}}}}},
+              {{"name", "SoundManager"}, {"components", {{{"type", "SoundManager"}}}}},
+              {{"name", "Canvas"},
+               {"rect", nlohmann::json::object()},
+               {"components",
+                {{{"type", "Canvas"}, {"renderMode", "ScreenSpaceOverlay"}},
+                 {{"type", "CanvasScaler"},
+                  {"uiScaleMode", "ScaleWithScreenSize"},
+                  {"referenceResolution", {1080, 1920}}}}},
+               {"children",
+                {{{"template", "prefabs/BuildGameTouch"}},
+                 {{"template", "prefabs/BubbleManager"}},
+                 {{"name", "DialogRoot"},
+                  {"rect", {{"anchorMin", {0, 0}}, {"anchorMax", {1, 1}}, {"sizeDelta", {0, 0}}}}},
+                 {{"name", "TopViewRoot"},
+                  {"rect", {{"anchorMin", {0, 0}}, {"anchorMax", {1, 1}}, {"sizeDelta", {0, 0}}}}}}}},
+              {{"name", "GameManager"},
+               {"components",
+                {{{"type", "GameManager"},
+                  {"DialogRoot", "@Canvas/DialogRoot"},
+                  {"TopViewRoot", "@Canvas/TopViewRoot"},
+                  {"animationAtlas", "$atlas/Animation"}}}}},
+              {{"name", "BuffManager"}, {"components", {{{"type", "BuffManager"}}}}},
+              {{"template", "prefabs/BuildGame"}}}}};
+        engine::Template::FromJson("test/TowerScene", scene)
+            ->InstantiateScene(engine::SceneManager::ActiveScene());
+        h.Frames(frames);
+    }
+
+    static BuildGameLogic& Model() { return BuildGameLogic::Instance(); }
+    static BuildGame& Scene() { return *BuildGame::Instance(); }
+    static game::UIManager& Ui() { return game::UIManager::GetInstance(); }
+
+    // A worker of that level on board slot `slot`.
+    static void PutWorker(int slot, int level) {
+        auto& board = game::MergeGameLogic::Instance();
+        auto row = board.GetStaticMergItemDataByLevel(level);
+        ASSERT_TRUE(row);
+        board.SetItem(slot, board.NewItem(game::MergeItemType::TYPE_WOKRER, row->id));
+    }
+    // The level of the worker on a station, 0 when empty.
+    static int StationLevel(int station) {
+        auto row = Model().GetCurrentWorkerDataID(station);
+        return row ? row->level : 0;
+    }
+    static std::shared_ptr<FloorData> UnderConstruction() { return Model().GetBuildingUnderConstruction(); }
+
+    // Usage events of a name since the last Clear.
+    static std::vector<sim::android::UsageEvent> Usage(const std::string& name) {
+        std::vector<sim::android::UsageEvent> out;
+        for (auto& e : sim::android::PlatformRecord::UsageEvents())
+            if (e.path == name) out.push_back(e);
+        return out;
+    }
+
+    // The toast text on screen, empty when none.
+    static std::string Toast() {
+        auto& view = Ui().infoView;
+        return view && view->ShowingToastBox() ? view->toastBoxContent : std::string();
+    }
+
+    Reset reset_;
+    test::Harness h;
+    bool inGuide = false;
+    int sendWorkerRecords = 0;
+};
+
+}  // namespace towertest
