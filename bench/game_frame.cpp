@@ -1,6 +1,7 @@
 // One frame of the game scene: the tower with 25 floors (24 in business, the top one under construction
 // with its three stations taken and the workers awake), a full merge board, the main screen, the reward
 // bubbles and the ambience (clouds, birds, cars). Reports the time and the heap allocations per frame.
+// BENCH_FLOORS=n in the environment builds n floors instead (the top one under construction).
 #include <benchmark/benchmark.h>
 
 #include <atomic>

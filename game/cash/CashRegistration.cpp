@@ -13,6 +13,7 @@
 #include "game/cash/WithdrawCashValue.h"
 #include "game/cash/WithdrawSignCashValue.h"
 #include "game/cash/WithdrawValueItem.h"
+#include "game/merge/MergeViewsNeighbours.h"
 #include "game/tower/StartupNeighbours.h"
 
 namespace game {
@@ -53,6 +54,9 @@ void RegisterCashComponents() {
     };
     StartupNeighbours::UpdateWXOpenId = [](const std::string& openId) {
         CashController::GetInstance().UpdateWXOpenId(openId);
+    };
+    MergeViewsNeighbours::AddDoCashTask = [](int type) {
+        if (KnownTaskType(type)) CashController::GetInstance().AddDoCashTask(TaskType(type));
     };
 }
 

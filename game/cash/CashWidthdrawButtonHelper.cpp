@@ -54,7 +54,8 @@ void Tip(const std::string& title, const std::string& tip, const std::string& bu
 
 std::string CashWidthdrawButtonHelper::GeneralFloat(float value) {
     char buffer[32];
-    auto result = std::to_chars(buffer, buffer + sizeof buffer, static_cast<double>(value), std::chars_format::general, 7);
+    auto result = std::to_chars(buffer, buffer + sizeof buffer, static_cast<double>(value),
+                                std::chars_format::general, 7);
     std::string text(buffer, result.ptr);
     for (char& c : text)
         if (c == 'e') c = 'E';

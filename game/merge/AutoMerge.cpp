@@ -1,6 +1,7 @@
 #include "game/merge/AutoMerge.h"
 
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/framework/EventManager.h"
 #include "game/framework/MTimeUtil.h"
@@ -23,6 +24,8 @@ void AutoMerge::Describe(engine::FieldVisitor& v) {
 void AutoMerge::Awake() {
     if (countDown) countDown->SetActive(false);
     _buffState = false;
+    // The auto-merge entry opens its dialog on a tap.
+    if (auto* button = Owner()->GetComponent<engine::Button>()) button->onClick.AddListener([this] { AutoMergeClick(); });
 }
 
 void AutoMerge::SetBuffState(bool state) {
@@ -53,7 +56,8 @@ void AutoMerge::Update(float dt) {
             countDownText->SetText(
                 MTimeUtil::FormatTwoWithSecond(buffs->GetBuffTimeWithType(BuffType::AutoMerge)));
         SetBuffState(true);
-        if (MergeGame* board = MergeGame::Instance()) {
+        // Never while the player holds or flies a worker: the pair may be the one under the finger.
+        if (MergeGame* board = MergeGame::Instance(); board && !board->Moving) {
             std::vector<int> pair = board->FindSameTwoBuildingIndex();
             if (pair.size() >= 2) board->MergeLevelUp(pair[0], pair[1], false);
         }

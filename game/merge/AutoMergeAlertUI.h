@@ -8,7 +8,7 @@ namespace game {
 class AutoMergeAlertUI : public BuffAlertUI {
 public:
     static inline const std::string DialogId = "ALertUI/AutoMergeAlertUI";
-    static constexpr int AdId = 1000037;
+    static constexpr int AdId = AdsConst::Ad_auto_merge;
 
     // The activation button.
     void AddAutoMergeClick() { Activate(); }

@@ -6,6 +6,7 @@
 #include "engine/scene/Ref.h"
 #include "game/framework/UIWindow.h"
 #include "game/merge/BuffDataModel.h"
+#include "game/platform/AdsConst.h"
 #include "game/tower/MainUI.h"
 
 namespace engine {
@@ -23,7 +24,7 @@ namespace game {
 // panel. The members differ only in their Settings.
 class BuffAlertUI : public UIWindow {
 public:
-    static constexpr int NativeAdId = 1000401;
+    static constexpr int NativeAdId = AdsConst::Ad_Native;
     static constexpr float RefreshInterval = 0.3f;
     static constexpr float PanelRestY = 50.0f;
     static constexpr float PanelAdY = 220.0f;

@@ -8,7 +8,7 @@ namespace game {
 class DoubleInComeAlertUI : public BuffAlertUI {
 public:
     static inline const std::string DialogId = "ALertUI/DoubleInComeAlertUI";
-    static constexpr int AdId = 1000036;
+    static constexpr int AdId = AdsConst::Ad_double_income;
 
     // The activation button.
     void DoubleInComeClick() { Activate(); }

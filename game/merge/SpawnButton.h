@@ -6,6 +6,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 #include "game/framework/EventManager.h"
+#include "game/platform/AdsConst.h"
 #include "game/tower/BigInteger.h"
 
 namespace engine {
@@ -24,7 +25,7 @@ class ShopItemDatamodel;
 // a bar of coins against price, whose ad gives coins worth ten purchases of the buyable level.
 class SpawnButton : public engine::Component {
 public:
-    static constexpr int AdId = 1000038;
+    static constexpr int AdId = AdsConst::Ad_spawn_video;
     static constexpr float CheckInterval = 0.5f;
     static constexpr double AdTapGuardSeconds = 2.0;
 

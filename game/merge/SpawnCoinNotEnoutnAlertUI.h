@@ -5,6 +5,7 @@
 
 #include "engine/scene/Ref.h"
 #include "game/framework/UIWindow.h"
+#include "game/platform/AdsConst.h"
 #include "game/tower/BigInteger.h"
 
 namespace engine {
@@ -22,8 +23,8 @@ class ShopItemDatamodel;
 class SpawnCoinNotEnoutnAlertUI : public UIWindow {
 public:
     static inline const std::string DialogId = "ALertUI/SpawnCoinNotEnoutnAlertUI";
-    static constexpr int PreloadAdId = 1000113;
-    static constexpr int AdId = 1000038;
+    static constexpr int PreloadAdId = AdsConst::Ad_Task_Complete;
+    static constexpr int AdId = AdsConst::Ad_spawn_video;
 
     // Set in the template.
     engine::Ref<engine::Text> monoeyText;

@@ -7,6 +7,7 @@
 
 #include "engine/scene/Ref.h"
 #include "game/framework/UIWindow.h"
+#include "game/platform/AdsConst.h"
 
 namespace engine {
 class Button;
@@ -26,8 +27,8 @@ class MergeItemUI;
 class UpgradeWorkerAlertUI : public UIWindow {
 public:
     static inline const std::string DialogId = "ALertUI/WorkerUpgradeAlertUI";
-    static constexpr int PreloadAdId = 1000037;
-    static constexpr int AdId = 1000114;
+    static constexpr int PreloadAdId = AdsConst::Ad_auto_merge;
+    static constexpr int AdId = AdsConst::Ad_worker_upgrade;
     static constexpr float FrameTime = 0.25f;
 
     // Set in the template.

@@ -5,6 +5,7 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
+#include "game/platform/AdsConst.h"
 
 namespace engine {
 class Button;
@@ -25,7 +26,7 @@ class WorkerAlertItem : public engine::Component {
 public:
     using Callback = std::function<void()>;
 
-    static constexpr int AdId = 1000038;
+    static constexpr int AdId = AdsConst::Ad_spawn_video;
 
     // Set in the template.
     engine::Ref<engine::Text> levelText;

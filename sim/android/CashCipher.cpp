@@ -26,7 +26,8 @@ int HexDigit(char c) {
 
 std::string Base64(const std::vector<uint8_t>& bytes) {
     std::string out(4 * ((bytes.size() + 2) / 3), '\0');
-    int n = EVP_EncodeBlock(reinterpret_cast<unsigned char*>(out.data()), bytes.data(), static_cast<int>(bytes.size()));
+    int n = EVP_EncodeBlock(reinterpret_cast<unsigned char*>(out.data()), bytes.data(),
+                            static_cast<int>(bytes.size()));
     out.resize(static_cast<size_t>(n));
     return out;
 }
@@ -34,7 +35,8 @@ std::string Base64(const std::vector<uint8_t>& bytes) {
 std::optional<std::vector<uint8_t>> FromBase64(std::string_view text) {
     if (text.empty() || text.size() % 4 != 0) return std::nullopt;
     std::vector<uint8_t> out(text.size() / 4 * 3);
-    int n = EVP_DecodeBlock(out.data(), reinterpret_cast<const unsigned char*>(text.data()), static_cast<int>(text.size()));
+    int n = EVP_DecodeBlock(out.data(), reinterpret_cast<const unsigned char*>(text.data()),
+                            static_cast<int>(text.size()));
     if (n < 0) return std::nullopt;
     size_t size = static_cast<size_t>(n);
     if (text.back() == '=') --size;
@@ -65,10 +67,11 @@ std::optional<std::string> CashCipher::Seal(std::string_view plain, const std::v
     CipherContext ctx(EVP_CIPHER_CTX_new(), EVP_CIPHER_CTX_free);
     if (!ctx) return std::nullopt;
     int length = 0;
-    if (EVP_EncryptInit_ex(ctx.get(), EVP_aes_256_gcm(), nullptr, key.data(), out.data()) != 1) return std::nullopt;
-    if (!plain.empty() &&
-        EVP_EncryptUpdate(ctx.get(), out.data() + kNonceBytes, &length,
-                          reinterpret_cast<const unsigned char*>(plain.data()), static_cast<int>(plain.size())) != 1)
+    if (EVP_EncryptInit_ex(ctx.get(), EVP_aes_256_gcm(), nullptr, key.data(), out.data()) != 1)
+        return std::nullopt;
+    if (!plain.empty() && EVP_EncryptUpdate(ctx.get(), out.data() + kNonceBytes, &length,
+                                            reinterpret_cast<const unsigned char*>(plain.data()),
+                                            static_cast<int>(plain.size())) != 1)
         return std::nullopt;
     int tail = 0;
     if (EVP_EncryptFinal_ex(ctx.get(), out.data() + kNonceBytes + length, &tail) != 1) return std::nullopt;
@@ -89,9 +92,8 @@ std::optional<std::string> CashCipher::Open(std::string_view sealed, const std::
         return std::nullopt;
     std::string plain(textBytes, '\0');
     int length = 0;
-    if (textBytes > 0 &&
-        EVP_DecryptUpdate(ctx.get(), reinterpret_cast<unsigned char*>(plain.data()), &length,
-                          bytes->data() + kNonceBytes, static_cast<int>(textBytes)) != 1)
+    if (textBytes > 0 && EVP_DecryptUpdate(ctx.get(), reinterpret_cast<unsigned char*>(plain.data()), &length,
+                                           bytes->data() + kNonceBytes, static_cast<int>(textBytes)) != 1)
         return std::nullopt;
     if (EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_SET_TAG, static_cast<int>(kTagBytes),
                             bytes->data() + kNonceBytes + textBytes) != 1)

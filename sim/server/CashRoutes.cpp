@@ -9,7 +9,10 @@
 #include <map>
 #include <string>
 
+#include <openssl/rand.h>
+
 #include "engine/core/Clock.h"
+#include "engine/core/Config.h"
 #include "sim/android/CashCipher.h"
 #include "sim/server/Envelope.h"
 #include "sim/server/PlayerState.h"
@@ -32,14 +35,14 @@ struct TaskRule {
 };
 const std::map<std::string, TaskRule, std::less<>>& TaskRules() {
     static const std::map<std::string, TaskRule, std::less<>> rules = {
-        {"daily_use_app", {1, 300}},  {"watch_ad", {10, 150}},        {"do_guide_task", {5, 100}},
-        {"do_title_task", {5, 100}},  {"compound_worker", {20, 50}}, {"build_new_floor", {5, 200}},
+        {"daily_use_app", {1, 300}}, {"watch_ad", {10, 150}},       {"do_guide_task", {5, 100}},
+        {"do_title_task", {5, 100}}, {"compound_worker", {20, 50}}, {"build_new_floor", {5, 200}},
     };
     return rules;
 }
 
-Json Good(int id, const char* bank, int amount, double ticket, const char* type, int max, int dayMax, int barter,
-          Json hours = Json::array()) {
+Json Good(int id, const char* bank, int amount, double ticket, const char* type, int max, int dayMax,
+          int barter, Json hours = Json::array()) {
     Json g;
     g["show"] = true;
     g["goods_id"] = id;
@@ -131,7 +134,8 @@ std::string MaskedName(const std::string& name) {
 }
 
 bool AllDigits(const std::string& text) {
-    return !text.empty() && std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isdigit(c); });
+    return !text.empty() &&
+           std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isdigit(c); });
 }
 
 void SettleOrders(Json& cash, int64_t now) {
@@ -230,8 +234,7 @@ Json DealWithdraw(RouteContext& ctx) {
         throw RouteError(kWithdrawDailyLimit, "今日提现次数已达上限，请明天再来");
 
     Json& g = *good;
-    if (TextOf(g, "goods_type") == "once" &&
-        IntOf(g, "current_withdraw_num") >= IntOf(g, "max_withdraw_num"))
+    if (TextOf(g, "goods_type") == "once" && IntOf(g, "current_withdraw_num") >= IntOf(g, "max_withdraw_num"))
         throw RouteError(kWithdrawOnceUsed, "该档位已提现");
     if (IntOf(g, "current_day_withdraw_num") >= IntOf(g, "day_max_withdraw_num"))
         throw RouteError(kWithdrawDayFull, "该档位今日名额已满");
@@ -323,7 +326,8 @@ Json DealWithdraw(RouteContext& ctx) {
 Json DefaultCashGoods() {
     Json goods = Json::array();
     goods.push_back(Good(1, "origin_wxpay", 30, 0, "once", 1, 1, 0));
-    goods.push_back(Good(2, "yun_wechat", 100, 30, "daily", 9999, 3, 0, Json::array({Hour(12, 1), Hour(18, 2)})));
+    goods.push_back(
+        Good(2, "yun_wechat", 100, 30, "daily", 9999, 3, 0, Json::array({Hour(12, 1), Hour(18, 2)})));
     goods.push_back(Good(3, "origin_wxpay", 300, 5, "once", 3, 1, 1));
     goods.push_back(Good(4, "origin_wxpay", 500, 7, "once", 1, 1, 2));
     goods.push_back(Good(5, "origin_wxpay", 5000, 100, "once", 1, 1, 0));
@@ -364,6 +368,20 @@ Json& CashState(Json& account, int64_t now) {
 }
 
 void InstallCashRoutes(RouteTable& table) {
+    // The app and this server share the withdraw cipher's key. Without one in the configuration, a key for
+    // this run is made here, so no key lives in the sources or the shipped files.
+    if (!sim::android::CashCipher::ConfiguredKey()) {
+        unsigned char bytes[32];
+        if (RAND_bytes(bytes, sizeof bytes) == 1) {
+            static const char* digits = "0123456789abcdef";
+            std::string hex;
+            for (unsigned char b : bytes) {
+                hex += digits[b >> 4];
+                hex += digits[b & 15];
+            }
+            engine::Config::Set(sim::android::CashCipher::kKeySetting, hex);
+        }
+    }
     table.Add({"POST", kWithdrawInfoPath, BodyKind::JsonObject, QueryWithdrawInfo});
     table.Add({"POST", kCashTaskPath, BodyKind::JsonObject, DoCashTask});
     table.Add({"POST", kOrderListPath, BodyKind::JsonObject, QueryOrderList});

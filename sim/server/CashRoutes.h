@@ -40,6 +40,7 @@ inline constexpr int32_t kWithdrawBalanceShort = 3007;  // the balance is below 
 inline constexpr int32_t kWithdrawWrongPayee = 3008;    // a WeChat payee other than the account's own
 inline constexpr int32_t kWithdrawIdentity = 3009;      // Alipay payouts need name, ID card, phone, account
 
+// Also makes a cipher key for this run when the configuration has none ("cash.cipherKey").
 void InstallCashRoutes(RouteTable& table);
 
 // The account's "cash" part, created with the default options when missing and with its day counters

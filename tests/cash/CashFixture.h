@@ -193,7 +193,9 @@ protected:
     using Pairs = std::vector<std::pair<std::string, std::string>>;
 
     // An A/B value of the simulated SDK.
-    static void SetAB(const std::string& param, const std::string& value) { Script::Set("ab." + param, value); }
+    static void SetAB(const std::string& param, const std::string& value) {
+        Script::Set("ab." + param, value);
+    }
 
     // An option as the server writes one.
     static CashWithdrawGood Option(int id, std::string bank, int amount, float ticket, std::string type,

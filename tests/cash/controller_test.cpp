@@ -17,7 +17,8 @@ protected:
         EventLog() {
             for (const char* e : {"Event:RefreshCashWithdrawInfo", "Event:RefreshCashAmount",
                                   "Event:RefreshCashTicketNum", "Event:CashPageBack"})
-                game::EventManager::Instance().AddEventListener(e, [this, e] { heard.push_back(e); }, this);
+                game::EventManager::Instance().AddEventListener(
+                    e, [this, e] { heard.push_back(e); }, this);
         }
         ~EventLog() { game::EventManager::Instance().RemoveEventListeners(this); }
     };
@@ -61,7 +62,7 @@ TEST_F(ControllerTest, WithdrawInfoIsCachedAndAnnouncedOnceAndFailuresLeaveTheCa
     ASSERT_TRUE(Settle());
     EXPECT_EQ(Requests(sim::server::kWithdrawInfoPath), 1u);
     EXPECT_EQ(log.heard, (std::vector<std::string>{"Event:RefreshCashWithdrawInfo", "Event:RefreshCashAmount",
-                                                    "Event:RefreshCashTicketNum"}));
+                                                   "Event:RefreshCashTicketNum"}));
     EXPECT_EQ(cash().cashAmountCache(), 5678);
     EXPECT_FLOAT_EQ(cash().ticketNumCache(), 30.5f);
     auto info = cash().cashWithdrawInfoCache();
@@ -180,18 +181,21 @@ TEST_F(ControllerTest, NativeControllerGetsTheCallbackAndItsAnswersRunOnTheMainT
     ASSERT_TRUE(RunUntil([&] { return log.heard.size() == 4; }));
     EXPECT_EQ(Requests(sim::server::kWithdrawInfoPath), 1u) << "the page's stop asks for the withdraw info";
     EXPECT_EQ(log.heard, (std::vector<std::string>{"Event:CashPageBack", "Event:RefreshCashWithdrawInfo",
-                                                    "Event:RefreshCashAmount", "Event:RefreshCashTicketNum"}));
+                                                   "Event:RefreshCashAmount", "Event:RefreshCashTicketNum"}));
 
     // Device report and cipher.
-    Script::Set("cash.deviceState", Json{{"is_root", true}, {"is_xposed_exist", false}, {"is_emulator", true}});
-    EXPECT_EQ(nlohmann::json::parse(cash().GetDeviceState()), nlohmann::json::parse(R"({"is_root":true,"is_xposed_exist":false,
+    Script::Set("cash.deviceState",
+                Json{{"is_root", true}, {"is_xposed_exist", false}, {"is_emulator", true}});
+    EXPECT_EQ(nlohmann::json::parse(cash().GetDeviceState()),
+              nlohmann::json::parse(R"({"is_root":true,"is_xposed_exist":false,
                                                                     "is_emulator":true})"));
     std::string sealed = cash().Encrypt("秘密");
     EXPECT_FALSE(sealed.empty());
     EXPECT_EQ(sealed.find("秘密"), std::string::npos);
     EXPECT_NE(cash().Encrypt("秘密"), sealed) << "a fresh nonce each time";
     for (const auto& call : PlatformRecord::Calls("encrypt"))
-        for (const auto& arg : call.args) EXPECT_NE(arg.ToString(), "秘密") << "the plain text is not recorded";
+        for (const auto& arg : call.args)
+            EXPECT_NE(arg.ToString(), "秘密") << "the plain text is not recorded";
 }
 
 TEST_F(ControllerTest, WithoutTheNativeControllerTheCipherAndReportAreEmpty) {

@@ -71,29 +71,65 @@ TEST_F(DecisionTest, TheWithdrawButtonExplainsWhatIsMissingOrPassesTheOptionOn) 
         const char* outcome;
         Pairs record;  // empty: no decision recorded
     };
-    auto option = [](float price, int barter = 0) { return Option(1, "yun_alipay", 100, price, "daily", barter); };
+    auto option = [](float price, int barter = 0) {
+        return Option(1, "yun_alipay", 100, price, "daily", barter);
+    };
     auto hourFull = option(0);
     hourFull.hour_withdraw_num = {HourNum(24, 1)};
     hourFull.current_day_withdraw_num = 1;
     auto odd = option(0, 3);
-    auto general = [](bool ok) { return Pairs{{"item", "100"}, {"source", "general"}, {"type", ok ? "True" : "False"}}; };
-    auto sign = [](bool ok) { return Pairs{{"item", "100"}, {"source", "sign"}, {"type", ok ? "True" : "False"}}; };
-    auto video = [](bool ok) { return Pairs{{"item", "100"}, {"source", "video"}, {"type", ok ? "True" : "False"}}; };
+    auto general = [](bool ok) {
+        return Pairs{{"item", "100"}, {"source", "general"}, {"type", ok ? "True" : "False"}};
+    };
+    auto sign = [](bool ok) {
+        return Pairs{{"item", "100"}, {"source", "sign"}, {"type", ok ? "True" : "False"}};
+    };
+    auto video = [](bool ok) {
+        return Pairs{{"item", "100"}, {"source", "video"}, {"type", ok ? "True" : "False"}};
+    };
     const std::string base = "1元提现名额当前时段已满，距离名额增加还有";
     const std::vector<Case> cases = {
         {"hourly quota full", {}, hourFull, "", general(false)},  // checked apart below
-        {"active value short", {.active = 7.5f}, option(10), "tip:活力值不足|本次提现还差2.5活力值，快去积累活力值吧！|领取活力值", general(false)},
-        {"active value short, seven digits", {.active = 7.3f}, option(10), "tip:活力值不足|本次提现还差2.7活力值，快去积累活力值吧！|领取活力值", general(false)},
-        {"active value short, general format", {}, option(12.5f), "tip:活力值不足|本次提现还差12.5活力值，快去积累活力值吧！|领取活力值", general(false)},
+        {"active value short",
+         {.active = 7.5f},
+         option(10),
+         "tip:活力值不足|本次提现还差2.5活力值，快去积累活力值吧！|领取活力值",
+         general(false)},
+        {"active value short, seven digits",
+         {.active = 7.3f},
+         option(10),
+         "tip:活力值不足|本次提现还差2.7活力值，快去积累活力值吧！|领取活力值",
+         general(false)},
+        {"active value short, general format",
+         {},
+         option(12.5f),
+         "tip:活力值不足|本次提现还差12.5活力值，快去积累活力值吧！|领取活力值",
+         general(false)},
         {"active value enough", {.active = 10}, option(10), "form", general(true)},
         {"free, merge variant reached", {.variant = "1", .discovered = 5}, option(0), "form", general(true)},
-        {"free, merge variant short", {.variant = "1", .discovered = 4}, option(0), "tip:提示|合成5级工人就可以提现啦！|去合成", general(false)},
-        {"free, build variant without floors", {.variant = "2"}, option(0), "tip:提示|盖好第2层楼就可以提现啦！|去盖楼", general(false)},
-        {"free, build variant on floor 1", {.variant = "2", .topFloor = 1}, option(0), "tip:提示|盖好第2层楼就可以提现啦！|去盖楼", general(false)},
+        {"free, merge variant short",
+         {.variant = "1", .discovered = 4},
+         option(0),
+         "tip:提示|合成5级工人就可以提现啦！|去合成",
+         general(false)},
+        {"free, build variant without floors",
+         {.variant = "2"},
+         option(0),
+         "tip:提示|盖好第2层楼就可以提现啦！|去盖楼",
+         general(false)},
+        {"free, build variant on floor 1",
+         {.variant = "2", .topFloor = 1},
+         option(0),
+         "tip:提示|盖好第2层楼就可以提现啦！|去盖楼",
+         general(false)},
         {"free, build variant on floor 2", {.variant = "2", .topFloor = 2}, option(0), "form", general(true)},
         {"free, no variant", {}, option(0), "form", general(true)},
         {"sign-in days short", {.signedDays = 3}, option(7, 2), "toast:连续签到满7天就能提现啦", sign(false)},
-        {"sign-in reached, active below 30", {.active = 29.99f, .signedDays = 7}, option(7, 2), "tip:提示|活力值满30就可以提现啦，快去领取活力值吧！|领取活力值", sign(true)},
+        {"sign-in reached, active below 30",
+         {.active = 29.99f, .signedDays = 7},
+         option(7, 2),
+         "tip:提示|活力值满30就可以提现啦，快去领取活力值吧！|领取活力值",
+         sign(true)},
         {"sign-in reached, active 30", {.active = 30, .signedDays = 8}, option(7, 2), "form", sign(true)},
         {"videos short", {.videos = 2}, option(3, 1), "toast:看满3个视频就能提现啦", video(false)},
         {"videos reached", {.videos = 3}, option(3, 1), "form", video(true)},

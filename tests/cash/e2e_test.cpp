@@ -1,8 +1,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
-#include "game/cash/MoneyActiveValue.h"
 #include "game/cash/CashWithdrawInfoDialog.h"
+#include "game/cash/MoneyActiveValue.h"
 #include "game/cash/WithdrawCashPage.h"
 #include "game/cash/WithdrawCashValue.h"
 #include "game/cash/WithdrawValueItem.h"
@@ -17,6 +17,7 @@ using game::WithdrawCashPage;
 class EndToEndTest : public CashTest {};
 
 TEST_F(EndToEndTest, AWithdrawFromThePageLowersTheBalanceOnTheServer) {
+    Script::SetBetaServer(true);  // the transport logs its (masked) bodies against the beta server
     Account([](Json& account, Json& c) {
         account["cash_fen"] = 5000;
         c["active_score"] = 3000;
@@ -71,6 +72,7 @@ TEST_F(EndToEndTest, AWithdrawFromThePageLowersTheBalanceOnTheServer) {
     for (const char* secret : {"王小明", "11010519491231002X", "13800138000"}) {
         EXPECT_EQ(request->body.find(secret), std::string::npos) << secret;
         EXPECT_FALSE(harness->Logs().Contains(secret)) << secret;
+        EXPECT_TRUE(harness->Logs().Contains("withdraw/deal")) << "the transport did log the request";
         EXPECT_EQ(account.dump().find(secret), std::string::npos) << "the server keeps it masked: " << secret;
     }
     Tip()->confirmBtn->Press();
@@ -108,7 +110,8 @@ TEST_F(EndToEndTest, AWithdrawFromThePageLowersTheBalanceOnTheServer) {
     // A minute later the orders are paid out.
     engine::Clock::Advance(61 * 1000);
     orders.reset();
-    cash().QueryOrderList([&](bool, std::optional<std::vector<game::CashOrder>> list) { orders = std::move(list); });
+    cash().QueryOrderList(
+        [&](bool, std::optional<std::vector<game::CashOrder>> list) { orders = std::move(list); });
     ASSERT_TRUE(RunUntil([&] { return orders.has_value(); }));
     EXPECT_EQ((*orders)[0].status, 7);
 }

@@ -51,13 +51,15 @@ protected:
         for (auto* item : items) out.push_back(item->good->goods_id);
         return out;
     }
-    static bool Marked(engine::Button* button) { return button->Owner()->FindChild("arrowImage")->ActiveSelf(); }
+    static bool Marked(engine::Button* button) {
+        return button->Owner()->FindChild("arrowImage")->ActiveSelf();
+    }
     static std::string TextOf(const engine::Ref<engine::Text>& text) { return text ? text->GetText() : "?"; }
 };
 
 TEST_F(PageTest, EveryCashTemplateInstantiates) {
-    for (const char* path : {"UI/Cash/WithdrawCashPage", "UI/Cash/CashWithdrawInfoDialog", "UI/Cash/CashWithdrawTipDialog",
-                             "UI/Cash/CashWithdrawActiveTipDialog"}) {
+    for (const char* path : {"UI/Cash/WithdrawCashPage", "UI/Cash/CashWithdrawInfoDialog",
+                             "UI/Cash/CashWithdrawTipDialog", "UI/Cash/CashWithdrawActiveTipDialog"}) {
         SCOPED_TRACE(path);
         auto tmpl = engine::Template::LoadAsset(path);
         ASSERT_TRUE(tmpl);
@@ -123,7 +125,8 @@ TEST_F(PageTest, RendersTheCachedInformationAndSwitchesChannels) {
     cash().UpdateCashAmountCache(500);
     EXPECT_EQ(TextOf(page->moneyActiveValue->moneyText), "<size=56>5.00</size>元");
     int pageBack = 0;
-    game::EventManager::Instance().AddEventListener("Event:CashPageBack", [&] { ++pageBack; }, this);
+    game::EventManager::Instance().AddEventListener(
+        "Event:CashPageBack", [&] { ++pageBack; }, this);
     server().ClearRequests();
     page->backButton->Press();
     EXPECT_EQ(pageBack, 1);
@@ -211,7 +214,9 @@ TEST_F(PageTest, ItemsShowPriceProgressBadgeAndRefuseTapsTheyCannotTake) {
     ASSERT_TRUE(page);
     SignIn(3, false);
     int videos = 2;
-    game::PlatformNeighbours::GetTaskProgress = [&](const std::string& key) { return key == "app_all_video" ? videos : 0; };
+    game::PlatformNeighbours::GetTaskProgress = [&](const std::string& key) {
+        return key == "app_all_video" ? videos : 0;
+    };
     SetAB("cash_0_3_opt", "2");
     const std::string active = "FF3705FF";
     const std::string grey = "999999ff";
@@ -237,7 +242,8 @@ TEST_F(PageTest, ItemsShowPriceProgressBadgeAndRefuseTapsTheyCannotTake) {
         {"sign-in reached, active 35", sign, 35, 8, "连续签到7天(7/7)", "今日名额已满", grey.c_str(), false},
         {"sign-in reached, active 20", sign, 20, 8, "连续签到7天(7/7)", nullptr, active.c_str(), true},
         {"video", video, 0, 0, "今日看3个视频\n(2/3)", "看3个视频", active.c_str(), true},
-        {"free once", Option(1, "origin_wxpay", 30, 0, "once"), 0, 0, "盖好第2层楼", "新人专享", active.c_str(), true},
+        {"free once", Option(1, "origin_wxpay", 30, 0, "once"), 0, 0, "盖好第2层楼", "新人专享",
+         active.c_str(), true},
         {"once used today", onceFull, 0, 0, "盖好第2层楼", "今日名额已满", grey.c_str(), false},
         {"daily", daily, 0, 0, "30活力值", nullptr, active.c_str(), true},
         {"daily used today", dailyFull, 0, 0, "30活力值", "今日名额已满", grey.c_str(), false},
@@ -253,7 +259,9 @@ TEST_F(PageTest, ItemsShowPriceProgressBadgeAndRefuseTapsTheyCannotTake) {
         item->SetSelectedState(false);
         EXPECT_EQ(TextOf(item->contentText), c.content);
         EXPECT_EQ(item->BadgeShown(), c.badge != nullptr);
-        if (c.badge) EXPECT_EQ(item->BadgeText(), c.badge);
+        if (c.badge) {
+            EXPECT_EQ(item->BadgeText(), c.badge);
+        }
         EXPECT_EQ(item->newIconImage->GetColor(), game::UIUtils::HexColor2Color(c.color));
         EXPECT_EQ(TextOf(item->moneyText), game::StringUtils::CashMoneyNoneZero(c.good.amount) + "元");
         item->ItemDidSelect();

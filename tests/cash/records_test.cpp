@@ -30,9 +30,18 @@ TEST_F(RecordsTest, OptionsAreFilteredAndGroupedByChannelAndPrice) {
     const std::vector<Case> cases = {
         {"daily wechat", [](CashWithdrawGood&) {}, false, "wechat"},
         {"hidden", [](CashWithdrawGood& g) { g.show = false; }, false, ""},
-        {"once used up", [](CashWithdrawGood& g) { g.goods_type = "once", g.max_withdraw_num = 1, g.current_withdraw_num = 1; }, false, ""},
-        {"once left", [](CashWithdrawGood& g) { g.goods_type = "once", g.max_withdraw_num = 2, g.current_withdraw_num = 1; }, false, "wechat"},
-        {"daily used up stays", [](CashWithdrawGood& g) { g.max_withdraw_num = 1, g.current_withdraw_num = 1; }, false, "wechat"},
+        {"once used up",
+         [](CashWithdrawGood& g) {
+             g.goods_type = "once", g.max_withdraw_num = 1, g.current_withdraw_num = 1;
+         },
+         false, ""},
+        {"once left",
+         [](CashWithdrawGood& g) {
+             g.goods_type = "once", g.max_withdraw_num = 2, g.current_withdraw_num = 1;
+         },
+         false, "wechat"},
+        {"daily used up stays",
+         [](CashWithdrawGood& g) { g.max_withdraw_num = 1, g.current_withdraw_num = 1; }, false, "wechat"},
         {"unknown kind", [](CashWithdrawGood& g) { g.goods_type = "weekly"; }, false, ""},
         {"newer app only", [](CashWithdrawGood& g) { g.version = 124; }, false, ""},
         {"this app", [](CashWithdrawGood& g) { g.version = 123; }, false, "wechat"},
@@ -42,7 +51,8 @@ TEST_F(RecordsTest, OptionsAreFilteredAndGroupedByChannelAndPrice) {
         {"unknown price", [](CashWithdrawGood& g) { g.barter = 3; }, false, ""},
         {"sign-in, switch off", [](CashWithdrawGood& g) { g.barter = 2; }, false, ""},
         {"sign-in wechat", [](CashWithdrawGood& g) { g.barter = 2; }, true, "signWechat"},
-        {"sign-in alipay", [](CashWithdrawGood& g) { g.barter = 2, g.bank = "yun_alipay"; }, true, "signAlipay"},
+        {"sign-in alipay", [](CashWithdrawGood& g) { g.barter = 2, g.bank = "yun_alipay"; }, true,
+         "signAlipay"},
     };
     engine::Config::Set("app.version", "1.2.3");
     for (const Case& c : cases) {
@@ -53,11 +63,11 @@ TEST_F(RecordsTest, OptionsAreFilteredAndGroupedByChannelAndPrice) {
         CashWithdrawInfo info;
         info.goods = {g};
         info.ProcessGoods();
-        std::string group = !info.GetWeChatGoods().empty()           ? "wechat"
-                            : !info.GetAlipayGoods().empty()         ? "alipay"
-                            : !info.GetSignInWeChatGoods().empty()   ? "signWechat"
-                            : !info.GetSignInAlipayGoods().empty()   ? "signAlipay"
-                                                                     : "";
+        std::string group = !info.GetWeChatGoods().empty()         ? "wechat"
+                            : !info.GetAlipayGoods().empty()       ? "alipay"
+                            : !info.GetSignInWeChatGoods().empty() ? "signWechat"
+                            : !info.GetSignInAlipayGoods().empty() ? "signAlipay"
+                                                                   : "";
         EXPECT_EQ(group, c.group);
     }
     EXPECT_EQ(CashWithdrawInfo{}.appVersionCode(), 123);
@@ -111,7 +121,12 @@ TEST_F(RecordsTest, FixedAmountsOfTheMainScreen) {
     auto odd = Option(3, "yun_alipay", 250, 0, "once");
     auto hidden = Option(4, "yun_alipay", 30, 0, "once");
     hidden.show = false;
-    info.goods = {Option(5, "origin_wxpay", 10000, 0, "daily"), used, open, odd, hidden, Option(6, "x", 30, 0, "daily")};
+    info.goods = {Option(5, "origin_wxpay", 10000, 0, "daily"),
+                  used,
+                  open,
+                  odd,
+                  hidden,
+                  Option(6, "x", 30, 0, "daily")};
     auto list = info.ToGoodsLocalMergeAmount();
     ASSERT_EQ(list.size(), 3u);
     EXPECT_EQ(list[0].amount, 30);
@@ -141,7 +156,8 @@ TEST_F(RecordsTest, WithdrawRequestWritesNullsInDeclarationOrderAndTheCacheOnlyS
     Json written = game::JsonMapper::Write(info);
     std::vector<std::string> keys;
     for (auto it = written.begin(); it != written.end(); ++it) keys.push_back(it.key());
-    EXPECT_EQ(keys, (std::vector<std::string>{"amount", "ticket_num", "rules", "goods", "notice", "wechat", "uid"}));
+    EXPECT_EQ(keys, (std::vector<std::string>{"amount", "ticket_num", "rules", "goods", "notice", "wechat",
+                                              "uid"}));
     EXPECT_FALSE(written["goods"][0].contains("endDate"));
     EXPECT_EQ(written["goods"][0]["hour_withdraw_num"], Json::array());
 }

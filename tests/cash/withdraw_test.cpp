@@ -81,7 +81,8 @@ TEST_F(WithdrawTest, TheFormChecksItsFieldsInOrderAndAsksForAnAlipayAccountOnlyF
         CashWithdrawInfoDialog* form = OpenForm(Option(6, c.bank, 30, 0, "once"));
         ASSERT_TRUE(form);
         EXPECT_EQ(form->nameInput->GetText(), "") << "every show starts empty";
-        EXPECT_EQ(form->Owner()->FindChild("Panel/AlipayInput")->ActiveSelf(), std::string(c.bank) == "yun_alipay");
+        EXPECT_EQ(form->Owner()->FindChild("Panel/AlipayInput")->ActiveSelf(),
+                  std::string(c.bank) == "yun_alipay");
         Type(form, c.name, c.id, c.phone, c.alipay);
         form->OnConfirmBtnClick();
         ASSERT_TRUE(Settle());
@@ -95,7 +96,8 @@ TEST_F(WithdrawTest, TheFormChecksItsFieldsInOrderAndAsksForAnAlipayAccountOnlyF
             EXPECT_EQ(Requests(sim::server::kDealWithdrawPath), ++sent);
             Json plain = LastPlainRequest();
             EXPECT_EQ(plain["name"], c.name);
-            EXPECT_EQ(plain["bank_account"], std::string(c.bank) == "yun_alipay" ? Json("a@b.cn") : Json("oPLAYER"));
+            EXPECT_EQ(plain["bank_account"],
+                      std::string(c.bank) == "yun_alipay" ? Json("a@b.cn") : Json("oPLAYER"));
         }
         EXPECT_TRUE(Showing(CashWithdrawInfoDialog::DialogId)) << "the form stays open";
         ui().CloseDialog(CashWithdrawInfoDialog::DialogId);
@@ -154,12 +156,24 @@ TEST_F(WithdrawTest, TheTwoRefusingCodesLockTheWithdrawForTheRestOfTheDay) {
         }
     }
 
+    // A success without data is a failure, and locks nothing.
+    server().ClearRequests();
+    server().ScriptNext(sim::server::kDealWithdrawPath, Answer::Data(nullptr));
+    ClearToast();
+    cash().ProcessDealCashWithdrawGood(good, std::nullopt);
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(Toast(), "提现失败");
+    EXPECT_FALSE(Tip());
+    EXPECT_FALSE(engine::Settings::HasKey("KEY_DEAL_WITHDRAW_REQ_LAST_DATE"));
+
     // The server's own risk refusal locks too.
-    Script::Set("cash.deviceState", Json{{"is_root", true}, {"is_xposed_exist", false}, {"is_emulator", false}});
+    Script::Set("cash.deviceState",
+                Json{{"is_root", true}, {"is_xposed_exist", false}, {"is_emulator", false}});
     server().ClearRequests();
     cash().ProcessDealCashWithdrawGood(good, std::nullopt);
     ASSERT_TRUE(Settle());
-    EXPECT_EQ(engine::Settings::GetString("KEY_DEAL_WITHDRAW_REQ_ERROR_MSG"), "当前设备环境存在风险，今日暂无法提现");
+    EXPECT_EQ(engine::Settings::GetString("KEY_DEAL_WITHDRAW_REQ_ERROR_MSG"),
+              "当前设备环境存在风险，今日暂无法提现");
     EXPECT_EQ(LastPlainRequest()["device"]["is_root"], true);
 }
 
@@ -193,7 +207,8 @@ TEST_F(WithdrawTest, AWeChatPayoutWithoutAnOpenIdLogsInFirst) {
 
     // "alipay" does nothing at all.
     server().ClearRequests();
-    cash().DealCashWithdrawGood(Option(9, "alipay", 30, 0, "once"), game::CashUserInfo{kPhone, kName, kIdCard, "a@b.cn"});
+    cash().DealCashWithdrawGood(Option(9, "alipay", 30, 0, "once"),
+                                game::CashUserInfo{kPhone, kName, kIdCard, "a@b.cn"});
     Settle();
     EXPECT_EQ(Requests(sim::server::kDealWithdrawPath), 0u);
 }
@@ -203,7 +218,8 @@ TEST_F(WithdrawTest, AFailedLoginIsToastedAndOpensNoForm) {
         int code;
         const char* toast;
     };
-    for (const Case& c : std::vector<Case>{{-3, "未安装微信"}, {-1, "网络异常，请检查网络连接"}, {-4, "微信授权失败，请重试！"}}) {
+    for (const Case& c : std::vector<Case>{
+             {-3, "未安装微信"}, {-1, "网络异常，请检查网络连接"}, {-4, "微信授权失败，请重试！"}}) {
         SCOPED_TRACE(c.code);
         ClearToast();
         Script::Push("wx.login", {{"errCode", c.code}, {"errMsg", "x"}});
@@ -219,7 +235,8 @@ TEST_F(WithdrawTest, WithoutCipherTextTheWithdrawIsRefusedLocally) {
     CacheInfo(0, 0, "oPLAYER");
     for (const char* how : {"cipher fails", "no key"}) {
         SCOPED_TRACE(how);
-        if (std::string(how) == "cipher fails") Script::Set("cash.encryptFails", true);
+        if (std::string(how) == "cipher fails")
+            Script::Set("cash.encryptFails", true);
         else {
             Script::Remove("cash.encryptFails");
             engine::Config::Set("cash.cipherKey", "");

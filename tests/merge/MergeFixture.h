@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "game/GameRegistration.h"
+
 #include <any>
 #include <string>
 #include <vector>
@@ -63,9 +65,7 @@ protected:
         engine::InstallTweens();
         engine::InstallUi();
         engine::InstallWorld();
-        game::RegisterFrameworkComponents();
-        game::RegisterFrameworkWindowComponents();
-        game::RegisterMergeComponents();
+        game::RegisterComponents();
         game::EventManager::Instance().Dispose();
         game::MergeGameLogic::DestroyInstance();
         game::WorkShopManager::DestroyInstance();

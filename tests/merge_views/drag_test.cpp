@@ -295,7 +295,7 @@ namespace {
 
 // Auto-merge beside the finger: it must leave the lifted worker (and a flying one) alone. Disabled until
 // AutoMerge skips its pair while MergeGame::Moving is set.
-TEST_F(DragTest, DISABLED_AutoMergeLeavesALiftedWorkerAlone) {
+TEST_F(DragTest, AutoMergeLeavesALiftedWorkerAlone) {
     auto* buffs = engine::SceneObject::Create("BuffManager")->AddComponent<game::BuffManager>();
     engine::SceneObject::Create("AutoMerge")->AddComponent<game::AutoMerge>();
     Place(0, 3);

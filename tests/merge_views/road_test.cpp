@@ -33,10 +33,7 @@ TEST_F(RoadTest, BuyMergeOpenSellAndStartABuff) {
     AddSellButton();
     auto* spawn = Button("SpawnButton", {0, -880})->AddComponent<game::SpawnButton>();
     engine::SceneObject* autoMerge = Button("AutoMerge", {-300, -880});
-    auto* autoMergeScript = autoMerge->AddComponent<game::AutoMerge>();
-    // The auto-merge button's tap is not bound by its script.
-    autoMerge->GetComponent<engine::Button>()->onClick.AddListener(
-        [autoMergeScript] { autoMergeScript->AutoMergeClick(); });
+    autoMerge->AddComponent<game::AutoMerge>();  // binds its button's tap itself
     auto* buffs = engine::SceneObject::Create("BuffManager")->AddComponent<game::BuffManager>();
     harness->Step(0.6);
 

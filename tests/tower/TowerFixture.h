@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/io/Settings.h"
+#include "game/GameRegistration.h"
 #include "game/framework/EventManager.h"
 #include "game/framework/FrameworkRegistration.h"
 #include "game/merge/MergeGameLogic.h"
@@ -30,7 +31,7 @@ protected:
     void SetUp() override {
         sim::android::Script::Reset();
         harness_ = std::make_unique<test::Harness>();
-        game::RegisterFrameworkComponents();
+        game::RegisterComponents();
         ResetModels();
         game::TowerNeighbours::IsInGuide = nullptr;
     }

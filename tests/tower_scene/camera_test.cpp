@@ -21,11 +21,8 @@ TEST_F(CameraTest, FitKeepsTheVisibleWidthAndSetsTheLowestHeight) {
         int height;
         float size;
         float bottom;
-        float baseValue;
-    } cases[] = {{1920, 6.4889f, -0.5f, 3},
-                 {2159, 7.2966f, -0.5f, 3},
-                 {2160, 7.3f, -0.5f, 4},
-                 {2340, 7.9083f, 0.6083f, 4}};
+    } cases[] = {
+        {1920, 6.4889f, -0.5f}, {2159, 7.2966f, -0.5f}, {2160, 7.3f, -0.5f}, {2340, 7.9083f, 0.6083f}};
     BuildTower(1);
     Start();
     for (const Case& c : cases) {
