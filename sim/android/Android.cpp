@@ -1,4 +1,5 @@
 #include "sim/android/Android.h"
+#include "sim/android/CashClasses.h"
 #include "sim/android/PlatformClasses.h"
 #include "sim/android/StartupClasses.h"
 
@@ -29,6 +30,7 @@ void Install() {
     RegisterServerLocator();
     RegisterPlatformClasses();
     RegisterStartupClasses();
+    RegisterAppCash();
     engine::java::Registry::SetUiThread([](std::function<void()> fn) { UiThread::Post(std::move(fn)); });
     UiThread::Start();
     Script::ApplyLaunchIntent();

@@ -1,3 +1,4 @@
+#include "sim/server/CashRoutes.h"
 #include "sim/server/RouteTable.h"
 #include "sim/server/WeChatRoutes.h"
 
@@ -6,6 +7,7 @@ namespace sim::server {
 void InstallRoutes(RouteTable& table) {
     InstallCommonRoutes(table);
     InstallWeChatRoutes(table);
+    InstallCashRoutes(table);
     // Each feature's routes are added here as they are built.
 }
 

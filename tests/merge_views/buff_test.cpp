@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "sim/android/UiThread.h"
+
 #include "engine/render/Sprite.h"
 #include "engine/text/Format.h"
 #include "game/features/NoticeUI.h"
@@ -131,6 +133,7 @@ TEST_F(BuffDialogTest, TheNativeAdIsLaidUnderThePanelWhenCached) {
     EXPECT_NEAR(args[5].AsInt(), size.x, 1.0);
     EXPECT_NEAR(args[6].AsInt(), size.y, 1.0);
     dialog->closeButton->Press();
+    ASSERT_TRUE(sim::android::UiThread::WaitIdle());  // the removal runs on the Android side's thread
     EXPECT_EQ(PlatformRecord::Count("removeNativeAd"), 2u) << "every close removes it";
 }
 
