@@ -8,6 +8,8 @@
 
 #include "app/Options.h"
 #include "app/ScriptPlayer.h"
+#include "game/cash/CashController.h"
+#include "game/tower/BuildGameLogic.h"
 #include "engine/EngineModules.h"
 #include "game/GameRegistration.h"
 #include "sim/android/Android.h"
@@ -50,6 +52,17 @@ std::string EngineStatus() {
            engine::SceneManager::ActiveScene()->Name() + "' objects " + std::to_string(objects);
 }
 
+// The player's progress in the game scene: floors, coins and the cash balance.
+std::string GameStatus() {
+    engine::Scene* scene = engine::SceneManager::ActiveScene();
+    if (!scene || scene->Name() != "Game") return {};
+    game::BuildGameLogic& tower = game::BuildGameLogic::Instance();
+    int cashFen = game::CashController::GetInstance().cashAmountCache();
+    return "floors " + std::to_string(tower.Stroreys().size()) + " (in business " +
+           std::to_string(tower.GetInBusinessFloorCount()) + ") coins " + tower.currency.coins.ToString() +
+           " cash " + engine::Format::Fixed(cashFen / 100.0, 2) + "元";
+}
+
 int Run(const app::Options& o) {
     using namespace engine;
     MainThread::BindToCurrentThread();
@@ -58,6 +71,7 @@ int Run(const app::Options& o) {
     Config::Load(Paths::Assets() / "config.json", Paths::PersistentData() / "config.json", o.config);
     Settings::Open(Paths::PersistentData());
     Status::AddProvider(EngineStatus);
+    Status::AddProvider(GameStatus);
     InstallModules();
     game::RegisterComponents();
 

@@ -1,15 +1,25 @@
 #include "app/ScriptPlayer.h"
 
+#include <cstdio>
 #include <stdexcept>
 #include <utility>
 
-#include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/input/ScreenPoint.h"
 #include "engine/io/File.h"
 #include "engine/scene/SceneObject.h"
 
 namespace app {
+
+namespace {
+
+// The script's own lines go to the console whatever the game's log level.
+void Print(const std::string& line) {
+    std::printf("%s\n", line.c_str());
+    std::fflush(stdout);
+}
+
+}  // namespace
 
 void ScriptPlayer::Load(const std::string& path) {
     auto text = engine::File::ReadText(path);
@@ -45,7 +55,7 @@ void ScriptPlayer::Update(float dt) {
             return;
         }
         if (auto it = s.find("log"); it != s.end()) {
-            engine::Log::Info("script: " + it->get<std::string>());
+            Print("script: " + it->get<std::string>());
             continue;
         }
         if (s.contains("back")) {
@@ -61,11 +71,11 @@ void ScriptPlayer::Update(float dt) {
             engine::SceneObject* o = engine::FindByPath(path);
             auto centre = o && o->ActiveInHierarchy() ? engine::ScreenCentre(o) : std::nullopt;
             if (!centre) {
-                engine::Log::Warning("script: nothing to tap at '" + path + "'");
+                Print("script: nothing to tap at '" + path + "'");
                 continue;
             }
             p = *centre;
-            engine::Log::Info("script: tap " + path);
+            Print("script: tap " + path);
         }
         engine::Input::PushPointerDown(0, p);
         release_ = [p] { engine::Input::PushPointerUp(0, p); };
