@@ -3,6 +3,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "game/framework/ClickBinding.h"
 #include "game/framework/ParamMap.h"
 #include "game/framework/UIManager.h"
 
@@ -33,15 +34,8 @@ void CashWithdrawTipDialog::Awake() {
 }
 
 void CashWithdrawTipDialog::InitUIComponents() {
-    engine::Ref<CashWithdrawTipDialog> self(this);
-    if (confirmBtn)
-        confirmBtn->onClick.AddListener([self] {
-            if (self) self->OnConfirmBtnClick();
-        });
-    if (closeBtn)
-        closeBtn->onClick.AddListener([self] {
-            if (self) self->OnCloseBtnClick();
-        });
+    BindClick(confirmBtn, this, &CashWithdrawTipDialog::OnConfirmBtnClick);
+    BindClick(closeBtn, this, &CashWithdrawTipDialog::OnCloseBtnClick);
 }
 
 void CashWithdrawTipDialog::OnPreShow() {

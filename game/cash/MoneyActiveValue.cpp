@@ -6,6 +6,7 @@
 #include "game/cash/CashController.h"
 #include "game/cash/WithdrawCashActivePage.h"
 #include "game/cash/WithdrawCashNoticeInfo.h"
+#include "game/framework/ClickBinding.h"
 #include "game/framework/StringUtils.h"
 #include "game/platform/Usager.h"
 
@@ -20,11 +21,7 @@ void MoneyActiveValue::Describe(engine::FieldVisitor& v) {
 }
 
 void MoneyActiveValue::Awake() {
-    engine::Ref<MoneyActiveValue> self(this);
-    if (activeButton)
-        activeButton->onClick.AddListener([self] {
-            if (self) self->ActiveButtonClick();
-        });
+    BindClick(activeButton, this, &MoneyActiveValue::ActiveButtonClick);
 }
 
 void MoneyActiveValue::UdpateMoneyActive() {

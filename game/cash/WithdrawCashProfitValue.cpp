@@ -6,6 +6,7 @@
 #include "game/cash/CashNeighbours.h"
 #include "game/cash/CashProfitController.h"
 #include "game/cash/WithdrawCashPage.h"
+#include "game/framework/ClickBinding.h"
 #include "game/framework/StringUtils.h"
 #include "game/platform/Usager.h"
 
@@ -17,11 +18,7 @@ void WithdrawCashProfitValue::Describe(engine::FieldVisitor& v) {
 }
 
 void WithdrawCashProfitValue::Start() {
-    engine::Ref<WithdrawCashProfitValue> self(this);
-    if (cshProfitButton)
-        cshProfitButton->onClick.AddListener([self] {
-            if (self) self->OnCashProfitButtonClick();
-        });
+    BindClick(cshProfitButton, this, &WithdrawCashProfitValue::OnCashProfitButtonClick);
 }
 
 void WithdrawCashProfitValue::UpdateCashValue() {

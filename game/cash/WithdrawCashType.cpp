@@ -2,6 +2,7 @@
 
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
+#include "game/framework/ClickBinding.h"
 #include "game/framework/UIEffect.h"
 #include "game/framework/UIUtils.h"
 
@@ -19,15 +20,8 @@ void WithdrawCashType::Describe(engine::FieldVisitor& v) {
 void WithdrawCashType::Awake() {
     normalColor = UIUtils::HexColor2Color("#b3a491");
     selectColor = UIUtils::HexColor2Color("#ff3705");
-    engine::Ref<WithdrawCashType> self(this);
-    if (aliPay)
-        aliPay->onClick.AddListener([self] {
-            if (self) self->AliPayButtonClick();
-        });
-    if (wechatPay)
-        wechatPay->onClick.AddListener([self] {
-            if (self) self->WechatPayButtonClick();
-        });
+    BindClick(aliPay, this, &WithdrawCashType::AliPayButtonClick);
+    BindClick(wechatPay, this, &WithdrawCashType::WechatPayButtonClick);
 }
 
 void WithdrawCashType::UpdatePayType(bool ali, bool wechat, Callback cb) {

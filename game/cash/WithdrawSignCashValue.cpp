@@ -6,6 +6,7 @@
 #include "engine/ui/Text.h"
 #include "game/cash/CashNeighbours.h"
 #include "game/cash/WithdrawCashPage.h"
+#include "game/framework/ClickBinding.h"
 #include "game/redpacket/RedPacketController.h"
 #include "game/welfare/SignInListDialog.h"
 
@@ -18,11 +19,7 @@ void WithdrawSignCashValue::Describe(engine::FieldVisitor& v) {
 }
 
 void WithdrawSignCashValue::Start() {
-    engine::Ref<WithdrawSignCashValue> self(this);
-    if (signButton)
-        signButton->onClick.AddListener([self] {
-            if (self) self->SignButtonClick();
-        });
+    BindClick(signButton, this, &WithdrawSignCashValue::SignButtonClick);
 }
 
 void WithdrawSignCashValue::UpdateCashCalue(const std::vector<CashWithdrawGood>& options, Callback cb) {

@@ -12,6 +12,7 @@
 #include "game/cash/CashController.h"
 #include "game/cash/CashNeighbours.h"
 #include "game/cash/CashWidthdrawButtonHelper.h"
+#include "game/framework/ClickBinding.h"
 #include "game/framework/StringUtils.h"
 #include "game/framework/UIEffect.h"
 #include "game/framework/UIUtils.h"
@@ -47,11 +48,7 @@ void WithdrawValueItem::Awake() {
         newText = newIcon->GetComponentInChildren<engine::Text>(true);
         newIconImage = newIcon->GetComponent<engine::Image>();
     }
-    engine::Ref<WithdrawValueItem> self(this);
-    if (itemButton)
-        itemButton->onClick.AddListener([self] {
-            if (self) self->ItemDidSelect();
-        });
+    BindClick(itemButton, this, &WithdrawValueItem::ItemDidSelect);
 }
 
 std::string WithdrawValueItem::GetFreeActiveCashText() {

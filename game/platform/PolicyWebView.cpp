@@ -12,6 +12,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Screen.h"
 #include "engine/world/WebView.h"
+#include "game/framework/ClickBinding.h"
 #include "game/framework/ResManager.h"
 #include "game/platform/WindowInsetsHelper.h"
 
@@ -54,11 +55,7 @@ void PolicyWebView::Awake() {
 }
 
 void PolicyWebView::Start() {
-    engine::Ref<PolicyWebView> self(this);
-    if (btnClose)
-        btnClose->onClick.AddListener([self] {
-            if (self) self->OnClickBackBtn();
-        });
+    BindClick(btnClose, this, &PolicyWebView::OnClickBackBtn);
 }
 
 void PolicyWebView::Update(float) {

@@ -9,6 +9,7 @@
 #include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
 #include "game/features/NoticeUI.h"
+#include "game/framework/ClickBinding.h"
 #include "game/framework/DelayUtils.h"
 #include "game/framework/EffectManager.h"
 #include "game/framework/EventManager.h"
@@ -94,23 +95,10 @@ void FloorLevelUpDialog::Awake() {
 }
 
 void FloorLevelUpDialog::InitUIComponents() {
-    engine::Ref<FloorLevelUpDialog> self = this;
-    if (videoBtn)
-        videoBtn->onClick.AddListener([self] {
-            if (self) self->OnVideoBtnClick();
-        });
-    if (moneyBtn)
-        moneyBtn->onClick.AddListener([self] {
-            if (self) self->OnMoneyBtnClick();
-        });
-    if (closeBtn)
-        closeBtn->onClick.AddListener([self] {
-            if (self) self->OnCloseBtnClick();
-        });
-    if (confirmBtn)
-        confirmBtn->onClick.AddListener([self] {
-            if (self) self->OnConfirmBtnClick();
-        });
+    BindClick(videoBtn, this, &FloorLevelUpDialog::OnVideoBtnClick);
+    BindClick(moneyBtn, this, &FloorLevelUpDialog::OnMoneyBtnClick);
+    BindClick(closeBtn, this, &FloorLevelUpDialog::OnCloseBtnClick);
+    BindClick(confirmBtn, this, &FloorLevelUpDialog::OnConfirmBtnClick);
 }
 
 void FloorLevelUpDialog::OnPreShow() {
@@ -251,15 +239,8 @@ void FloorLevelUpResultDialog::Awake() {
 }
 
 void FloorLevelUpResultDialog::InitUIComponents() {
-    engine::Ref<FloorLevelUpResultDialog> self = this;
-    if (confirmBtn)
-        confirmBtn->onClick.AddListener([self] {
-            if (self) self->OnConfirmBtnClick();
-        });
-    if (closeBtn)
-        closeBtn->onClick.AddListener([self] {
-            if (self) self->OnCloseBtnClick();
-        });
+    BindClick(confirmBtn, this, &FloorLevelUpResultDialog::OnConfirmBtnClick);
+    BindClick(closeBtn, this, &FloorLevelUpResultDialog::OnCloseBtnClick);
 }
 
 void FloorLevelUpResultDialog::OnPreShow() {
