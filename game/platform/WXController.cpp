@@ -113,6 +113,21 @@ WXController::LoginCallback::LoginCallback(LoginSuccess onSuccess, ResultAction 
       onActionSuccess(std::move(onSuccess)),
       onActionFailed(std::move(onFailed)) {}
 
+namespace {
+
+// Hands a Java (code, message) answer to the main thread.
+void PostResult(const WXController::ResultAction& action, const engine::java::Args& args) {
+    int errorCode = args[0].AsInt();
+    std::string errMsg = args[1].AsString();
+    DelayUtils::StartDelaySafely(
+        [action, errorCode, errMsg] {
+            if (action) action(errorCode, errMsg);
+        },
+        0);
+}
+
+}  // namespace
+
 engine::java::Value WXController::LoginCallback::Invoke(const std::string& method,
                                                         const engine::java::Args& args) {
     // The Android side calls on its own thread: the game hears it on the main thread.
@@ -127,14 +142,7 @@ engine::java::Value WXController::LoginCallback::Invoke(const std::string& metho
         return {};
     }
     if (method == "onFailed" && args.size() == 2) {
-        ResultAction action = onActionFailed;
-        int errorCode = args[0].AsInt();
-        std::string errMsg = args[1].AsString();
-        DelayUtils::StartDelaySafely(
-            [action, errorCode, errMsg] {
-                if (action) action(errorCode, errMsg);
-            },
-            0);
+        PostResult(onActionFailed, args);
         return {};
     }
     return engine::java::Proxy::Invoke(method, args);
@@ -146,14 +154,7 @@ WXController::ShareCallback::ShareCallback(ResultAction onResult)
 engine::java::Value WXController::ShareCallback::Invoke(const std::string& method,
                                                         const engine::java::Args& args) {
     if (method == "onResult" && args.size() == 2) {
-        ResultAction action = onResultAction;
-        int errorCode = args[0].AsInt();
-        std::string errMsg = args[1].AsString();
-        DelayUtils::StartDelaySafely(
-            [action, errorCode, errMsg] {
-                if (action) action(errorCode, errMsg);
-            },
-            0);
+        PostResult(onResultAction, args);
         return {};
     }
     return engine::java::Proxy::Invoke(method, args);

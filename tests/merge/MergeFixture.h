@@ -42,14 +42,16 @@
 #include "game/tower/BuildGameLogic.h"
 #include "sim/android/PlatformClasses.h"
 #include "sim/android/Script.h"
+#include "tests/support/BoardSetup.h"
 #include "tests/support/Harness.h"
 
 namespace merge_test {
 
-// The "MergeItem" row id of a worker level (the shipped table: 1000 + level).
-inline int Id(int level) {
-    return 1000 + level;
-}
+using test::board::Id;
+using test::board::LevelAt;
+using test::board::Place;
+using test::board::PlaceBox;
+using test::board::SetAb;
 
 // A dialog stand-in that keeps what it was shown with.
 class RecordingWindow : public game::UIWindow {};
@@ -124,29 +126,6 @@ protected:
 
     static game::MergeGameLogic& logic() { return game::MergeGameLogic::Instance(); }
 
-    // Puts a worker of that level at a board index in the model.
-    static std::shared_ptr<game::MergeItemData> Place(int index, int level, bool onStation = false) {
-        auto item = logic().NewItem(game::MergeItemType::TYPE_WOKRER, Id(level));
-        item->OnStation = onStation;
-        logic().SetItem(index, item);
-        return item;
-    }
-    static std::shared_ptr<game::MergeItemData> PlaceBox(int index, int id) {
-        auto item = logic().NewItem(game::MergeItemType::TYPE_BOX, id);
-        logic().SetItem(index, item);
-        return item;
-    }
-    static int LevelAt(int index) {
-        auto item = logic().GetItem(index);
-        if (!item) return 0;
-        auto row = item->StaticData();
-        return row ? row->level : -1;
-    }
-    static void SetAb(const std::string& param, const std::string& value) {
-        auto ab = sim::android::Script::Get("ab").value_or(nlohmann::json::object());
-        ab[param] = value;
-        sim::android::Script::Set("ab", ab);
-    }
 
     // The board of the game scene over the current model; its slot and item views exist after one frame.
     game::MergeGame* StartBoard() {

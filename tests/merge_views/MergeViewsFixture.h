@@ -44,6 +44,7 @@
 #include "game/tower/TowerSceneNeighbours.h"
 #include "sim/android/PlatformRecord.h"
 #include "sim/android/Script.h"
+#include "tests/support/BoardSetup.h"
 #include "tests/support/Harness.h"
 
 namespace merge_views_test {
@@ -51,10 +52,11 @@ namespace merge_views_test {
 using sim::android::PlatformRecord;
 using sim::android::Script;
 
-// The "MergeItem" row id of a worker level (the shipped table: 1000 + level).
-inline int Id(int level) {
-    return 1000 + level;
-}
+using test::board::Id;
+using test::board::LevelAt;
+using test::board::Place;
+using test::board::PlaceBox;
+using test::board::SetAb;
 
 // Adds the board's pointer handlers to every slot and item view that lacks them, at the end of each
 // frame's update, so views made by the board (or an older template) always take input.
@@ -169,30 +171,8 @@ protected:
     static game::MergeGameLogic& logic() { return game::MergeGameLogic::Instance(); }
     static game::BuildGameLogic& tower() { return game::BuildGameLogic::Instance(); }
 
-    static std::shared_ptr<game::MergeItemData> Place(int index, int level, bool onStation = false) {
-        auto item = logic().NewItem(game::MergeItemType::TYPE_WOKRER, Id(level));
-        item->OnStation = onStation;
-        logic().SetItem(index, item);
-        return item;
-    }
-    static std::shared_ptr<game::MergeItemData> PlaceBox(int index, int id) {
-        auto item = logic().NewItem(game::MergeItemType::TYPE_BOX, id);
-        logic().SetItem(index, item);
-        return item;
-    }
-    static int LevelAt(int index) {
-        auto item = logic().GetItem(index);
-        if (!item) return 0;
-        auto row = item->StaticData();
-        return row ? row->level : -1;
-    }
     static void SetCoins(long long n) { tower().currency.coins = game::BigInteger(n); }
     static std::string Coins() { return tower().currency.coins.ToString(); }
-    static void SetAb(const std::string& param, const std::string& value) {
-        auto ab = Script::Get("ab").value_or(nlohmann::json::object());
-        ab[param] = value;
-        Script::Set("ab", ab);
-    }
     static void CacheAd(int id, bool cached = true) {
         Script::Set("ads.cache." + std::to_string(id), cached);
     }
