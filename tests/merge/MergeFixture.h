@@ -47,11 +47,11 @@
 
 namespace merge_test {
 
-using test::board::Id;
-using test::board::LevelAt;
-using test::board::Place;
-using test::board::PlaceBox;
-using test::board::SetAb;
+using ::test::board::Id;
+using ::test::board::LevelAt;
+using ::test::board::Place;
+using ::test::board::PlaceBox;
+using ::test::board::SetAb;
 
 // A dialog stand-in that keeps what it was shown with.
 class RecordingWindow : public game::UIWindow {};

@@ -52,11 +52,11 @@ namespace merge_views_test {
 using sim::android::PlatformRecord;
 using sim::android::Script;
 
-using test::board::Id;
-using test::board::LevelAt;
-using test::board::Place;
-using test::board::PlaceBox;
-using test::board::SetAb;
+using ::test::board::Id;
+using ::test::board::LevelAt;
+using ::test::board::Place;
+using ::test::board::PlaceBox;
+using ::test::board::SetAb;
 
 // Adds the board's pointer handlers to every slot and item view that lacks them, at the end of each
 // frame's update, so views made by the board (or an older template) always take input.
