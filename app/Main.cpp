@@ -9,6 +9,7 @@
 #include "app/Options.h"
 #include "app/ScriptPlayer.h"
 #include "game/cash/CashController.h"
+#include "game/features/GuideTargets.h"
 #include "game/tower/BuildGameLogic.h"
 #include "engine/EngineModules.h"
 #include "game/GameRegistration.h"
@@ -115,6 +116,11 @@ int Run(const app::Options& o) {
 
     app::ScriptPlayer script;
     if (!o.script.empty()) script.Load(o.script);
+    script.SetResolver([](const std::string& target) -> std::optional<engine::Vector2> {
+        if (auto rect = game::GuideTargets::ScreenRectOf(target)) return rect->Center();
+        return std::nullopt;
+    });
+    script.SetStatusLine(GameStatus);
 
     std::string scene = o.scene.empty() ? Config::GetString("startScene", "Entry") : o.scene;
     SceneManager::LoadSceneNow(scene);

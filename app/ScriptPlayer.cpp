@@ -19,6 +19,23 @@ void Print(const std::string& line) {
     std::fflush(stdout);
 }
 
+bool IsPoint(const nlohmann::json& j) {
+    return j.is_array() && j.size() == 2 && j[0].is_number() && j[1].is_number();
+}
+
+bool IsStep(const nlohmann::json& s) {
+    if (!s.is_object() || s.size() != 1) return false;
+    if (auto it = s.find("wait"); it != s.end()) return it->is_number() && it->get<double>() >= 0;
+    if (auto it = s.find("tap"); it != s.end()) return it->is_string();
+    if (auto it = s.find("tapAt"); it != s.end()) return IsPoint(*it);
+    if (auto it = s.find("drag"); it != s.end())
+        return it->is_array() && it->size() == 2 && (*it)[0].is_string() && (*it)[1].is_string();
+    if (auto it = s.find("log"); it != s.end()) return it->is_string();
+    return s.contains("back") || s.contains("status");
+}
+
+constexpr int kDragMoves = 12;
+
 }  // namespace
 
 void ScriptPlayer::Load(const std::string& path) {
@@ -27,21 +44,22 @@ void ScriptPlayer::Load(const std::string& path) {
     nlohmann::json doc = nlohmann::json::parse(*text, nullptr, false);
     if (doc.is_discarded() || !doc.is_array()) throw std::runtime_error("script " + path + ": expected a JSON list of steps");
     for (size_t i = 0; i < doc.size(); ++i) {
-        const auto& s = doc[i];
-        bool ok = s.is_object() && s.size() == 1 &&
-                  ((s.contains("wait") && s["wait"].is_number() && s["wait"].get<double>() >= 0) ||
-                   (s.contains("tap") && s["tap"].is_string()) ||
-                   (s.contains("tapAt") && s["tapAt"].is_array() && s["tapAt"].size() == 2 &&
-                    s["tapAt"][0].is_number() && s["tapAt"][1].is_number()) ||
-                   s.contains("back") || (s.contains("log") && s["log"].is_string()));
-        if (!ok) throw std::runtime_error("script " + path + ": step " + std::to_string(i + 1) + " is not understood");
-        steps_.push_back(s);
+        if (!IsStep(doc[i])) throw std::runtime_error("script " + path + ": step " + std::to_string(i + 1) + " is not understood");
+        steps_.push_back(doc[i]);
     }
 }
 
+std::optional<engine::Vector2> ScriptPlayer::Locate(const std::string& target) const {
+    if (target.starts_with('#')) return resolver_ ? resolver_(target) : std::nullopt;
+    engine::SceneObject* o = engine::FindByPath(target);
+    return o && o->ActiveInHierarchy() ? engine::ScreenCentre(o) : std::nullopt;
+}
+
 void ScriptPlayer::Update(float dt) {
-    if (release_) {
-        std::exchange(release_, nullptr)();
+    if (!pending_.empty()) {
+        auto next = std::move(pending_.front());
+        pending_.pop_front();
+        next();
         return;
     }
     if (waitLeft_ > 0) {
@@ -58,27 +76,47 @@ void ScriptPlayer::Update(float dt) {
             Print("script: " + it->get<std::string>());
             continue;
         }
+        if (s.contains("status")) {
+            Print("script: " + (status_ ? status_() : std::string()));
+            continue;
+        }
         if (s.contains("back")) {
             engine::Input::PushKeyDown(engine::KeyCode::Escape);
-            release_ = [] { engine::Input::PushKeyUp(engine::KeyCode::Escape); };
+            pending_.push_back([] { engine::Input::PushKeyUp(engine::KeyCode::Escape); });
+            return;
+        }
+        if (auto it = s.find("drag"); it != s.end()) {
+            std::string from = (*it)[0].get<std::string>(), to = (*it)[1].get<std::string>();
+            auto a = Locate(from), b = Locate(to);
+            if (!a || !b) {
+                Print("script: nothing to drag from '" + from + "' to '" + to + "'");
+                continue;
+            }
+            Print("script: drag " + from + " to " + to);
+            engine::Input::PushPointerDown(0, *a);
+            for (int i = 1; i <= kDragMoves; ++i) {
+                float t = static_cast<float>(i) / kDragMoves;
+                engine::Vector2 p{a->x + (b->x - a->x) * t, a->y + (b->y - a->y) * t};
+                pending_.push_back([p] { engine::Input::PushPointerMove(0, p); });
+            }
+            pending_.push_back([p = *b] { engine::Input::PushPointerUp(0, p); });
             return;
         }
         engine::Vector2 p;
         if (auto it = s.find("tapAt"); it != s.end()) {
             p = {(*it)[0].get<float>(), (*it)[1].get<float>()};
         } else {
-            std::string path = s["tap"].get<std::string>();
-            engine::SceneObject* o = engine::FindByPath(path);
-            auto centre = o && o->ActiveInHierarchy() ? engine::ScreenCentre(o) : std::nullopt;
+            std::string target = s["tap"].get<std::string>();
+            auto centre = Locate(target);
             if (!centre) {
-                Print("script: nothing to tap at '" + path + "'");
+                Print("script: nothing to tap at '" + target + "'");
                 continue;
             }
             p = *centre;
-            Print("script: tap " + path);
+            Print("script: tap " + target);
         }
         engine::Input::PushPointerDown(0, p);
-        release_ = [p] { engine::Input::PushPointerUp(0, p); };
+        pending_.push_back([p] { engine::Input::PushPointerUp(0, p); });
         return;
     }
 }

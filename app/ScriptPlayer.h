@@ -1,33 +1,50 @@
 #pragma once
 
+#include <deque>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/math/Vector.h"
+
 namespace app {
 
 // Plays a scripted session: a JSON list of steps, each run once the previous one is done.
-//   {"wait": 1.5}            game seconds
-//   {"tap": "Canvas/Btn"}    press and release on the centre of the object (next frame)
-//   {"tapAt": [540, 960]}    the same at a screen point (pixels, origin bottom-left)
-//   {"back": true}           the back key
-//   {"log": "text"}          a line on the console
-// A tap on an object that is missing or inactive is reported and skipped.
+//   {"wait": 1.5}                    game seconds
+//   {"tap": "Canvas/Btn"}            press and release on the centre of a target (next frame)
+//   {"tapAt": [540, 960]}            the same at a screen point (pixels, origin bottom-left)
+//   {"drag": ["#slot:0", "#floor"]}  press on the first target, move over 12 frames, release on the second
+//   {"back": true}                   the back key
+//   {"log": "text"}                  a line on the console
+//   {"status": true}                 the game's status line on the console
+// A target is a scene path ("Canvas/MainUI/Btn") or a name the program's resolver knows ("#slot:3").
+// A step whose target is missing or inactive is reported and skipped.
 class ScriptPlayer {
 public:
+    using Resolver = std::function<std::optional<engine::Vector2>(const std::string& target)>;
+    using StatusLine = std::function<std::string()>;
+
     // Throws std::runtime_error naming the file and the step when the script is malformed.
     void Load(const std::string& path);
+    // Targets starting with '#'; status lines for "status" steps.
+    void SetResolver(Resolver resolver) { resolver_ = std::move(resolver); }
+    void SetStatusLine(StatusLine status) { status_ = std::move(status); }
     // Once a frame, before the engine's tick.
     void Update(float dt);
-    bool Done() const { return next_ >= steps_.size() && !release_; }
+    bool Done() const { return next_ >= steps_.size() && pending_.empty(); }
 
 private:
+    std::optional<engine::Vector2> Locate(const std::string& target) const;
+
     std::vector<nlohmann::json> steps_;
     size_t next_ = 0;
     double waitLeft_ = 0;
-    std::function<void()> release_;  // the second half of a tap or key press, sent a frame later
+    std::deque<std::function<void()>> pending_;  // input of a started tap, key press or drag, one a frame
+    Resolver resolver_;
+    StatusLine status_;
 };
 
 }  // namespace app

@@ -2,11 +2,16 @@
 
 #include "game/cash/CashRegistration.h"
 #include "game/features/FeaturesRegistration.h"
+#include "game/features/GuideRegistration.h"
+#include "game/features/OfflineRegistration.h"
 #include "game/framework/FrameworkRegistration.h"
 #include "game/framework/WindowsRegistration.h"
 #include "game/merge/MergeRegistration.h"
 #include "game/merge/MergeViewsRegistration.h"
 #include "game/platform/PlatformRegistration.h"
+#include "game/redpacket/RedPacketActivityRegistration.h"
+#include "game/redpacket/RedPacketDialogsRegistration.h"
+#include "game/redpacket/RedPacketRegistration.h"
 #include "game/tower/MainScreenRegistration.h"
 #include "game/tower/SceneRegistration.h"
 #include "game/tower/StartupRegistration.h"
@@ -24,6 +29,11 @@ void RegisterComponents() {
     RegisterTowerSceneComponents();
     RegisterMainScreenComponents();
     RegisterCashComponents();
+    RegisterOfflineAndWorkerDialogs();
+    RegisterRedPacketComponents();
+    RegisterRedPacketDialogs();
+    RegisterRedPacketActivity();
+    RegisterGuide();
 }
 
 }  // namespace game

@@ -132,13 +132,13 @@ void DrawSprites(std::vector<DrawCommand>& out, const Camera& camera, const Fram
         cmd.kind = DrawCommand::Kind::Geometry;
         cmd.source = r->Owner()->Name();
         if (sprite.IsPlaceholder()) {
-            color = Mul(color, DrawList::PlaceholderColor(sprite.name));
+            color = Mul(color, DrawList::PlaceholderColor(sprite));
         } else {
             cmd.texture = sprite.texture;
         }
         AddQuad(cmd, screen, uvs, color);
         out.push_back(std::move(cmd));
-        if (sprite.IsPlaceholder())
+        if (sprite.IsPlaceholder() && !sprite.placeholderColor)
             AddLabel(out, sprite.name, bounds, color, std::nullopt, r->Owner()->Name());
     }
 }
@@ -239,7 +239,7 @@ void DrawGraphic(std::vector<DrawCommand>& out, const CanvasGraphic& cg, const C
     cmd.clip = clip;
     cmd.source = g->Owner()->Name();
     if (sprite && sprite->IsPlaceholder()) {
-        panel = DrawList::PlaceholderColor(sprite->name);
+        panel = DrawList::PlaceholderColor(*sprite);
     } else if (sprite) {
         cmd.texture = sprite->texture;
     }
@@ -257,7 +257,7 @@ void DrawGraphic(std::vector<DrawCommand>& out, const CanvasGraphic& cg, const C
     out.push_back(std::move(cmd));
     auto* image = dynamic_cast<Image*>(g);
     bool filled = image && image->Type() == ImageType::Filled;
-    if (sprite && sprite->IsPlaceholder() && !filled) {
+    if (sprite && sprite->IsPlaceholder() && !sprite->placeholderColor && !filled) {
         Vector2 corners[4];
         ScreenCorners(g->GetRectTransform(), root, camera, frame, corners);
         Color c = Mul(Mul(g->GetColor(), tint), panel);
@@ -266,6 +266,10 @@ void DrawGraphic(std::vector<DrawCommand>& out, const CanvasGraphic& cg, const C
 }
 
 }  // namespace
+
+Color DrawList::PlaceholderColor(const Sprite& sprite) {
+    return sprite.placeholderColor ? *sprite.placeholderColor : PlaceholderColor(sprite.name);
+}
 
 Color DrawList::PlaceholderColor(const std::string& name) {
     uint32_t h = 2166136261u;

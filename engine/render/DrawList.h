@@ -7,6 +7,7 @@
 
 #include "engine/math/Color.h"
 #include "engine/math/Vector.h"
+#include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/RichText.h"
 #include "engine/ui/TextAnchor.h"
@@ -52,6 +53,8 @@ public:
 
     // The panel colour of a placeholder sprite: a hue from its name, muted.
     static Color PlaceholderColor(const std::string& name);
+    // The sprite's own placeholder colour when its atlas gives one, else the hue of its name.
+    static Color PlaceholderColor(const Sprite& sprite);
 };
 
 }  // namespace engine

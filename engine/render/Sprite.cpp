@@ -90,6 +90,11 @@ std::shared_ptr<SpriteAtlas> SpriteAtlas::LoadAsset(std::string_view path) {
                 if (item.contains("size")) entry.size = ReadVector2(item["size"], "size");
                 if (item.contains("pivot")) entry.pivot = ReadVector2(item["pivot"], "pivot");
                 if (item.contains("pixelsPerUnit")) entry.pixelsPerUnit = item["pixelsPerUnit"].get<float>();
+                if (item.contains("color")) {
+                    entry.color = item["color"].is_string() ? Color::FromHex(item["color"].get<std::string>())
+                                                            : std::nullopt;
+                    if (!entry.color) throw std::runtime_error("color must be \"#rrggbb\" or \"#rrggbbaa\"");
+                }
                 if (item.contains("border")) {
                     const auto& b = item["border"];
                     if (!b.is_array() || b.size() != 4)
@@ -125,6 +130,7 @@ std::shared_ptr<Sprite> SpriteAtlas::GetSprite(std::string_view name) const {
         sprite->pivot = entry.pivot;
         sprite->border = entry.border;
         sprite->pixelsPerUnit = entry.pixelsPerUnit;
+        sprite->placeholderColor = entry.color;
         if (auto texture = Resources::Load<Texture>("Sprites/" + Name() + "/" + names[i])) {
             sprite->texture = texture;
             sprite->rect = {0, 0, static_cast<float>(texture->Width()),

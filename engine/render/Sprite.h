@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/math/Color.h"
 #include "engine/math/Vector.h"
 #include "engine/render/Texture.h"
 
@@ -22,6 +23,7 @@ public:
     Vector2 pivot{0.5f, 0.5f};
     Vector4 border{};  // nine-slice margins: left, bottom, right, top
     float pixelsPerUnit = 100.0f;
+    std::optional<Color> placeholderColor;  // the panel of a placeholder; none: a hue from its name
 
     // "atlas/Buildings#floor_1": a sprite of an atlas; any other path: a loose sprite from
     // assets/<path>.png (or .jpg). None when the atlas, the name or the file is unknown.
@@ -42,8 +44,8 @@ public:
 
 // A list of sprite names at a resource path ("atlas/Buildings" is assets/atlas/Buildings.json): a JSON
 // array of names, or {"pixelsPerUnit": n, "sprites": [...]}. An entry may also be an object
-// {"name", "size": [w, h], "pivot": [x, y], "border": [l, b, r, t], "pixelsPerUnit"} that sizes its
-// placeholder. A sprite whose PNG exists at assets/Sprites/<atlas name>/<sprite name>.png is drawn from
+// {"name", "size": [w, h], "pivot": [x, y], "border": [l, b, r, t], "pixelsPerUnit", "color": "#rrggbb"}
+// that sizes and colours its placeholder. A sprite whose PNG exists at assets/Sprites/<atlas name>/<sprite name>.png is drawn from
 // it (the atlas name is the last part of its path), else it is a placeholder.
 class SpriteAtlas {
 public:
@@ -63,6 +65,7 @@ private:
         Vector2 pivot{0.5f, 0.5f};
         Vector4 border{};
         float pixelsPerUnit = 100.0f;
+        std::optional<Color> color;
     };
     std::vector<Entry> entries_;
     mutable std::vector<std::shared_ptr<Sprite>> sprites_;

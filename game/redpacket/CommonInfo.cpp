@@ -45,3 +45,14 @@ std::optional<SignInfoDetail> SignInInfo::GetTodayDetail() const {
 }
 
 }  // namespace game
+
+namespace game {
+
+int SignInInfo::GetSignedDays() const {
+    int signedDays = 0;
+    for (const SignInfoDetail& day : GetWeekOfDetail())
+        if (day.status == SignInfoDetail::STATUS_SIGNED) ++signedDays;
+    return signedDays;
+}
+
+}  // namespace game

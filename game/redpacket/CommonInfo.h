@@ -12,8 +12,7 @@ namespace game {
 // Plain data with small tests; amounts are fen. An absent sub-record is none.
 
 // One reward row of an activity: a worker level, a floor index, or floor index x 10 + stage.
-class ActRewardInfo {
-public:
+struct ActRewardInfo {
     int unlock_num = 0;
     bool enable_double = false;
     int amount = 0;           // fen, shown before the claim
@@ -31,8 +30,7 @@ public:
 };
 
 // One reward activity of the common information.
-class ActInfo {
-public:
+struct ActInfo {
     bool enable = false;
     int max_user_get_amount = 0;
     int total_user_get_amount = 0;
@@ -55,8 +53,7 @@ public:
 };
 
 // Bubble red packets, capped per day and in total.
-class BubbleRewardInfo {
-public:
+struct BubbleRewardInfo {
     int day_max_num = 0;
     int today_num = 0;
     int total_max_num = 0;
@@ -73,9 +70,8 @@ public:
     }
 };
 
-// A kind capped in total only (countdown, energy).
-class TotalCapInfo {
-public:
+// The kinds capped in total only: five separate records with the same fields.
+struct TotalCapInfo {
     int total_max_num = 0;
     int total_num = 0;
 
@@ -88,12 +84,31 @@ public:
     }
 };
 
-class CountdownInfo : public TotalCapInfo {};
-class EnergyInfo : public TotalCapInfo {};
+struct CountdownInfo : TotalCapInfo {};  // gift_rain_s1
+struct EnergyInfo : TotalCapInfo {};     // gift_rain_s2
+struct GiftInfo : TotalCapInfo {};       // gift_rain_s3, the flying gift
+struct FreeBoxInfo : TotalCapInfo {};    // gift_rain_s4, the merge-board box
+// gift_rain, the merge-board rain.
+struct RainInfo : TotalCapInfo {
+    bool EnableGot() const { return CanGet(); }
+};
+
+// The new-player award.
+struct NewUserRewardInfo {
+    int amount = 0;     // fen, shown before the claim
+    int got_award = 0;  // 0 until taken; then the amount credited
+
+    bool HasGot() const { return got_award != 0; }
+
+    template <class V>
+    void Describe(V& v) {
+        v("amount", amount);
+        v("got_award", got_award);
+    }
+};
 
 // One day of the sign-in period.
-class SignInfoDetail {
-public:
+struct SignInfoDetail {
     static constexpr int STATUS_TODO_SIGN = 0;
     static constexpr int STATUS_TODO_RESIGN = 1;
     static constexpr int STATUS_SIGNED = 2;
@@ -122,8 +137,7 @@ public:
 };
 
 // The sign-in period.
-class SignInInfo {
-public:
+struct SignInInfo {
     int continuous_num = 0;
     int period_num = 0;
     std::optional<std::vector<SignInfoDetail>> sign_in_days;
@@ -136,6 +150,8 @@ public:
     std::vector<SignInfoDetail> GetWeekOfDetail() const;
     // The first shown day marked as today.
     std::optional<SignInfoDetail> GetTodayDetail() const;
+    // The signed days (status 2) of the shown week; 0 without one.
+    int GetSignedDays() const;
 
     template <class V>
     void Describe(V& v) {
@@ -148,27 +164,38 @@ public:
     }
 };
 
-// The stored red-packet common information, as far as the game reads it; other members of the stored
-// text are left alone when it is read.
-class CommonInfo {
-public:
+// The stored red-packet common information, in the server's field order. Members of the stored text that
+// are not listed here are ignored when it is read.
+struct CommonInfo {
     std::string uid;
-    std::optional<ActInfo> unlock_floor;
-    std::optional<ActInfo> unlock_floor_v2;
+    std::string version;
+    std::optional<ActInfo> unlock_floor;     // row key: floor index
+    std::optional<ActInfo> unlock_floor_v2;  // row key: floor index x 10 + stage
+    std::optional<ActInfo> unlock_worker;    // row key: worker level
+    std::optional<NewUserRewardInfo> new_user_award;
     std::optional<BubbleRewardInfo> bubble_award;
     std::optional<CountdownInfo> gift_rain_s1;
     std::optional<EnergyInfo> gift_rain_s2;
+    std::optional<GiftInfo> gift_rain_s3;
+    std::optional<FreeBoxInfo> gift_rain_s4;
     std::optional<SignInInfo> sign_in;
+    std::optional<RainInfo> gift_rain;
 
     template <class V>
     void Describe(V& v) {
         v("uid", uid);
+        v("version", version);
         v("unlock_floor", unlock_floor);
         v("unlock_floor_v2", unlock_floor_v2);
+        v("unlock_worker", unlock_worker);
+        v("new_user_award", new_user_award);
         v("bubble_award", bubble_award);
         v("gift_rain_s1", gift_rain_s1);
         v("gift_rain_s2", gift_rain_s2);
+        v("gift_rain_s3", gift_rain_s3);
+        v("gift_rain_s4", gift_rain_s4);
         v("sign_in", sign_in);
+        v("gift_rain", gift_rain);
     }
 };
 

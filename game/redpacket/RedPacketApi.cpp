@@ -1,36 +1,123 @@
 #include "game/redpacket/RedPacketApi.h"
 
+#include <exception>
+
 #include "engine/core/Log.h"
 #include "engine/io/Settings.h"
+#include "game/cash/CashController.h"
 #include "game/framework/EventManager.h"
 #include "game/net/ApiServiceManager.h"
 #include "game/net/JsonMapper.h"
 #include "game/redpacket/RedPacketController.h"
+#include "game/tower/BuildGameDefine.h"
 
 namespace game {
 
 namespace {
 
-void Finish(bool success, const std::optional<CommonInfo>& info,
-            const std::function<void(bool, std::optional<CommonInfo>)>& onResult) {
+void FinishQuery(bool success, const std::optional<CommonInfo>& info,
+                 const RedPacketApi::Result<CommonInfo>& onResult) {
     if (onResult) onResult(success, info);
     QueryCommonInfoCompleteEventArgs args;
     args.success = success;
     EventManager::Instance().DispatchEvent(RedPacketApi::EVENT_QUERY_COMMON_INFO_COMPLETE, nullptr, &args);
 }
 
+// How one claim differs from the others.
+template <class Resp>
+struct ClaimKind {
+    const char* name;
+    bool* busy;
+    // Sign-in and rain clear their flag only after the balance is set.
+    bool clearLate = false;
+    // Copies the answer's counters into the stored record; false when the record lacks the kind's
+    // sub-record (then nothing is written back).
+    std::function<bool(CommonInfo&, const Resp&)> copy;
+    std::function<int(const Resp&)> balance;
+};
+
+// The common road of the eleven claims: the busy flag, the request, the write-back of the counters and
+// of the balance, then the caller's callback. An answer without data is a failure.
+template <class Resp, class Send>
+bool Claim(ClaimKind<Resp> kind, Send send, RedPacketApi::Result<Resp> onResult) {
+    if (*kind.busy) return false;
+    *kind.busy = true;
+    bool* busy = kind.busy;
+    auto fail = [busy, onResult] {
+        *busy = false;
+        if (onResult) onResult(false, std::nullopt);
+    };
+    try {
+        send().Subscribe(
+            [kind, onResult, fail](std::optional<Resp> resp) {
+                if (!resp) {
+                    engine::Log::Warning(std::string("RedPacketApi.") + kind.name +
+                                         ": the answer holds no data");
+                    fail();
+                    return;
+                }
+                if (!kind.clearLate) *kind.busy = false;
+                RedPacketController& controller = RedPacketController::GetInstance();
+                if (auto info = controller.commonInfo(); info && kind.copy(*info, *resp))
+                    controller.SetCommonInfo(info);
+                CashController::GetInstance().UpdateCashAmountCache(kind.balance(*resp));
+                if (kind.clearLate) *kind.busy = false;
+                if (onResult) onResult(true, std::move(resp));
+            },
+            [fail](const Rx::Error&) { fail(); });
+    } catch (const std::exception& e) {
+        engine::Log::Error(std::string("RedPacketApi.") + kind.name + ": " + e.what());
+        fail();
+    }
+    return true;
+}
+
+// Marks the first row of `key` as claimed with the credited amount.
+bool MarkRow(std::optional<ActInfo>& activity, int key, int incrAmount) {
+    if (!activity) return false;
+    if (activity->reward_list) {
+        for (ActRewardInfo& row : *activity->reward_list) {
+            if (row.unlock_num == key) {
+                row.user_get_amount = incrAmount;
+                break;
+            }
+        }
+    }
+    return true;
+}
+
+template <class Info, class Resp>
+bool CopyTotal(std::optional<Info>& record, const Resp& resp) {
+    if (!record) return false;
+    record->total_num = resp.total_num;
+    return true;
+}
+
+int LevelBalance(const GotRedPacketLevelResp& r) {
+    return r.amount;
+}
+
+template <class Resp>
+int CurrentBalance(const Resp& r) {
+    return r.current_amount;
+}
+
+ApiServiceManager& Manager() {
+    return *ApiServiceManager::GetInstance();
+}
+
 }  // namespace
 
-void RedPacketApi::QueryCommonInfo(std::function<void(bool, std::optional<CommonInfo>)> onResult) {
-    if (IsQueryCommonInfo) return;
+bool RedPacketApi::QueryCommonInfo(Result<CommonInfo> onResult) {
+    if (IsQueryCommonInfo) return false;
     IsQueryCommonInfo = true;
     auto fail = [onResult] {
         IsQueryCommonInfo = false;
-        Finish(false, std::nullopt, onResult);
+        FinishQuery(false, std::nullopt, onResult);
     };
     try {
         // The record is stored as the server sent it, so members this game does not read are kept.
-        ApiServiceManager::GetInstance()->QueryCommonInfo<Restwire::Object>().Subscribe(
+        Manager().QueryCommonInfo<Restwire::Object>().Subscribe(
             [onResult, fail](std::optional<Restwire::Object> answer) {
                 JsonErrors errors;
                 std::optional<CommonInfo> info;
@@ -39,6 +126,9 @@ void RedPacketApi::QueryCommonInfo(std::function<void(bool, std::optional<Common
                     JsonMapper::Read(*answer, *info, errors);
                 }
                 if (!info || errors.Any()) {
+                    if (errors.Any())
+                        engine::Log::Warning("RedPacketApi.QueryCommonInfo: unreadable answer, " +
+                                             errors.lastMessage);
                     fail();
                     return;
                 }
@@ -46,13 +136,168 @@ void RedPacketApi::QueryCommonInfo(std::function<void(bool, std::optional<Common
                 RedPacketController& controller = RedPacketController::GetInstance();
                 controller.SetUserId(info->uid);
                 engine::Settings::SetString(RedPacketController::KEY_RED_PACKET_COMMON_INFO, answer->dump());
-                Finish(true, info, onResult);
+                FinishQuery(true, info, onResult);
             },
             [fail](const Rx::Error&) { fail(); });
     } catch (const std::exception& e) {
         engine::Log::Error(std::string("RedPacketApi.QueryCommonInfo: ") + e.what());
         fail();
     }
+    return true;
+}
+
+bool RedPacketApi::GotRedPacketUnlockLevel(int unlockLevel, bool enableDouble, bool isHalve,
+                                           Result<GotRedPacketLevelResp> onResult) {
+    GotRedPacketLevelReq req{unlockLevel, enableDouble, isHalve};
+    ClaimKind<GotRedPacketLevelResp> kind{"GotRedPacketUnlockLevel", &IsGotRedPacketUnlockLevel, false,
+                                          [unlockLevel](CommonInfo& info, const GotRedPacketLevelResp& r) {
+                                              return MarkRow(info.unlock_worker, unlockLevel, r.incr_amount);
+                                          },
+                                          LevelBalance};
+    return Claim(
+        kind, [req] { return Manager().GotRedPacketUnlockLevel(req); }, std::move(onResult));
+}
+
+bool RedPacketApi::GotRedPacketUnlockFloorLevel(int unlockLevel, bool enableDouble,
+                                                Result<GotRedPacketLevelResp> onResult) {
+    GotRedPacketLevelReq req{unlockLevel, enableDouble, false};
+    ClaimKind<GotRedPacketLevelResp> kind{"GotRedPacketUnlockFloorLevel", &IsGotRedPacketUnlockFloorLevel,
+                                          false,
+                                          [unlockLevel](CommonInfo& info, const GotRedPacketLevelResp& r) {
+                                              return MarkRow(info.unlock_floor, unlockLevel, r.incr_amount);
+                                          },
+                                          LevelBalance};
+    return Claim(
+        kind, [req] { return Manager().GotRedPacketUnlockFloorLevel(req); }, std::move(onResult));
+}
+
+bool RedPacketApi::GotRedPacketUnlockFloorLevelV2(int unlockLevel, int sX, bool enableDouble,
+                                                  Result<GotRedPacketLevelResp> onResult) {
+    int key = ActInfo::ToUnlockNumV2(unlockLevel, sX);
+    GotRedPacketLevelReq req{key, enableDouble, false};
+    ClaimKind<GotRedPacketLevelResp> kind{"GotRedPacketUnlockFloorLevelV2", &IsGotRedPacketUnlockFloorLevelV2,
+                                          false,
+                                          [key](CommonInfo& info, const GotRedPacketLevelResp& r) {
+                                              return MarkRow(info.unlock_floor_v2, key, r.incr_amount);
+                                          },
+                                          LevelBalance};
+    return Claim(
+        kind, [req] { return Manager().GotRedPacketUnlockFloorLevelV2(req); }, std::move(onResult));
+}
+
+bool RedPacketApi::GotRedPacketNewUser(bool enableDouble, Result<GotRedPacketNewUserResp> onResult) {
+    GotRedPacketNewUserReq req{enableDouble};
+    ClaimKind<GotRedPacketNewUserResp> kind{"GotRedPacketNewUser", &IsGotRedPacketNewUser, false,
+                                            [](CommonInfo& info, const GotRedPacketNewUserResp& r) {
+                                                if (!info.new_user_award) return false;
+                                                info.new_user_award->got_award = r.incr_amount;
+                                                return true;
+                                            },
+                                            CurrentBalance<GotRedPacketNewUserResp>};
+    return Claim(
+        kind, [req] { return Manager().GotRedPacketNewUser(req); }, std::move(onResult));
+}
+
+bool RedPacketApi::GotRedPacketBubble(bool /*enableDouble*/, Result<GotRedPacketBubbleResp> onResult) {
+    ClaimKind<GotRedPacketBubbleResp> kind{"GotRedPacketBubble", &IsGotRedPacketBubble, false,
+                                           [](CommonInfo& info, const GotRedPacketBubbleResp& r) {
+                                               if (!info.bubble_award) return false;
+                                               info.bubble_award->today_num = r.today_num;
+                                               info.bubble_award->total_num = r.total_num;
+                                               return true;
+                                           },
+                                           CurrentBalance<GotRedPacketBubbleResp>};
+    return Claim(
+        kind, [] { return Manager().GotRedPacketBubble(GotRedPacketBubbleReq{}); }, std::move(onResult));
+}
+
+bool RedPacketApi::GotRedPacketSignIn(const std::optional<std::string>& day, bool enableDouble,
+                                      Result<GotRedPacketSignInResp> onResult) {
+    if (!day) {
+        if (onResult) onResult(false, std::nullopt);
+        return true;
+    }
+    GotRedPacketSignInReq req{enableDouble, *day};
+    ClaimKind<GotRedPacketSignInResp> kind{
+        "GotRedPacketSignIn", &IsGotRedPacketSignIn, true,
+        [signedDay = *day](CommonInfo& info, const GotRedPacketSignInResp& r) {
+            if (!info.sign_in) return false;
+            SignInInfo& signIn = *info.sign_in;
+            signIn.period_num = r.period_num;
+            signIn.continuous_num = r.continuous_num;
+            signIn.total_num = r.total_num;
+            if (signIn.sign_in_days) {
+                for (SignInfoDetail& d : *signIn.sign_in_days) {
+                    if (d.day != signedDay) continue;
+                    d.status = SignInfoDetail::STATUS_SIGNED;
+                    if (d.is_today) {
+                        EventManager::Instance().DispatchEvent(BuildGameDefine::EVENT_MAINUI_REDDOT_SIGN_IN,
+                                                               nullptr, nullptr);
+                        CashController::GetInstance().AddDoCashTask(
+                            CashController::CashTaskType::daily_use_app);
+                    }
+                    break;
+                }
+            }
+            return true;
+        },
+        CurrentBalance<GotRedPacketSignInResp>};
+    return Claim(
+        kind, [req] { return Manager().GotRedPacketSignIn(req); }, std::move(onResult));
+}
+
+bool RedPacketApi::GotRedPacketRain(Result<GotRedPacketRainResp> onResult) {
+    ClaimKind<GotRedPacketRainResp> kind{
+        "GotRedPacketRain", &IsGotRedPacketRain, true,
+        [](CommonInfo& info, const GotRedPacketRainResp& r) { return CopyTotal(info.gift_rain, r); },
+        CurrentBalance<GotRedPacketRainResp>};
+    return Claim(
+        kind, [] { return Manager().GotRedPacketRain(); }, std::move(onResult));
+}
+
+bool RedPacketApi::GotRedPacketCountdown(bool /*enableDouble*/, Result<GotRedPacketCountdownResp> onResult) {
+    ClaimKind<GotRedPacketCountdownResp> kind{
+        "GotRedPacketCountdown", &IsGotRedPacketCountdown, false,
+        [](CommonInfo& info, const GotRedPacketCountdownResp& r) { return CopyTotal(info.gift_rain_s1, r); },
+        CurrentBalance<GotRedPacketCountdownResp>};
+    return Claim(
+        kind, [] { return Manager().GotRedPacketCountdown(GotRedPacketCountdownReq{}); },
+        std::move(onResult));
+}
+
+bool RedPacketApi::GotRedPacketEnergy(bool /*enableDouble*/, Result<GotRedPacketEnergyResp> onResult) {
+    ClaimKind<GotRedPacketEnergyResp> kind{
+        "GotRedPacketEnergy", &IsGotRedPacketEnergy, false,
+        [](CommonInfo& info, const GotRedPacketEnergyResp& r) { return CopyTotal(info.gift_rain_s2, r); },
+        CurrentBalance<GotRedPacketEnergyResp>};
+    return Claim(
+        kind, [] { return Manager().GotRedPacketEnergy(GotRedPacketEnergyReq{}); }, std::move(onResult));
+}
+
+bool RedPacketApi::GotRedPacketGift(Result<GotRedPacketGiftResp> onResult) {
+    ClaimKind<GotRedPacketGiftResp> kind{
+        "GotRedPacketGift", &IsGotRedPacketGift, false,
+        [](CommonInfo& info, const GotRedPacketGiftResp& r) { return CopyTotal(info.gift_rain_s3, r); },
+        CurrentBalance<GotRedPacketGiftResp>};
+    return Claim(
+        kind, [] { return Manager().GotRedPacketGift(GotRedPacketGiftReq{}); }, std::move(onResult));
+}
+
+bool RedPacketApi::GotRedPacketFreeBox(Result<GotRedPacketFreeBoxResp> onResult) {
+    ClaimKind<GotRedPacketFreeBoxResp> kind{
+        "GotRedPacketFreeBox", &IsGotRedPacketFreeBox, false,
+        [](CommonInfo& info, const GotRedPacketFreeBoxResp& r) { return CopyTotal(info.gift_rain_s4, r); },
+        CurrentBalance<GotRedPacketFreeBoxResp>};
+    return Claim(
+        kind, [] { return Manager().GotRedPacketFreeBox(GotRedPacketFreeBoxReq{}); }, std::move(onResult));
+}
+
+void RedPacketApi::ResetFlags() {
+    for (bool* flag : {&IsQueryCommonInfo, &IsGotRedPacketUnlockLevel, &IsGotRedPacketUnlockFloorLevel,
+                       &IsGotRedPacketUnlockFloorLevelV2, &IsGotRedPacketNewUser, &IsGotRedPacketBubble,
+                       &IsGotRedPacketSignIn, &IsGotRedPacketRain, &IsGotRedPacketCountdown,
+                       &IsGotRedPacketEnergy, &IsGotRedPacketGift, &IsGotRedPacketFreeBox})
+        *flag = false;
 }
 
 }  // namespace game

@@ -9,22 +9,191 @@
 
 namespace game {
 
+// Request records of the claims (JSON bodies, fields in this order).
+struct GotRedPacketLevelReq {
+    int unlock_num = 0;
+    bool is_double = false;
+    bool is_halve = false;  // opened without an ad (worker-level claim only)
+
+    template <class V>
+    void Describe(V& v) {
+        v("unlock_num", unlock_num);
+        v("is_double", is_double);
+        v("is_halve", is_halve);
+    }
+};
+
+struct GotRedPacketNewUserReq {
+    bool is_double = false;
+
+    template <class V>
+    void Describe(V& v) {
+        v("is_double", is_double);
+    }
+};
+
+struct GotRedPacketSignInReq {
+    bool is_double = false;
+    std::string day;
+
+    template <class V>
+    void Describe(V& v) {
+        v("is_double", is_double);
+        v("day", day);
+    }
+};
+
+// The bodies of these claims are empty JSON objects.
+struct GotRedPacketEmptyReq {
+    template <class V>
+    void Describe(V&) {}
+};
+struct GotRedPacketBubbleReq : GotRedPacketEmptyReq {};
+struct GotRedPacketCountdownReq : GotRedPacketEmptyReq {};
+struct GotRedPacketEnergyReq : GotRedPacketEmptyReq {};
+struct GotRedPacketGiftReq : GotRedPacketEmptyReq {};
+struct GotRedPacketFreeBoxReq : GotRedPacketEmptyReq {};
+
+// Response records; amounts in fen.
+struct GotRedPacketLevelResp {
+    int amount = 0;  // the balance after the claim
+    int incr_amount = 0;
+
+    template <class V>
+    void Describe(V& v) {
+        v("amount", amount);
+        v("incr_amount", incr_amount);
+    }
+};
+
+struct GotRedPacketNewUserResp {
+    int current_amount = 0;  // the balance after the claim
+    int incr_amount = 0;
+
+    template <class V>
+    void Describe(V& v) {
+        v("current_amount", current_amount);
+        v("incr_amount", incr_amount);
+    }
+};
+
+struct GotRedPacketSignInResp {
+    int current_amount = 0;
+    int incr_amount = 0;
+    int period_num = 0;
+    int total_num = 0;
+    int continuous_num = 0;
+
+    template <class V>
+    void Describe(V& v) {
+        v("current_amount", current_amount);
+        v("incr_amount", incr_amount);
+        v("period_num", period_num);
+        v("total_num", total_num);
+        v("continuous_num", continuous_num);
+    }
+};
+
+struct GotRedPacketBubbleResp {
+    int current_amount = 0;
+    int incr_amount = 0;
+    int today_num = 0;
+    int total_num = 0;
+
+    template <class V>
+    void Describe(V& v) {
+        v("current_amount", current_amount);
+        v("incr_amount", incr_amount);
+        v("today_num", today_num);
+        v("total_num", total_num);
+    }
+};
+
+// The answer of the kinds capped in total: five separate records with the same fields.
+struct GotRedPacketCappedResp {
+    int current_amount = 0;
+    int incr_amount = 0;
+    int total_num = 0;
+
+    template <class V>
+    void Describe(V& v) {
+        v("current_amount", current_amount);
+        v("incr_amount", incr_amount);
+        v("total_num", total_num);
+    }
+};
+struct GotRedPacketRainResp : GotRedPacketCappedResp {};
+struct GotRedPacketCountdownResp : GotRedPacketCappedResp {};
+struct GotRedPacketEnergyResp : GotRedPacketCappedResp {};
+struct GotRedPacketGiftResp : GotRedPacketCappedResp {};
+struct GotRedPacketFreeBoxResp : GotRedPacketCappedResp {};
+
 // The payload of "Event:QueryCommonInfoComplete".
 class QueryCommonInfoCompleteEventArgs : public EventArgs {
 public:
     bool success = false;
 };
 
-// The red packets' server calls. A call while the same one is in flight is dropped without a callback.
+// The red packets' server calls; main thread only.
+//
+// Each operation has a busy flag, set while its request is in flight; the flags are independent.
+// A claim reports through onResult (may be empty): (true, the answer) after the answer's counters were
+// copied into the stored common information and its balance into CashController's cache; (false, none)
+// on any failure, which leaves the store, the balance and the other flags as they were. A success answer
+// without data counts as a failure.
+//
+// Dropped calls: a claim made while the same claim is in flight sends nothing and never calls its
+// onResult. Every claim returns false exactly then, so a caller that shows a busy state (a loading mask)
+// ends it at once on false; on true, onResult comes exactly once (possibly already inside the call).
 class RedPacketApi {
 public:
+    template <class Resp>
+    using Result = std::function<void(bool success, std::optional<Resp> resp)>;
+
     static inline const std::string EVENT_QUERY_COMMON_INFO_COMPLETE = "Event:QueryCommonInfoComplete";
 
     static inline bool IsQueryCommonInfo = false;
+    static inline bool IsGotRedPacketUnlockLevel = false;
+    static inline bool IsGotRedPacketUnlockFloorLevel = false;
+    static inline bool IsGotRedPacketUnlockFloorLevelV2 = false;
+    static inline bool IsGotRedPacketNewUser = false;
+    static inline bool IsGotRedPacketBubble = false;
+    static inline bool IsGotRedPacketSignIn = false;
+    static inline bool IsGotRedPacketRain = false;
+    static inline bool IsGotRedPacketCountdown = false;
+    static inline bool IsGotRedPacketEnergy = false;
+    static inline bool IsGotRedPacketGift = false;
+    static inline bool IsGotRedPacketFreeBox = false;
 
     // Refreshes the stored common information and the user id; then onResult and
-    // "Event:QueryCommonInfoComplete" (also after a failure, which leaves the stored record).
-    static void QueryCommonInfo(std::function<void(bool, std::optional<CommonInfo>)> onResult = {});
+    // "Event:QueryCommonInfoComplete" (also after a failure, which leaves the stored record). Dropped
+    // (false, nothing called, no event) while a query is in flight.
+    static bool QueryCommonInfo(Result<CommonInfo> onResult = {});
+
+    // Worker level: marks the unlock_worker row; isHalve when opened without an ad.
+    static bool GotRedPacketUnlockLevel(int unlockLevel, bool enableDouble, bool isHalve,
+                                        Result<GotRedPacketLevelResp> onResult = {});
+    // Floor: marks the unlock_floor row.
+    static bool GotRedPacketUnlockFloorLevel(int unlockLevel, bool enableDouble,
+                                             Result<GotRedPacketLevelResp> onResult = {});
+    // Construction stage sX (1, 2) of a floor: sends and marks the row unlockLevel x 10 + sX.
+    static bool GotRedPacketUnlockFloorLevelV2(int unlockLevel, int sX, bool enableDouble,
+                                               Result<GotRedPacketLevelResp> onResult = {});
+    static bool GotRedPacketNewUser(bool enableDouble, Result<GotRedPacketNewUserResp> onResult = {});
+    // enableDouble is not sent: the server decides.
+    static bool GotRedPacketBubble(bool enableDouble, Result<GotRedPacketBubbleResp> onResult = {});
+    // Without a day: (false, none) at once, nothing sent, the flag untouched (returns true). Signing
+    // today's day also dispatches "Event:MainUI_RedDot_SignIn" and reports the cash task daily_use_app.
+    static bool GotRedPacketSignIn(const std::optional<std::string>& day, bool enableDouble,
+                                   Result<GotRedPacketSignInResp> onResult = {});
+    static bool GotRedPacketRain(Result<GotRedPacketRainResp> onResult = {});
+    static bool GotRedPacketCountdown(bool enableDouble, Result<GotRedPacketCountdownResp> onResult = {});
+    static bool GotRedPacketEnergy(bool enableDouble, Result<GotRedPacketEnergyResp> onResult = {});
+    static bool GotRedPacketGift(Result<GotRedPacketGiftResp> onResult = {});
+    static bool GotRedPacketFreeBox(Result<GotRedPacketFreeBoxResp> onResult = {});
+
+    // Clears every busy flag (a new run in tests).
+    static void ResetFlags();
 };
 
 }  // namespace game

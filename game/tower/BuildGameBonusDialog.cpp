@@ -6,6 +6,7 @@
 #include "game/features/NoticeUI.h"
 #include "game/framework/ButtonEx.h"
 #include "game/framework/EffectManager.h"
+#include "game/framework/Spin.h"
 #include "game/framework/UIManager.h"
 #include "game/platform/AdsHelper.h"
 #include "game/tower/BuildGameDefine.h"
@@ -36,11 +37,7 @@ void BuildGameBonusDialog::InitUIComponents() {
     if (btnRedNormal) btnRedNormal->onClick.AddListener([this] { btnRedNormalOpen_OnClick(); });
     if (btnRedAd) btnRedAd->onClick.AddListener([this] { btnRedAdOpen_OnClick(); });
     if (lightImage) {
-        engine::Transform* light = lightImage->GetTransform();
-        engine::TweenManager::Kill(light);
-        engine::Tweens::LocalRotate(light, {0, 0, 360}, 3.0f, engine::RotateMode::FastBeyond360)
-            .SetEase(engine::Ease::Linear)
-            .SetLoops(-1, engine::LoopType::Restart);
+        SpinForever(lightImage->GetTransform());
     }
     AdsHelper::RequestRewardAd(AdPlacement);
 }

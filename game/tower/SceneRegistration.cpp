@@ -1,7 +1,6 @@
 #include "game/tower/SceneRegistration.h"
 
 #include "engine/scene/ComponentRegistry.h"
-#include "game/redpacket/FloorCloudRedPacket.h"
 #include "game/tower/BuildGame.h"
 #include "game/tower/BuildGameBubble.h"
 #include "game/tower/BuildGameBubbleManager.h"
@@ -31,7 +30,6 @@ void RegisterTowerSceneComponents() {
     ComponentRegistry::Register<BuildGameBubbleManager>("BuildGameBubbleManager");
     ComponentRegistry::Register<BuildGameBubble>("BuildGameBubble");
     ComponentRegistry::Register<CoinAnimateContrl>("CoinAnimateContrl");
-    ComponentRegistry::Register<FloorCloudRedPacket>("FloorCloudRedPacket");
 }
 
 }  // namespace game

@@ -66,10 +66,12 @@ nlohmann::ordered_json SignInWeek(const std::string& startDay) {
     return days;
 }
 
-void RefreshSignIn(nlohmann::ordered_json& signIn, const std::string& today) {
+// True when a new period started.
+bool RefreshSignIn(nlohmann::ordered_json& signIn, const std::string& today) {
     auto& days = signIn["sign_in_days"];
     if (!days.is_array() || days.empty() || !days.back().contains("day") || !days.back()["day"].is_string())
-        return;
+        return false;
+    bool newPeriod = false;
     std::string lastDay = days.back()["day"].get<std::string>();
     if (today > lastDay) {
         // The period is over: a new week starts today; the run goes on only when yesterday was signed.
@@ -78,6 +80,7 @@ void RefreshSignIn(nlohmann::ordered_json& signIn, const std::string& today) {
         if (!yesterdaySigned) signIn["continuous_num"] = 0;
         signIn["sign_in_start_day"] = today;
         days = SignInWeek(today);
+        newPeriod = true;
     }
     for (auto& d : days) {
         std::string day = d.value("day", std::string());
@@ -87,6 +90,7 @@ void RefreshSignIn(nlohmann::ordered_json& signIn, const std::string& today) {
         d["status"] = day < today ? 1 : day == today ? 0 : 3;
     }
     signIn["today"] = today;
+    return newPeriod;
 }
 
 }  // namespace
@@ -156,6 +160,7 @@ nlohmann::ordered_json NewPlayerState(const std::string& uid, int64_t now) {
     state["basic_info_reports"] = 0;
     state["feedback"] = nlohmann::ordered_json::array();
     state["bubble_day"] = today;
+    state["sign_in_carry"] = 0;
     state["common_info"] = std::move(info);
     return state;
 }
@@ -164,12 +169,48 @@ void RefreshDaily(nlohmann::ordered_json& state, int64_t now) {
     const std::string today = ServerDay(now);
     if (!state.contains("common_info") || !state["common_info"].is_object()) return;
     auto& info = state["common_info"];
-    if (info.contains("sign_in") && info["sign_in"].is_object()) RefreshSignIn(info["sign_in"], today);
+    if (info.contains("sign_in") && info["sign_in"].is_object()) {
+        // A run that went on into the new period counts on from what it was.
+        auto& signIn = info["sign_in"];
+        if (RefreshSignIn(signIn, today)) state["sign_in_carry"] = signIn.value("continuous_num", 0);
+        // A day missed inside the period ends the run (a make-up sign-in recounts it).
+        const auto& days = signIn["sign_in_days"];
+        for (size_t i = 1; i < days.size(); ++i) {
+            if (!days[i].is_object() || !days[i].value("is_today", false)) continue;
+            auto signedDay = [](const nlohmann::ordered_json& d) {
+                return d.is_object() && d.value("status", 0) == 2;
+            };
+            if (!signedDay(days[i]) && !signedDay(days[i - 1])) signIn["continuous_num"] = 0;
+            break;
+        }
+    }
     if (state.value("bubble_day", std::string()) != today) {
         state["bubble_day"] = today;
         if (info.contains("bubble_award") && info["bubble_award"].is_object())
             info["bubble_award"]["today_num"] = 0;
     }
+}
+
+void RecountSignInRun(nlohmann::ordered_json& state) {
+    if (!state.contains("common_info") || !state["common_info"].is_object()) return;
+    auto& info = state["common_info"];
+    if (!info.contains("sign_in") || !info["sign_in"].is_object()) return;
+    auto& signIn = info["sign_in"];
+    const auto& days = signIn["sign_in_days"];
+    if (!days.is_array()) return;
+    int today = -1;
+    for (size_t i = 0; i < days.size(); ++i)
+        if (days[i].is_object() && days[i].value("is_today", false)) today = static_cast<int>(i);
+    if (today < 0) return;
+    auto isSigned = [&days](int i) { return days[i].is_object() && days[i].value("status", 0) == 2; };
+    int i = isSigned(today) ? today : today - 1;
+    int run = 0;
+    while (i >= 0 && isSigned(i)) {
+        ++run;
+        --i;
+    }
+    if (i < 0) run += state.value("sign_in_carry", 0);
+    signIn["continuous_num"] = run;
 }
 
 }  // namespace sim::server

@@ -1,4 +1,5 @@
 #include "sim/server/CashRoutes.h"
+#include "sim/server/RedPacketRoutes.h"
 #include "sim/server/RouteTable.h"
 #include "sim/server/WeChatRoutes.h"
 
@@ -8,6 +9,7 @@ void InstallRoutes(RouteTable& table) {
     InstallCommonRoutes(table);
     InstallWeChatRoutes(table);
     InstallCashRoutes(table);
+    InstallRedPacketRoutes(table);  // after the common routes: it serves the common information too
     // Each feature's routes are added here as they are built.
 }
 

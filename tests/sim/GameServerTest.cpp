@@ -193,8 +193,7 @@ TEST_F(GameServerTest, ScriptedAnswersComeFirstInOrder) {
 }
 
 TEST_F(GameServerTest, ScriptedBrokenAnswers) {
-    const std::string path =
-        "/zuv/building/gift-rain/do";  // a route of a later feature: scripting needs none
+    const std::string path = "/zuv/building/no-such-route";  // scripting needs no route
     server_.ScriptNext(path, Answer::Malformed());
     Reply html = Post(path, std::nullopt);
     EXPECT_EQ(html.status, 200);

@@ -94,6 +94,7 @@ TEST_F(LifecycleTest, AppStartComesAfterEveryListenerThenTheQueriesPermissionsAn
     Boot(/*localServer=*/true);
     HookEverything();
     game::StartupNeighbours::CashAmountCache = [] { return 1234; };
+    engine::Settings::SetInt("IsGuideFinishKey", 1);  // past the guide, which keeps usage records back
 
     AppStartListener* listener = StartGame();
     EXPECT_TRUE(listener->dialogRootReady) << "the game manager's roots come first";

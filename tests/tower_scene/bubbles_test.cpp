@@ -74,10 +74,13 @@ TEST_F(BubblesTest, TheDailyCountRisesOnlyWhenTheDialogOpens) {
     EXPECT_EQ(Manager().BubbleRedPacketTodayNum(), 0);
     h.Step(21.1);
     ASSERT_TRUE(Manager().redPacketBubble);
-    Touch(Manager().redPacketBubble.Get());  // no red-packet dialog can be shown yet
+    Allowance(3, 3);  // used up meanwhile: no red-packet dialog opens
+    Touch(Manager().redPacketBubble.Get());
+    EXPECT_FALSE(Ui().IsWindowShowing(game::BuildGameDefine::DIALOG_RED_PACKET_NEW));
     EXPECT_EQ(Manager().bubbleRedPacketTodayNum(), 0);
     EXPECT_EQ(Usage("RedBag_Bubble_Click").size(), 1u);
 
+    Allowance(0);
     StandIn(game::BuildGameDefine::DIALOG_RED_PACKET_NEW);
     Manager().redPacketTime = 1;
     h.Step(2.1);

@@ -163,14 +163,21 @@ TEST_F(MainLoopTest, AppStartWakesTheWorkersUnlessTheOfflineDialogShows) {
     }
 }
 
-// Without the offline dialog's template the workers still wake (nothing else would wake them).
-TEST_F(MainLoopTest, AppStartWithoutAnOfflineDialogWakesTheWorkers) {
+// After time away the offline dialog comes first; the workers wake when it closes.
+TEST_F(MainLoopTest, AfterTimeAwayTheWorkersWakeWhenTheOfflineDialogCloses) {
     BuildTower(2);
     Start();
+    Model().floorWorkerWakeUp = false;
     Model().data->lastSaveTime = engine::Clock::ToLocal(engine::Clock::UnixSeconds() - 600);
     game::EventManager::Instance().DispatchEvent(game::BuildGameDefine::EVEENT_APP_START);
-    EXPECT_TRUE(Model().floorWorkerWakeUp);
     EXPECT_TRUE(h.Logs().Contains("OnAppStart600, isProcessingPush=False"));
+    h.Step(0.5);
+    ASSERT_TRUE(Ui().IsWindowShowing(game::BuildGameDefine::DIALOG_OFFLINE));
+    EXPECT_FALSE(Model().floorWorkerWakeUp);
+    Ui().CloseDialog(game::BuildGameDefine::DIALOG_OFFLINE);
+    h.Step(0.5);
+    EXPECT_FALSE(Ui().IsWindowShowing(game::BuildGameDefine::DIALOG_OFFLINE));
+    EXPECT_TRUE(Model().floorWorkerWakeUp);
 }
 
 TEST_F(MainLoopTest, DelayedWakeUpWithoutAFloorUnderConstructionNeedsNoCloudCover) {

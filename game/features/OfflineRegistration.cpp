@@ -1,0 +1,21 @@
+#include "game/features/OfflineRegistration.h"
+
+#include "engine/scene/ComponentRegistry.h"
+#include "game/features/FreeWorkerAlertUI.h"
+#include "game/features/OffilineAlertUI.h"
+#include "game/features/WorkerDiscoverAleartUI.h"
+#include "game/tower/StartupNeighbours.h"
+
+namespace game {
+
+void RegisterOfflineAndWorkerDialogs() {
+    engine::ComponentRegistry::Register<OffilineAlertUI>("OffilineAlertUI");
+    engine::ComponentRegistry::Register<WorkerDiscoverAleartUI>("WorkerDiscoverAleartUI");
+    engine::ComponentRegistry::Register<WorkerDiscoverAleartUIAd>("WorkerDiscoverAleartUIAd");
+    engine::ComponentRegistry::Register<FreeWorkerAlertUI>("FreeWorkerAlertUI");
+    StartupNeighbours::ContinueTryShowByOutsideNotify = [] {
+        OffilineAlertUI::ContinueTryShowByOutsideNotify();
+    };
+}
+
+}  // namespace game

@@ -1,0 +1,210 @@
+#include "game/features/WorkerDiscoverAleartUI.h"
+
+#include "engine/core/Log.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/text/Format.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Screen.h"
+#include "engine/ui/Text.h"
+#include "game/cash/BuildGameCashProfitUI.h"
+#include "game/cash/CashProfitController.h"
+#include "game/features/GuideManager.h"
+#include "game/framework/SoundManager.h"
+#include "game/framework/Spin.h"
+#include "game/framework/UIManager.h"
+#include "game/merge/MergeGameLogic.h"
+#include "game/merge/MergeItemSData.h"
+#include "game/merge/MergeNeighbours.h"
+#include "game/merge/WorkShopManager.h"
+#include "game/net/KeyValuePairExt.h"
+#include "game/platform/ABHelper.h"
+#include "game/platform/AdsHelper.h"
+#include "game/platform/Usager.h"
+#include "game/platform/WindowInsetsHelper.h"
+#include "game/redpacket/RedPacketController.h"
+#include "game/tower/BuildGameDefine.h"
+#include "game/tower/GameManager.h"
+#include "game/tower/TowerNeighbours.h"
+
+namespace game {
+
+namespace {
+
+constexpr int kFuCatLevel = 4;
+
+std::shared_ptr<engine::Sprite> WorkerSprite(const std::string& icon) {
+    if (GameManager* manager = GameManager::Instance()) return manager->GetWorkerIcon(icon);
+    return MergeNeighbours::WorkerIcon(icon);
+}
+
+// "解锁" and the text id's format with the worker's name; the bare name when the text is missing or
+// malformed.
+std::string TitleText(const std::string& name) {
+    const int id = BuildGameDefine::TEXT_ID_WORKER_DISCOVER_CONTENT;
+    std::optional<std::string> format = GameManager::GetString(id);
+    if (!format) {
+        engine::Log::Warning("WorkerDiscoverAleartUI: no text " + std::to_string(id));
+        return "解锁" + name;
+    }
+    try {
+        return "解锁" + engine::Format::Compose(*format, name);
+    } catch (const engine::Format::FormatError& e) {
+        engine::Log::Error("WorkerDiscoverAleartUI: text " + std::to_string(id) +
+                           " is no format: " + e.what());
+        return "解锁" + name;
+    }
+}
+
+void CloseOnClick(const engine::Ref<engine::Button>& button, const std::string& dialogId) {
+    if (engine::Button* b = button.Get())
+        b->onClick.AddListener([dialogId] { UIManager::GetInstance().CloseDialog(dialogId); });
+}
+
+}  // namespace
+
+// ---- shared ----
+
+std::shared_ptr<const MergeItemSData> WorkerDiscoverCommon::Row(const std::any& param) {
+    if (const auto* row = std::any_cast<std::shared_ptr<const MergeItemSData>>(&param)) return *row;
+    if (const auto* row = std::any_cast<std::shared_ptr<MergeItemSData>>(&param)) return *row;
+    return nullptr;
+}
+
+int WorkerDiscoverCommon::Fill(const MergeItemSData& row, engine::Image* icon, engine::Text* levelText,
+                               engine::Text* title, engine::Text* content) {
+    if (SoundManager* sound = SoundManager::Instance())
+        sound->PlaySound(SoundManager::SOUND_KEY_MERGE_ITEM_DISCOVER);
+    if (icon) icon->SetSprite(WorkerSprite(row.icon));
+    if (levelText) levelText->SetText(std::to_string(row.level));
+    if (title) title->SetText(TitleText(row.title));
+    if (content) content->SetText(engine::Format::Compose("打败了全国{0}%的老板", row.pk));
+    const float progress = static_cast<float>(CashProfitController::GetInstance().userExpCache()) / 10000.0f;
+    Usager::Record("NewWorker_Pop_Show",
+                   {KeyValuePairExt::Paired("level", MergeGameLogic::Instance().DiscoverLevel()),
+                    KeyValuePairExt::Paired("progress", progress)});
+    return row.level;
+}
+
+void WorkerDiscoverCommon::SpinLight(engine::Image* light) {
+    if (light) SpinForever(light->GetTransform());
+}
+
+void WorkerDiscoverCommon::HandOnLevel(int level, bool plainDialog) {
+    if (level <= 0) return;  // the showing had no worker row
+    if (level == kFuCatLevel && ABHelper::EnableWorkerDiscoverCashProfit()) {
+        MergeNeighbours::FuCat(WorkShopManager::Instance().GetBasePrice(level), level, nullptr);
+        return;
+    }
+    if (plainDialog && TowerNeighbours::InGuide() && ABHelper::IsNewGuideStep()) {
+        if (GuideManager* guide = GuideManager::Instance()) guide->LevelUpClick();
+        return;
+    }
+    RedPacketController::GetInstance().TryShowGradeRedPacketDialog(level);
+}
+
+// ---- plain dialog ----
+
+void WorkerDiscoverAleartUI::Describe(engine::FieldVisitor& v) {
+    UIWindow::Describe(v);
+    v("btnComfirm", btnComfirm);
+    v("btnClose", btnClose);
+    v("imgMainIcon", imgMainIcon);
+    v("txtLevel", txtLevel);
+    v("txtTitle", txtTitle);
+    v("txtContent", txtContent);
+    v("lightImage", lightImage);
+    v("cashProfit", cashProfit);
+    v("pemloIcon", pemloIcon);
+}
+
+void WorkerDiscoverAleartUI::InitUIComponents() {
+    CloseOnClick(btnClose, DialogId);
+    CloseOnClick(btnComfirm, DialogId);
+    WorkerDiscoverCommon::SpinLight(lightImage.Get());
+}
+
+void WorkerDiscoverAleartUI::OnPreShow() {
+    std::shared_ptr<const MergeItemSData> row = WorkerDiscoverCommon::Row(paramData);
+    level = 0;
+    if (!row) {
+        engine::Log::Error("WorkerDiscoverAleartUI: the parameter is no worker row");
+    } else {
+        level = WorkerDiscoverCommon::Fill(*row, imgMainIcon.Get(), txtLevel.Get(), txtTitle.Get(),
+                                           txtContent.Get());
+    }
+    if (BuildGameCashProfitUI* panel = cashProfit.Get()) panel->Refresh();
+    engine::SceneObject* holder = pemloIcon.Get();
+    if (!holder) return;
+    if (ABHelper::HasDiscoverAdType() == 2) {
+        holder->SetActive(true);
+        AdsHelper::ShowPemloIconAd(IconAdPlacement, holder, true, {},
+                                   [] { Usager::Record("Benefit_Pemlo_Click"); });
+    } else {
+        holder->SetActive(false);
+    }
+}
+
+void WorkerDiscoverAleartUI::OnClose(bool) {
+    WorkerDiscoverCommon::HandOnLevel(level, true);
+}
+
+// ---- dialog with native ad ----
+
+void WorkerDiscoverAleartUIAd::Describe(engine::FieldVisitor& v) {
+    UIWindow::Describe(v);
+    v("btnClose", btnClose);
+    v("imgMainIcon", imgMainIcon);
+    v("txtLevel", txtLevel);
+    v("txtTitle", txtTitle);
+    v("txtContent", txtContent);
+    v("lightImage", lightImage);
+    v("adArea", adArea);
+}
+
+void WorkerDiscoverAleartUIAd::InitUIComponents() {
+    CloseOnClick(btnClose, DialogId);
+    WorkerDiscoverCommon::SpinLight(lightImage.Get());
+}
+
+void WorkerDiscoverAleartUIAd::OnPreShow() {
+    std::shared_ptr<const MergeItemSData> row = WorkerDiscoverCommon::Row(paramData);
+    level = 0;
+    if (!row) {
+        engine::Log::Error("WorkerDiscoverAleartUIAd: the parameter is no worker row");
+    } else {
+        level = WorkerDiscoverCommon::Fill(*row, imgMainIcon.Get(), txtLevel.Get(), txtTitle.Get(),
+                                           txtContent.Get());
+    }
+    if (engine::RectTransform* area = adArea.Get()) area->Owner()->SetActive(false);
+    if (AdsHelper::HasCache(NativeAdPlacement))
+        ShowNativeAd();
+    else
+        AdsHelper::RequestNativeAd(NativeAdPlacement);
+}
+
+void WorkerDiscoverAleartUIAd::ShowNativeAd() {
+    engine::RectTransform* area = adArea.Get();
+    if (!area) return;
+    area->Owner()->SetActive(true);
+    const engine::Vector3 scale = area->LossyScale();
+    const engine::Vector3 local = area->LocalPosition();
+    const engine::Vector2 size = area->Size();
+    const float width = static_cast<float>(engine::Screen::Width());
+    const float height = static_cast<float>(engine::Screen::Height());
+    const float leading = width * 0.5f + scale.x * local.x;
+    const float top =
+        height * 0.5f - scale.y * local.y + static_cast<float>(WindowInsetsHelper::GetInsetTop());
+    AdsHelper::ShowNativeAd(NativeAdPlacement, leading, top, scale.x * size.x, scale.y * size.y, {}, {},
+                            [] { AdsHelper::RequestNativeAd(NativeAdPlacement); });
+}
+
+void WorkerDiscoverAleartUIAd::OnClose(bool) {
+    if (engine::RectTransform* area = adArea.Get()) area->Owner()->SetActive(false);
+    AdsHelper::RemoveNativeAd();
+    WorkerDiscoverCommon::HandOnLevel(level, false);
+}
+
+}  // namespace game

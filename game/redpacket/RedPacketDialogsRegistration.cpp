@@ -1,0 +1,25 @@
+#include "game/redpacket/RedPacketDialogsRegistration.h"
+
+#include "engine/scene/ComponentRegistry.h"
+#include "game/features/GuideManager.h"
+#include "game/redpacket/RedPacketBoxAnimateDialog.h"
+#include "game/redpacket/RedPacketDialog.h"
+#include "game/redpacket/RedPacketNewDialog.h"
+#include "game/redpacket/UserRedEnvelopeUI.h"
+
+namespace game {
+
+void RegisterRedPacketDialogs() {
+    using engine::ComponentRegistry;
+    ComponentRegistry::Register<RedPacketNewDialog>("RedPacketNewDialog");
+    ComponentRegistry::Register<RedPacketDialog>("RedPacketDialog");
+    ComponentRegistry::Register<RedPacketBoxAnimateDialog>("RedPacketBoxAnimateDialog");
+    ComponentRegistry::Register<UserRedEnvelopeUI>("UserRedEnvelopeUI");
+
+    RedPacketDialogBase::IsMergeWorkerStep = [] {
+        GuideManager* guide = GuideManager::Instance();
+        return guide && guide->IsMergeWorkerStep();
+    };
+}
+
+}  // namespace game

@@ -1,0 +1,171 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <string_view>
+#include <thread>
+
+#include "engine/EngineModules.h"
+#include "engine/io/Settings.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Canvas.h"
+#include "game/GameRegistration.h"
+#include "game/cash/CashApi.h"
+#include "game/cash/CashController.h"
+#include "game/framework/EventManager.h"
+#include "game/framework/ParamMap.h"
+#include "game/framework/UIManager.h"
+#include "game/framework/UIWindow.h"
+#include "game/merge/MergeGameLogic.h"
+#include "game/merge/WorkShopManager.h"
+#include "game/redpacket/RedPacketApi.h"
+#include "game/redpacket/RedPacketController.h"
+#include "game/redpacket/RedPacketDialogsRegistration.h"
+#include "game/redpacket/RedPacketNeighbours.h"
+#include "game/redpacket/RedPacketRegistration.h"
+#include "game/tower/BuildGameLogic.h"
+#include "sim/android/Script.h"
+#include "sim/server/GameServer.h"
+#include "tests/support/Harness.h"
+
+namespace rpcore {
+
+using Json = nlohmann::ordered_json;
+using game::RedPacketApi;
+using game::RedPacketController;
+using Type = game::RedPacketController::RedPacketType;
+
+inline RedPacketController& rp() {
+    return RedPacketController::GetInstance();
+}
+
+inline void StoreInfo(const Json& info) {
+    engine::Settings::SetString(RedPacketController::KEY_RED_PACKET_COMMON_INFO, info.dump());
+}
+
+inline Json StoredInfo() {
+    std::string text = engine::Settings::GetString(RedPacketController::KEY_RED_PACKET_COMMON_INFO);
+    return text.empty() ? Json() : Json::parse(text);
+}
+
+inline Json Row(int unlockNum, int amount, int got = 0, bool enableDouble = false) {
+    return {{"unlock_num", unlockNum},
+            {"enable_double", enableDouble},
+            {"amount", amount},
+            {"user_get_amount", got}};
+}
+
+inline Json Activity(bool enable, Json rows) {
+    return {
+        {"enable", enable}, {"max_user_get_amount", 0}, {"total_user_get_amount", 0}, {"reward_list", rows}};
+}
+
+inline Json Capped(int used, int max) {
+    return {{"total_max_num", max}, {"total_num", used}};
+}
+
+// A game screen (a canvas with the dialog roots) on the harness; the red-packet core and dialogs
+// registered; every red-packet flag and singleton fresh.
+class CoreTest : public ::testing::Test {
+protected:
+    explicit CoreTest(bool localServer = false) {
+        Reset();
+        engine::InstallModules();
+        game::RegisterComponents();
+        game::RegisterRedPacketComponents();
+        game::RegisterRedPacketDialogs();
+        test::Harness::Options options;
+        options.localServer = localServer;
+        harness = std::make_unique<test::Harness>(options);
+        engine::SceneObject* canvas = engine::SceneObject::CreateUI("Canvas");
+        canvas->AddComponent<engine::Canvas>();
+        engine::SceneObject* dialogRoot = engine::SceneObject::CreateUI("DialogRoot", canvas);
+        engine::SceneObject* top = engine::SceneObject::CreateUI("TopViewRoot", canvas);
+        game::UIManager::GetInstance().InitUI(dialogRoot, top);
+        harness->Frames(1);
+    }
+
+    ~CoreTest() override {
+        harness.reset();
+        Reset();
+    }
+
+    static void Reset() {
+        RedPacketApi::ResetFlags();
+        game::CashApi::IsQueryWithdrawInfo = false;
+        game::CashApi::IsQueryCashTask = false;
+        game::CashController::DestroyInstance();
+        game::RedPacketNeighbours::Clear();
+        game::EventManager::Instance().Dispose();
+        game::BuildGameLogic::DestroyInstance();
+        game::MergeGameLogic::DestroyInstance();
+        game::WorkShopManager::DestroyInstance();
+        sim::android::Script::Reset();
+    }
+
+    // The parameters the red-packet dialog `id` was last shown with; none when it is not showing.
+    static std::optional<game::ParamMap> ShownParams(const std::string& id) {
+        auto& ui = game::UIManager::GetInstance();
+        if (!ui.IsWindowShowing(id)) return std::nullopt;
+        auto it = ui.uiCache.find(id);
+        if (it == ui.uiCache.end() || !it->second) return std::nullopt;
+        const game::ParamMap* map = game::AsParamMap(it->second->paramData);
+        if (!map) return std::nullopt;
+        return *map;
+    }
+    static void CloseAll() {
+        auto& ui = game::UIManager::GetInstance();
+        for (const char* id : {"ALertUI/RedPacketNewDialog", "ALertUI/RedPacketDialog"}) ui.CloseDialog(id);
+    }
+
+    // Runs frames until `done` holds, for up to `seconds` of real time (server answers take real time).
+    bool RunUntil(const std::function<bool()>& done, double seconds = 10) {
+        auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+        while (!done()) {
+            if (std::chrono::steady_clock::now() > deadline) return false;
+            harness->Frames(1);
+            if (!done()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return true;
+    }
+
+    std::unique_ptr<test::Harness> harness;
+};
+
+// The same with the local game server.
+class ServerTest : public CoreTest {
+protected:
+    ServerTest() : CoreTest(true) {}
+
+    sim::server::GameServer& server() { return *harness->Server(); }
+    static std::string Token() { return sim::android::Script::ConfiguredToken(); }
+
+    Json Account() { return *server().AccountState(Token()); }
+    void ChangeAccount(const std::function<void(Json&)>& change) {
+        ASSERT_TRUE(server().UpdateAccountState(Token(), change));
+    }
+    size_t Requests(std::string_view path) {
+        size_t n = 0;
+        for (const auto& r : server().Requests())
+            if (r.path == path) ++n;
+        return n;
+    }
+
+    // The stored common information fetched from the server.
+    void FetchInfo() {
+        bool done = false, ok = false;
+        ASSERT_TRUE(RedPacketApi::QueryCommonInfo([&](bool success, auto) {
+            done = true;
+            ok = success;
+        }));
+        ASSERT_TRUE(RunUntil([&] { return done; }));
+        ASSERT_TRUE(ok);
+    }
+};
+
+}  // namespace rpcore
