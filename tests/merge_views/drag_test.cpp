@@ -88,7 +88,10 @@ TEST_F(DragTest, DropOnAnEqualWorkerMerges) {
     ASSERT_TRUE(View(5));
     EXPECT_EQ(View(5)->data, logic().GetItem(5));
     EXPECT_EQ(Slot(0)->Owner()->Tag(), "Untagged");
-    // The board takes the next press at once.
+    // The board takes the next press at once (once the new level's dialog is closed).
+    game::UIManager::GetInstance().CloseDialog("ALertUI/WorkerDiscoverAlertUI");
+    game::UIManager::GetInstance().CloseDialog("ALertUI/WorkerDiscoverAlertUIAd");
+    harness->Step(0.5);
     Place(1, 4);
     board->RefreshGameboard();
     harness->Frames(1);

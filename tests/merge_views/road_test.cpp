@@ -47,6 +47,13 @@ TEST_F(RoadTest, BuyMergeOpenSellAndStartABuff) {
     DragSlot(0, 1);
     EXPECT_EQ(LevelAt(1), 2);
     EXPECT_EQ(LevelAt(0), 0);
+    // Level 2 is new: its dialog covers the board until the player closes it.
+    auto& ui = game::UIManager::GetInstance();
+    EXPECT_TRUE(ui.IsWindowShowing("ALertUI/WorkerDiscoverAlertUI") ||
+                ui.IsWindowShowing("ALertUI/WorkerDiscoverAlertUIAd"));
+    ui.CloseDialog("ALertUI/WorkerDiscoverAlertUI");
+    ui.CloseDialog("ALertUI/WorkerDiscoverAlertUIAd");
+    harness->Step(0.5);
 
     // A box turns into a worker.
     logic().data.DiscoverLevel = 6;
