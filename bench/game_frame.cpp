@@ -2,14 +2,25 @@
 // with its three stations taken and the workers awake), a full merge board, the main screen, the reward
 // bubbles and the ambience (clouds, birds, cars). Reports the time and the heap allocations per frame.
 // BENCH_FLOORS=n in the environment builds n floors instead (the top one under construction).
+// BENCH_ALLOC_TRACE=n runs n more frames after the measurement and prints where their allocations
+// come from (call stacks, grouped, most frequent first).
 #include <benchmark/benchmark.h>
 
+#include <dlfcn.h>
+#include <execinfo.h>
+
+#include <algorithm>
 #include <atomic>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <new>
 #include <nlohmann/json.hpp>
 #include <random>
+#include <string>
+#include <thread>
+#include <vector>
 
 #include "engine/EngineModules.h"
 #include "engine/core/Clock.h"
@@ -38,15 +49,40 @@ namespace {
 
 std::atomic<long long> g_allocations{0};
 
+// Call stacks of the main thread's allocations while tracing is on (fixed storage: recording allocates
+// nothing).
+constexpr int kTraceDepth = 24;
+constexpr int kMaxTraces = 8192;
+struct AllocTrace {
+    void* frames[kTraceDepth];
+    int depth;
+};
+AllocTrace g_traces[kMaxTraces];
+std::atomic<int> g_traceCount{0};
+std::atomic<bool> g_tracing{false};
+std::thread::id g_traceThread;
+thread_local bool t_inTrace = false;
+
+void CountAllocation() {
+    g_allocations.fetch_add(1, std::memory_order_relaxed);
+    if (!g_tracing.load(std::memory_order_relaxed) || t_inTrace ||
+        std::this_thread::get_id() != g_traceThread)
+        return;
+    t_inTrace = true;
+    int i = g_traceCount.fetch_add(1);
+    if (i < kMaxTraces) g_traces[i].depth = backtrace(g_traces[i].frames, kTraceDepth);
+    t_inTrace = false;
+}
+
 }  // namespace
 
 void* operator new(std::size_t size) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
+    CountAllocation();
     if (void* p = std::malloc(size ? size : 1)) return p;
     throw std::bad_alloc();
 }
 void* operator new[](std::size_t size) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
+    CountAllocation();
     if (void* p = std::malloc(size ? size : 1)) return p;
     throw std::bad_alloc();
 }
@@ -66,6 +102,47 @@ void operator delete[](void* p, std::size_t) noexcept {
 namespace {
 
 namespace fs = std::filesystem;
+
+// "function at file:line" for a return address, through addr2line.
+std::string Symbolize(void* address) {
+    static std::map<void*, std::string> known;
+    if (auto it = known.find(address); it != known.end()) return it->second;
+    Dl_info info{};
+    if (!dladdr(address, &info) || !info.dli_fname) return "?";
+    // Return addresses point after the call; step back into it.
+    auto offset = reinterpret_cast<uintptr_t>(address) - reinterpret_cast<uintptr_t>(info.dli_fbase) - 1;
+    char hex[32];
+    std::snprintf(hex, sizeof hex, "0x%lx", static_cast<unsigned long>(offset));
+    std::string command =
+        std::string("addr2line -C -f -p -e '") + info.dli_fname + "' " + hex + " 2>/dev/null";
+    std::string out;
+    if (FILE* pipe = popen(command.c_str(), "r")) {
+        char buf[512];
+        while (std::fgets(buf, sizeof buf, pipe)) out += buf;
+        pclose(pipe);
+    }
+    if (out.empty() || out.starts_with("??")) out = info.dli_sname ? info.dli_sname : info.dli_fname;
+    while (!out.empty() && out.back() == '\n') out.pop_back();
+    return known[address] = out;
+}
+
+void PrintAllocationTraces(long long frames) {
+    int count = std::min(g_traceCount.load(), kMaxTraces);
+    std::map<std::vector<void*>, int> groups;
+    // Frames 0-1 are the counting hook and operator new.
+    for (int i = 0; i < count; ++i)
+        groups[std::vector<void*>(g_traces[i].frames + 2, g_traces[i].frames + g_traces[i].depth)]++;
+    std::vector<std::pair<int, const std::vector<void*>*>> sorted;
+    for (auto& [stack, n] : groups) sorted.emplace_back(n, &stack);
+    std::sort(sorted.begin(), sorted.end(), [](auto& a, auto& b) { return a.first > b.first; });
+    std::fprintf(stderr, "%d allocations in %lld traced frames, %zu distinct stacks\n", count, frames,
+                 sorted.size());
+    for (auto& [n, stack] : sorted) {
+        std::fprintf(stderr, "\n%d x (%.2f per frame)\n", n, static_cast<double>(n) / frames);
+        for (size_t i = 0; i < stack->size() && i < 12; ++i)
+            std::fprintf(stderr, "    %s\n", Symbolize((*stack)[i]).c_str());
+    }
+}
 
 fs::path DataDir() {
     std::random_device rd;
@@ -182,6 +259,25 @@ void BM_GameFrame(benchmark::State& state) {
     state.counters["allocs_per_frame"] =
         benchmark::Counter(frames ? static_cast<double>(allocations) / static_cast<double>(frames) : 0);
     state.counters["floors"] = static_cast<double>(scene ? scene->building.size() : 0);
+
+    // Once: the library runs this function several times while it sizes the measurement.
+    static bool traced = false;
+    if (const char* trace = std::getenv("BENCH_ALLOC_TRACE"); trace && !traced) {
+        traced = true;
+        long long traceFrames = std::max(1, std::atoi(trace));
+        void* warm[2];
+        backtrace(warm, 2);  // loads the unwinder before tracing starts
+        g_traceThread = std::this_thread::get_id();
+        g_traceCount = 0;
+        g_tracing = true;
+        for (long long i = 0; i < traceFrames; ++i) {
+            if (under) under->TimeUsed = 10;
+            engine::Clock::Advance(16);
+            engine::Engine::Tick(dt);
+        }
+        g_tracing = false;
+        PrintAllocationTraces(traceFrames);
+    }
 
     engine::Engine::Shutdown();
     sim::android::Shutdown();

@@ -45,6 +45,11 @@ void MainThread::Post(std::function<void()> fn, double delaySeconds) {
 
 void MainThread::RunPending() {
     auto& q = Queue();
+    {
+        // The usual frame has nothing posted; a deque allocates even empty, so look first.
+        std::lock_guard lock(q.mutex);
+        if (q.items.empty()) return;
+    }
     std::deque<Item> batch;
     uint64_t generation;
     {

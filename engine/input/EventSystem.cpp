@@ -22,15 +22,18 @@ std::unique_ptr<EventSystem>& Instance() {
     return instance;
 }
 
+template <class F>
+void WalkActive(SceneObject* o, F& fn) {
+    if (!o->ActiveInHierarchy()) return;
+    fn(o);
+    for (int i = 0; i < o->ChildCount(); ++i) WalkActive(o->Child(i), fn);
+}
+
 // Every object of the loaded scenes, depth first in hierarchy order; inactive subtrees are skipped.
-void ForEachActive(const std::function<void(SceneObject*)>& fn) {
-    std::function<void(SceneObject*)> walk = [&](SceneObject* o) {
-        if (!o->ActiveInHierarchy()) return;
-        fn(o);
-        for (int i = 0; i < o->ChildCount(); ++i) walk(o->Child(i));
-    };
+template <class F>
+void ForEachActive(F&& fn) {
     for (Scene* scene : SceneManager::LoadedScenes())
-        for (SceneObject* root : scene->Roots()) walk(root);
+        for (int i = 0; i < scene->RootCount(); ++i) WalkActive(scene->Root(i), fn);
 }
 
 // The camera tagged "MainCamera", else the one on an object named "Main Camera" (as Camera::Main).

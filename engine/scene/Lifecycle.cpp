@@ -17,15 +17,11 @@ Lifecycle& Lifecycle::Instance() {
     return instance;
 }
 
-void Lifecycle::CallHook(Component* c, const char* hook, const std::function<void()>& fn) {
+void Lifecycle::LogHookFailure(Component* c, const char* hook, const std::exception& e) {
     // A failing hook is logged and the frame goes on, as a host engine does.
-    try {
-        fn();
-    } catch (const std::exception& e) {
-        std::string type(c->TypeName());
-        Log::Error(std::string(hook) + " of " + (type.empty() ? "component" : type) + " on '" + c->Name() +
-                   "' failed: " + e.what());
-    }
+    std::string type(c->TypeName());
+    Log::Error(std::string(hook) + " of " + (type.empty() ? "component" : type) + " on '" + c->Name() +
+               "' failed: " + e.what());
 }
 
 void Lifecycle::ActivateComponent(Component* c) {
@@ -153,6 +149,7 @@ void Lifecycle::QueueDestroy(Object* object) {
         return;
     }
     object->destroying_ = true;
+    MarkStateChanged();  // lookups skip what is being destroyed
     destroyQueue_.push_back(object->Link());
 }
 

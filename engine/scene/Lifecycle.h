@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <exception>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -16,7 +18,15 @@ class Lifecycle {
 public:
     static Lifecycle& Instance();
 
-    void MarkStructureDirty() { dirty_ = true; }
+    // The tree changed (objects attached, moved, reordered or destroyed; components added or removed).
+    void MarkStructureDirty() {
+        dirty_ = true;
+        ++hierarchyVersion_;
+    }
+    // What is active, enabled or being destroyed changed, without the frame order changing.
+    void MarkStateChanged() { ++hierarchyVersion_; }
+    // Changes on every structure or state change: caches over the tree compare it to know they are stale.
+    uint64_t HierarchyVersion() const { return hierarchyVersion_; }
 
     // Hooks for a subtree whose active-in-hierarchy state just changed.
     void RunActivation(SceneObject* root);
@@ -40,7 +50,16 @@ public:
     const std::vector<Component*>& FrameOrder();
 
 private:
-    void CallHook(Component* c, const char* hook, const std::function<void()>& fn);
+    // Runs fn; an exception it throws is logged with the hook's name and the component.
+    template <class F>
+    void CallHook(Component* c, const char* hook, F&& fn) {
+        try {
+            fn();
+        } catch (const std::exception& e) {
+            LogHookFailure(c, hook, e);
+        }
+    }
+    static void LogHookFailure(Component* c, const char* hook, const std::exception& e);
     void DestroySceneObjectNow(SceneObject* o);
     void ForgetPendingStart(Component* c);
     void DestroyComponentNow(Component* c);
@@ -49,6 +68,7 @@ private:
 
     std::vector<Component*> order_;
     bool dirty_ = true;
+    uint64_t hierarchyVersion_ = 1;
     int passDepth_ = 0;
     std::vector<Component*> pendingStart_;
     std::vector<std::shared_ptr<struct ObjectLink>> destroyQueue_;

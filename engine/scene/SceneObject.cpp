@@ -18,6 +18,7 @@ SceneObject::SceneObject(std::string name, bool rect) : name_(std::move(name)) {
     }
     t->owner_ = this;
     transform_ = static_cast<Transform*>(t.get());
+    rectTransform_ = dynamic_cast<RectTransform*>(transform_);
     components_.push_back(std::move(t));
 }
 
@@ -43,14 +44,13 @@ SceneObject* SceneObject::CreateUI(std::string name, SceneObject* parent) {
     return raw;
 }
 
-RectTransform* SceneObject::GetRectTransform() const { return dynamic_cast<RectTransform*>(transform_); }
-
 void SceneObject::SetActive(bool active) {
     if (activeSelf_ == active) return;
     activeSelf_ = active;
     bool parentActive = parent_ ? parent_->activeInHierarchy_ : scene_ != nullptr;
     bool now = active && parentActive;
     if (now == activeInHierarchy_) return;
+    Lifecycle::Instance().MarkStateChanged();
     // Flags for the whole subtree first, then the hooks.
     std::function<void(SceneObject*)> mark = [&](SceneObject* o) {
         o->activeInHierarchy_ = now && o->activeSelf_;
@@ -186,7 +186,8 @@ SceneObject* SceneObject::Find(std::string_view name) {
     // A path with '/' names a root and then children, as in "Canvas/Dialogs".
     size_t slash = name.find('/');
     for (Scene* scene : SceneManager::LoadedScenes()) {
-        for (SceneObject* root : scene->Roots()) {
+        for (int i = 0; i < scene->RootCount(); ++i) {
+            SceneObject* root = scene->Root(i);
             if (slash != std::string_view::npos) {
                 if (root->Name() == name.substr(0, slash) && root->ActiveInHierarchy()) {
                     auto* f = root->FindChild(name.substr(slash + 1));
@@ -203,7 +204,7 @@ SceneObject* SceneObject::Find(std::string_view name) {
 std::vector<SceneObject*> SceneObject::FindWithTag(std::string_view tag) {
     std::vector<SceneObject*> out;
     for (Scene* scene : SceneManager::LoadedScenes())
-        for (SceneObject* root : scene->Roots()) CollectTagged(root, tag, out);
+        for (int i = 0; i < scene->RootCount(); ++i) CollectTagged(scene->Root(i), tag, out);
     return out;
 }
 
@@ -218,6 +219,8 @@ Component* SceneObject::AddComponent(std::unique_ptr<Component> component) {
         t->SetLocalScale(old->LocalScale());
         components_[0] = std::move(component);
         transform_ = t;
+        rectTransform_ = dynamic_cast<RectTransform*>(t);
+        Lifecycle::Instance().MarkStateChanged();
         return c;
     }
     components_.push_back(std::move(component));

@@ -57,7 +57,7 @@ public:
     static std::vector<SceneObject*> FindWithTag(std::string_view tag);
 
     Transform* GetTransform() const { return transform_; }
-    RectTransform* GetRectTransform() const;
+    RectTransform* GetRectTransform() const { return rectTransform_; }
 
     template <class T, class... Args>
     T* AddComponent(Args&&... args) {
@@ -143,7 +143,8 @@ private:
     bool building_ = false;  // under construction by a template: lifecycle hooks wait
     Scene* scene_ = nullptr;
     SceneObject* parent_ = nullptr;
-    Transform* transform_ = nullptr;  // always components_[0]
+    Transform* transform_ = nullptr;          // always components_[0]
+    RectTransform* rectTransform_ = nullptr;  // transform_ when it is a RectTransform
     std::vector<std::unique_ptr<SceneObject>> children_;
     std::vector<std::unique_ptr<Component>> components_;
     std::shared_ptr<const TemplateExtras> extras_;  // template keys handled by modules, kept for copies

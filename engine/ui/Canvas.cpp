@@ -2,9 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <functional>
+#include <cstdint>
 
 #include "engine/core/Engine.h"
+#include "engine/scene/Lifecycle.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
@@ -110,9 +111,10 @@ Vector3 Canvas::ScreenToWorldPoint(Vector2 screenPoint) const {
 }
 
 void Canvas::UpdateRootTransform() {
-    if (!Owner() || !IsRootCanvas()) return;
+    // World-space canvases are placed by their own transform; checked first as it costs nothing.
+    if (renderMode == CanvasRenderMode::WorldSpace || !Owner() || !IsRootCanvas()) return;
     RectTransform* rt = Owner()->GetRectTransform();
-    if (!rt || renderMode == CanvasRenderMode::WorldSpace) return;
+    if (!rt) return;
     float w = static_cast<float>(Engine::ScreenWidth());
     float h = static_cast<float>(Engine::ScreenHeight());
     if (w <= 0 || h <= 0) return;
@@ -142,41 +144,64 @@ void Canvas::UpdateRootTransform() {
     rt->SetLocalScale({div(unit, parentScale.x), div(unit, parentScale.y), div(unit, parentScale.z)});
 }
 
-std::vector<Canvas*> Canvas::RootCanvases() {
-    std::vector<Canvas*> out;
-    std::function<void(SceneObject*)> walk = [&](SceneObject* o) {
+namespace {
+
+void CollectRootCanvases(SceneObject* o, std::vector<Canvas*>& out) {
+    if (!o->ActiveInHierarchy()) return;
+    if (auto* c = o->GetComponent<Canvas>(); c && c->Enabled()) {
+        out.push_back(c);
+        return;  // canvases below are nested
+    }
+    for (int i = 0; i < o->ChildCount(); ++i) CollectRootCanvases(o->Child(i), out);
+}
+
+struct GraphicWalk {
+    std::vector<CanvasGraphic>& out;
+    Canvas* root;
+    bool overlay;
+    int order;
+
+    void Visit(SceneObject* o, Canvas* canvas, int sorting) {
         if (!o->ActiveInHierarchy()) return;
-        if (auto* c = o->GetComponent<Canvas>(); c && c->Enabled()) {
-            out.push_back(c);
-            return;  // canvases below are nested
+        if (auto* c = o->GetComponent<Canvas>(); c && c->Enabled() && c != canvas) {
+            canvas = c;
+            if (c->overrideSorting) sorting = c->sortingOrder;
         }
-        for (int i = 0; i < o->ChildCount(); ++i) walk(o->Child(i));
-    };
-    for (Scene* scene : SceneManager::LoadedScenes())
-        for (SceneObject* root : scene->Roots()) walk(root);
-    return out;
+        for (auto& comp : o->Components()) {
+            auto* g = dynamic_cast<Graphic*>(comp.get());
+            if (!g || !g->IsActiveAndEnabled()) continue;
+            out.push_back({g, canvas, root, overlay, sorting, order++});
+        }
+        for (int i = 0; i < o->ChildCount(); ++i) Visit(o->Child(i), canvas, sorting);
+    }
+};
+
+}  // namespace
+
+const std::vector<Canvas*>& Canvas::RootCanvases() {
+    // Walking the whole scene is costly and runs several times a frame; the list only changes with
+    // the hierarchy.
+    static std::vector<Canvas*> roots;
+    static uint64_t builtFor = 0;
+    uint64_t version = Lifecycle::Instance().HierarchyVersion();
+    if (builtFor != version) {
+        roots.clear();
+        for (Scene* scene : SceneManager::LoadedScenes())
+            for (int i = 0; i < scene->RootCount(); ++i) CollectRootCanvases(scene->Root(i), roots);
+        builtFor = version;
+    }
+    return roots;
 }
 
 std::vector<CanvasGraphic> Canvas::CollectGraphics() {
     std::vector<CanvasGraphic> out;
-    int order = 0;
-    for (Canvas* root : RootCanvases()) {
-        bool overlay = root->IsOverlay();
-        std::function<void(SceneObject*, Canvas*, int)> walk = [&](SceneObject* o, Canvas* canvas,
-                                                                   int sorting) {
-            if (!o->ActiveInHierarchy()) return;
-            if (auto* c = o->GetComponent<Canvas>(); c && c->Enabled() && c != canvas) {
-                canvas = c;
-                if (c->overrideSorting) sorting = c->sortingOrder;
-            }
-            for (auto& comp : o->Components()) {
-                auto* g = dynamic_cast<Graphic*>(comp.get());
-                if (!g || !g->IsActiveAndEnabled()) continue;
-                out.push_back({g, canvas, root, overlay, sorting, order++});
-            }
-            for (int i = 0; i < o->ChildCount(); ++i) walk(o->Child(i), canvas, sorting);
-        };
-        walk(root->Owner(), root, root->sortingOrder);
+    GraphicWalk walk{out, nullptr, false, 0};
+    const auto& roots = RootCanvases();
+    for (size_t i = 0; i < roots.size(); ++i) {
+        Canvas* root = roots[i];
+        walk.root = root;
+        walk.overlay = root->IsOverlay();
+        walk.Visit(root->Owner(), root, root->sortingOrder);
     }
     std::stable_sort(out.begin(), out.end(), [](const CanvasGraphic& a, const CanvasGraphic& b) {
         if (a.overlay != b.overlay) return !a.overlay;
@@ -187,9 +212,11 @@ std::vector<CanvasGraphic> Canvas::CollectGraphics() {
 }
 
 void Canvas::ForceUpdateCanvases() {
-    auto roots = RootCanvases();
-    for (Canvas* c : roots) c->UpdateRootTransform();
-    for (Canvas* c : roots) LayoutRebuilder::UpdateLayouts(c->Owner()->GetRectTransform());
+    const auto& roots = RootCanvases();
+    // By index: the list is rebuilt in place should an update change the tree.
+    for (size_t i = 0; i < roots.size(); ++i) roots[i]->UpdateRootTransform();
+    for (size_t i = 0; i < roots.size(); ++i)
+        LayoutRebuilder::UpdateLayouts(roots[i]->Owner()->GetRectTransform());
 }
 
 void Canvas::Describe(FieldVisitor& v) {

@@ -104,8 +104,9 @@ public:
     void UpdateRootTransform();
     // Every root canvas's rectangle, then the layout of every UI tree.
     static void ForceUpdateCanvases();
-    // Active, enabled root canvases of the loaded scenes, in hierarchy order.
-    static std::vector<Canvas*> RootCanvases();
+    // Active, enabled root canvases of the loaded scenes, in hierarchy order. Kept between calls and
+    // rebuilt when the hierarchy changed.
+    static const std::vector<Canvas*>& RootCanvases();
     // Every active, enabled widget under the root canvases, bottom first (the draw order).
     static std::vector<CanvasGraphic> CollectGraphics();
 

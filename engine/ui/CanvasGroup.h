@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+#include <vector>
+
 #include "engine/scene/Component.h"
 #include "engine/ui/RaycastFilter.h"
 
@@ -26,6 +29,24 @@ public:
     static bool AllowsInteraction(const SceneObject* object);
 
     void Describe(FieldVisitor& v) override;
+};
+
+// The groups at and above one object, found again only when the hierarchy changed: the same answers
+// as CanvasGroup's static checks, for objects that ask every frame.
+class CanvasGroupChain {
+public:
+    bool AllowsInteraction(const SceneObject* object);
+
+private:
+    struct Entry {
+        const CanvasGroup* group;
+        const SceneObject* owner;
+    };
+    void Refresh(const SceneObject* object);
+
+    std::vector<Entry> entries_;
+    const SceneObject* object_ = nullptr;
+    uint64_t version_ = 0;
 };
 
 }  // namespace engine

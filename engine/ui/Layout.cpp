@@ -4,7 +4,9 @@
 #include <climits>
 #include <cmath>
 #include <cstring>
+#include <unordered_map>
 
+#include "engine/scene/Lifecycle.h"
 #include "engine/scene/SceneObject.h"
 
 namespace engine {
@@ -98,19 +100,23 @@ RectTransform* LayoutGroup::Rt() const {
     return Owner() ? Owner()->GetRectTransform() : nullptr;
 }
 
+RectTransform* LayoutGroup::LayoutChild(int index) const {
+    SceneObject* c = Owner()->Child(index);
+    if (!c->ActiveInHierarchy()) return nullptr;
+    RectTransform* rt = c->GetRectTransform();
+    if (!rt) return nullptr;
+    for (auto& comp : c->Components()) {
+        auto* e = dynamic_cast<LayoutElement*>(comp.get());
+        if (e && !e->IsDestroying() && e->Enabled() && e->ignoreLayout) return nullptr;
+    }
+    return rt;
+}
+
 std::vector<RectTransform*> LayoutGroup::RectChildren() const {
     std::vector<RectTransform*> out;
     if (!Owner()) return out;
-    for (int i = 0; i < Owner()->ChildCount(); ++i) {
-        SceneObject* c = Owner()->Child(i);
-        if (!c->ActiveInHierarchy()) continue;
-        RectTransform* rt = c->GetRectTransform();
-        if (!rt) continue;
-        bool ignore = false;
-        for (auto* e : c->GetComponents<LayoutElement>())
-            if (e->Enabled() && e->ignoreLayout) ignore = true;
-        if (!ignore) out.push_back(rt);
-    }
+    for (int i = 0; i < Owner()->ChildCount(); ++i)
+        if (RectTransform* rt = LayoutChild(i)) out.push_back(rt);
     return out;
 }
 
@@ -282,7 +288,9 @@ unsigned long long HorizontalOrVerticalLayoutGroup::LayoutInputHash() const {
     for (bool b : {childForceExpandWidth, childForceExpandHeight, childControlWidth, childControlHeight,
                    childScaleWidth, childScaleHeight, reverseArrangement})
         h.Add(b);
-    for (RectTransform* child : RectChildren()) {
+    for (int i = 0, n = Owner() ? Owner()->ChildCount() : 0; i < n; ++i) {
+        RectTransform* child = LayoutChild(i);
+        if (!child) continue;
         h.Add(child);
         for (int axis = 0; axis < 2; ++axis) {
             float min, pref, flex;
@@ -418,7 +426,9 @@ unsigned long long GridLayoutGroup::LayoutInputHash() const {
     h.Add(spacing);
     h.Add(constraint);
     h.Add(constraintCount);
-    for (RectTransform* child : RectChildren()) {
+    for (int i = 0, n = Owner() ? Owner()->ChildCount() : 0; i < n; ++i) {
+        RectTransform* child = LayoutChild(i);
+        if (!child) continue;
         h.Add(child);
         h.Add(child->pivot);
     }
@@ -471,23 +481,67 @@ void ContentSizeFitter::Describe(FieldVisitor& v) {
 
 namespace {
 
-void RunControllers(SceneObject* o, bool force) {
-    if (!o || !o->ActiveInHierarchy()) return;
-    std::vector<ILayoutController*> selfControllers, others;
-    for (auto& comp : o->Components()) {
-        auto* c = dynamic_cast<ILayoutController*>(comp.get());
-        if (!c || !comp->IsActiveAndEnabled()) continue;
-        (c->IsSelfController() ? selfControllers : others).push_back(c);
-    }
-    for (auto* list : {&selfControllers, &others}) {
-        for (ILayoutController* c : *list) {
-            if (!force && c->LayoutInputHash() == c->appliedLayoutHash) continue;
-            c->SetLayoutHorizontal();
-            c->SetLayoutVertical();
-            c->appliedLayoutHash = c->LayoutInputHash();
+// The active, enabled controllers of a tree in the order they run: depth first, and on each object the
+// fitters before the groups.
+void CollectControllers(SceneObject* o, std::vector<ILayoutController*>& out) {
+    if (!o->ActiveInHierarchy()) return;
+    for (bool self : {true, false}) {
+        for (auto& comp : o->Components()) {
+            auto* c = dynamic_cast<ILayoutController*>(comp.get());
+            if (c && comp->IsActiveAndEnabled() && c->IsSelfController() == self) out.push_back(c);
         }
     }
-    for (int i = 0; i < o->ChildCount(); ++i) RunControllers(o->Child(i), force);
+    for (int i = 0; i < o->ChildCount(); ++i) CollectControllers(o->Child(i), out);
+}
+
+// The controller lists of the trees laid out lately, each valid for one hierarchy version. Entries are
+// rebuilt in place, so a steady scene lays out without allocating.
+struct ControllerList {
+    uint64_t version = 0;
+    std::vector<ILayoutController*> controllers;
+};
+
+struct ControllerCache {
+    std::unordered_map<const SceneObject*, ControllerList> lists;  // nodes: stable while a pass runs
+    int running = 0;
+};
+
+ControllerCache& Cache() {
+    static ControllerCache cache;
+    return cache;
+}
+
+ControllerList& ControllersOf(SceneObject* root) {
+    ControllerCache& cache = Cache();
+    uint64_t version = Lifecycle::Instance().HierarchyVersion();
+    auto it = cache.lists.find(root);
+    if (it == cache.lists.end()) {
+        // Roots of destroyed trees stay until the table grows large.
+        if (cache.lists.size() >= 4096 && cache.running == 0) cache.lists.clear();
+        it = cache.lists.emplace(root, ControllerList{}).first;
+    }
+    ControllerList* entry = &it->second;
+    if (entry->version != version) {
+        entry->controllers.clear();
+        CollectControllers(root, entry->controllers);
+        entry->version = version;
+    }
+    return *entry;
+}
+
+void RunControllers(SceneObject* o, bool force) {
+    if (!o || !o->ActiveInHierarchy()) return;
+    ControllerList& list = ControllersOf(o);
+    ++Cache().running;
+    // By index: a controller that changes the tree gets the list rebuilt under this loop.
+    for (size_t i = 0; i < list.controllers.size(); ++i) {
+        ILayoutController* c = list.controllers[i];
+        if (!force && c->LayoutInputHash() == c->appliedLayoutHash) continue;
+        c->SetLayoutHorizontal();
+        c->SetLayoutVertical();
+        c->appliedLayoutHash = c->LayoutInputHash();
+    }
+    --Cache().running;
 }
 
 }  // namespace

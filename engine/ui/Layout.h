@@ -83,6 +83,8 @@ protected:
     static void SetChildAlongAxis(RectTransform* child, int axis, float pos, float size, float scale);
     static void SetChildAlongAxis(RectTransform* child, int axis, float pos, float scale);
     uint64_t BaseHash() const;
+    // The child at this index when the group places it (active, a rectangle, not ignoring layout).
+    RectTransform* LayoutChild(int index) const;
 };
 
 // Children in a row (horizontal) or a column (vertical) with spacing. With childControl* the group sets

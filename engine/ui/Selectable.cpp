@@ -32,7 +32,7 @@ void Selectable::SetInteractable(bool on) {
 }
 
 bool Selectable::IsInteractable() const {
-    return interactable_ && CanvasGroup::AllowsInteraction(Owner());
+    return interactable_ && groups_.AllowsInteraction(Owner());
 }
 
 SelectionState Selectable::CurrentSelectionState() const {

@@ -6,6 +6,7 @@
 #include "engine/math/Color.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Field.h"
+#include "engine/ui/CanvasGroup.h"
 
 namespace engine {
 
@@ -93,6 +94,7 @@ protected:
 private:
     SelectionState shown_ = SelectionState::Normal;
     bool shownOnce_ = false;
+    mutable CanvasGroupChain groups_;  // asked every frame by Update
 };
 
 }  // namespace engine

@@ -242,12 +242,13 @@ bool Animator::Holds(const AnimatorCondition& c) const {
 
 bool Animator::CheckTransitions() {
     if (current_ < 0) return false;
-    const std::string& here = states[current_].name;
-    AnimatorStateInfo info = GetCurrentState();
+    const AnimatorStateData& state = states[current_];
+    const std::string& here = state.name;
+    float normalizedTime = state.duration > 0 ? passes_ + time_ / state.duration : 1.0f;
     for (const auto& t : transitions) {
         bool any = t.from.empty() || t.from == "Any";
         if (any ? t.to == here : t.from != here) continue;
-        if (t.hasExitTime && info.normalizedTime + 1e-6f < t.exitTime) continue;
+        if (t.hasExitTime && normalizedTime + 1e-6f < t.exitTime) continue;
         if (!t.hasExitTime && t.conditions.empty()) continue;
         bool ok = true;
         for (const auto& c : t.conditions) ok = ok && Holds(c);

@@ -117,7 +117,11 @@ nlohmann::ordered_json NewPlayerState(const std::string& uid, int64_t now) {
         for (int stage = 1; stage <= 2; ++stage) stages.push_back(Reward(floor * 10 + stage, 20 + 5 * floor));
     }
     nlohmann::ordered_json workers = nlohmann::ordered_json::array();
-    for (int level = 2; level <= 40; ++level) workers.push_back(Reward(level, 20 + 3 * level));
+    for (int level = 2; level <= 40; ++level) {
+        workers.push_back(Reward(level, 20 + 3 * level));
+        // The packets of levels 3 and 5 lead to the withdraw page and pay without a video.
+        if (level == 3 || level == 5) workers.back()["enable_double"] = false;
+    }
 
     nlohmann::ordered_json newUser;
     newUser["amount"] = 1880;

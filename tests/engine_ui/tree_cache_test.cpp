@@ -46,7 +46,9 @@ TEST(UiTreeCache, RootCanvasesFollowTheTree) {
         {"B a root again", [&] { b->SetParent(nullptr); }, {"A", "B"}},
         {"B moved first", [&] { b->SetAsFirstSibling(); }, {"B", "A"}},
         {"a canvas added", [&] { plain->AddComponent<Canvas>(); }, {"B", "A", "Plain"}},
-        {"A's canvas being destroyed", [&] { SceneObject::Destroy(a->GetComponent<Canvas>()); }, {"B", "Plain"}},
+        {"A's canvas being destroyed",
+         [&] { SceneObject::Destroy(a->GetComponent<Canvas>()); },
+         {"B", "Plain"}},
         {"the frame ends", [&] { h.Step(); }, {"B", "Plain"}},
         {"B destroyed at once", [&] { SceneObject::DestroyImmediate(b); }, {"Plain"}},
     };

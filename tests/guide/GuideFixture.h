@@ -54,44 +54,44 @@ inline GuideManager& Guide() {
     return *g;
 }
 
+// The game's singletons dropped, as a new process would start without them.
+inline void ResetSingletons() {
+    game::BuildGameLogic::DestroyInstance();
+    game::MergeGameLogic::DestroyInstance();
+    game::WorkShopManager::DestroyInstance();
+    game::AchievemrntManager::DestroyInstance();
+    game::InvestmentManager::DestroyInstance();
+    game::RedCashValueManager::DestroyInstance();
+    game::Superman::DestroyInstance();
+    game::CashController::DestroyInstance();
+}
+
+// Everything a test of the whole game leaves behind: events, singletons, drag state, scripted answers.
+inline void ResetGame() {
+    game::EventManager::Instance().Dispose();
+    ResetSingletons();
+    game::BuildGameTouchHandler::draged = false;
+    game::MergeItemMoveHandler::itemBeingDragged.Reset();
+    game::MergeItemMoveHandler::enterStationIndex = -1;
+    Script::Reset();
+}
+
+struct GameReset {
+    GameReset() { ResetGame(); }
+    ~GameReset() { ResetGame(); }
+};
+
+// Every component class of the game.
+inline void RegisterAll() {
+    engine::InstallModules();
+    game::RegisterComponents();
+}
+
 // The real game scene with the guide in it, on a fresh data folder (a new player), without the local
 // game server. The A/B arm is chosen before Boot.
 class GuideTest : public ::testing::Test {
 protected:
-    struct Reset {
-        Reset() { ResetGame(); }
-        ~Reset() { ResetGame(); }
-    };
-    static void ResetGame() {
-        game::EventManager::Instance().Dispose();
-        ResetSingletons();
-        game::BuildGameTouchHandler::draged = false;
-        game::MergeItemMoveHandler::itemBeingDragged.Reset();
-        game::MergeItemMoveHandler::enterStationIndex = -1;
-        Script::Reset();
-    }
-    static void ResetSingletons() {
-        game::BuildGameLogic::DestroyInstance();
-        game::MergeGameLogic::DestroyInstance();
-        game::WorkShopManager::DestroyInstance();
-        game::AchievemrntManager::DestroyInstance();
-        game::InvestmentManager::DestroyInstance();
-        game::RedCashValueManager::DestroyInstance();
-        game::Superman::DestroyInstance();
-        game::CashController::DestroyInstance();
-    }
-
-    GuideTest() { Register(); }
-    // Everything the game scene holds (until the program's registration calls each part's own).
-    static void Register() {
-        engine::InstallModules();
-        game::RegisterComponents();
-        game::RegisterRedPacketComponents();
-        game::RegisterRedPacketDialogs();
-        game::RegisterRedPacketActivity();
-        game::RegisterOfflineAndWorkerDialogs();
-        game::RegisterGuide();
-    }
+    GuideTest() { RegisterAll(); }
     ~GuideTest() override {
         if (HasFailure())
             for (const std::string& line : h.Logs().Errors()) std::cout << "  log: " << line << "\n";
@@ -110,7 +110,6 @@ protected:
         game::BuildGameLogic::Instance().LoadGame();
         game::DataSourceLoader::Instance().PreLoadSourceAtlas();
         engine::SceneManager::LoadSceneNow("Game");
-        AddGuideWhenMissing();
         h.Frames(frames);
     }
     // A restart of the program `seconds` later on the same data folder; the A/B arm stays.
@@ -118,20 +117,8 @@ protected:
         h.Restart(seconds);
         game::EventManager::Instance().Dispose();
         ResetSingletons();
-        Register();
+        RegisterAll();
         Boot();
-    }
-
-    // The game scene holds the guide under its canvas, above the main screen and below the dialogs.
-    static void AddGuideWhenMissing() {
-        if (engine::FindByPath("Canvas/Guide")) return;
-        engine::SceneObject* canvas = engine::FindByPath("Canvas");
-        ASSERT_TRUE(canvas);
-        auto tmpl = engine::Template::LoadAsset("UI/Guide/Guide");
-        ASSERT_TRUE(tmpl);
-        engine::SceneObject* guide = tmpl->Instantiate(canvas);
-        engine::SceneObject* dialogs = canvas->FindChild("DialogRoot");
-        guide->SetSiblingIndex(dialogs ? dialogs->SiblingIndex() : canvas->ChildCount());
     }
 
     static std::optional<GuideStep> Current() {
@@ -169,7 +156,7 @@ protected:
         return o && o->ActiveInHierarchy();
     }
 
-    Reset reset_;
+    GameReset reset_;
     test::Harness h;
 };
 
