@@ -37,6 +37,7 @@
 #include "sim/android/PlatformClasses.h"
 #include "sim/android/PlatformRecord.h"
 #include "sim/android/Script.h"
+#include "tests/support/DialogStage.h"
 #include "tests/support/Harness.h"
 
 namespace mainscreen {
@@ -70,20 +71,10 @@ protected:
         ResetSingletons();
         game::TowerNeighbours::IsInGuide = [this] { return inGuide; };
         game::PlatformNeighbours::IsInGuide = [this] { return inGuide; };
-        engine::SceneObject::Create("Main Camera")->AddComponent<engine::Camera>();
-        engine::SceneObject::Create("SoundManager")->AddComponent<game::SoundManager>();
-        canvas = engine::SceneObject::CreateUI("Canvas");
-        canvas->AddComponent<engine::Canvas>();
-        dialogRoot = engine::SceneObject::CreateUI("DialogRoot", canvas);
-        topViewRoot = engine::SceneObject::CreateUI("TopViewRoot", canvas);
-        for (engine::SceneObject* root : {dialogRoot, topViewRoot}) {
-            auto* rt = root->GetRectTransform();
-            rt->anchorMin = {0, 0};
-            rt->anchorMax = {1, 1};
-            rt->sizeDelta = {0, 0};
-        }
-        ui().InitUI(dialogRoot, topViewRoot);
-        game::UIManager::SetNativeAdCheck(nullptr);
+        test::DialogStage stage = test::DialogStage::Build();
+        canvas = stage.canvas;
+        dialogRoot = stage.dialogRoot;
+        topViewRoot = stage.topViewRoot;
         game::BuildGameLogic::Instance().LoadGame();
         PlatformRecord::Clear();
     }

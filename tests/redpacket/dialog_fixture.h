@@ -54,6 +54,7 @@
 #include "sim/android/Script.h"
 #include "sim/server/GameServer.h"
 #include "sim/server/RedPacketRoutes.h"
+#include "tests/support/DialogStage.h"
 #include "tests/support/Harness.h"
 
 namespace rpdialog_test {
@@ -112,20 +113,10 @@ protected:
         RedPacketDialogBase::IsMergeWorkerStep = [this] { return mergeWorkerStep; };
         if (!game::StaticDataManager::Instance().HasTable("I18N"))
             game::ResManager::Instance().LoadI18NTable();
-        engine::SceneObject::Create("Main Camera")->AddComponent<engine::Camera>();
-        engine::SceneObject::Create("SoundManager")->AddComponent<game::SoundManager>();
-        canvas = engine::SceneObject::CreateUI("Canvas");
-        canvas->AddComponent<engine::Canvas>();
-        dialogRoot = engine::SceneObject::CreateUI("DialogRoot", canvas);
-        topViewRoot = engine::SceneObject::CreateUI("TopViewRoot", canvas);
-        for (engine::SceneObject* root : {dialogRoot, topViewRoot}) {
-            auto* rt = root->GetRectTransform();
-            rt->anchorMin = {0, 0};
-            rt->anchorMax = {1, 1};
-            rt->sizeDelta = {0, 0};
-        }
-        Ui().InitUI(dialogRoot, topViewRoot);
-        game::UIManager::SetNativeAdCheck(nullptr);
+        test::DialogStage stage = test::DialogStage::Build();
+        canvas = stage.canvas;
+        dialogRoot = stage.dialogRoot;
+        topViewRoot = stage.topViewRoot;
         game::BuildGameLogic::Instance().LoadGame();
         Script::Set("ads.allowRequestMaterial", false);
         game::EventManager::Instance().AddEventListener(
