@@ -88,6 +88,16 @@ int WorkerDiscoverCommon::Fill(const MergeItemSData& row, engine::Image* icon, e
     return row.level;
 }
 
+int WorkerDiscoverCommon::FillFromParam(const std::any& param, const char* dialog, engine::Image* icon,
+                                        engine::Text* levelText, engine::Text* title, engine::Text* content) {
+    std::shared_ptr<const MergeItemSData> row = Row(param);
+    if (!row) {
+        engine::Log::Error(std::string(dialog) + ": the parameter is no worker row");
+        return 0;
+    }
+    return Fill(*row, icon, levelText, title, content);
+}
+
 void WorkerDiscoverCommon::SpinLight(engine::Image* light) {
     if (light) SpinForever(light->GetTransform());
 }
@@ -127,14 +137,8 @@ void WorkerDiscoverAleartUI::InitUIComponents() {
 }
 
 void WorkerDiscoverAleartUI::OnPreShow() {
-    std::shared_ptr<const MergeItemSData> row = WorkerDiscoverCommon::Row(paramData);
-    level = 0;
-    if (!row) {
-        engine::Log::Error("WorkerDiscoverAleartUI: the parameter is no worker row");
-    } else {
-        level = WorkerDiscoverCommon::Fill(*row, imgMainIcon.Get(), txtLevel.Get(), txtTitle.Get(),
-                                           txtContent.Get());
-    }
+    level = WorkerDiscoverCommon::FillFromParam(paramData, "WorkerDiscoverAleartUI", imgMainIcon.Get(),
+                                                txtLevel.Get(), txtTitle.Get(), txtContent.Get());
     if (BuildGameCashProfitUI* panel = cashProfit.Get()) panel->Refresh();
     engine::SceneObject* holder = pemloIcon.Get();
     if (!holder) return;
@@ -170,14 +174,8 @@ void WorkerDiscoverAleartUIAd::InitUIComponents() {
 }
 
 void WorkerDiscoverAleartUIAd::OnPreShow() {
-    std::shared_ptr<const MergeItemSData> row = WorkerDiscoverCommon::Row(paramData);
-    level = 0;
-    if (!row) {
-        engine::Log::Error("WorkerDiscoverAleartUIAd: the parameter is no worker row");
-    } else {
-        level = WorkerDiscoverCommon::Fill(*row, imgMainIcon.Get(), txtLevel.Get(), txtTitle.Get(),
-                                           txtContent.Get());
-    }
+    level = WorkerDiscoverCommon::FillFromParam(paramData, "WorkerDiscoverAleartUIAd", imgMainIcon.Get(),
+                                                txtLevel.Get(), txtTitle.Get(), txtContent.Get());
     if (engine::RectTransform* area = adArea.Get()) area->Owner()->SetActive(false);
     if (AdsHelper::HasCache(NativeAdPlacement))
         ShowNativeAd();

@@ -87,6 +87,9 @@ struct WorkerDiscoverCommon {
     // Sound, icon, level, title, content and the usage record; the row's level.
     static int Fill(const MergeItemSData& row, engine::Image* icon, engine::Text* levelText,
                     engine::Text* title, engine::Text* content);
+    // The same from a dialog's parameter; 0 (logged with the dialog's name) when it is no worker row.
+    static int FillFromParam(const std::any& param, const char* dialog, engine::Image* icon,
+                             engine::Text* levelText, engine::Text* title, engine::Text* content);
     static void SpinLight(engine::Image* light);
     static void HandOnLevel(int level, bool plainDialog);
 };
