@@ -2,6 +2,8 @@
 // scene with the guide, the simulated Android side and the local game server. Only real taps and drags
 // move the game on.
 
+#include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
@@ -12,6 +14,7 @@
 
 #include "engine/input/ScreenPoint.h"
 #include "engine/io/Settings.h"
+#include "engine/render/Window.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "game/cash/CashController.h"
@@ -43,8 +46,8 @@ struct Snapshot {
         Snapshot s;
         BuildGameLogic& tower = BuildGameLogic::Instance();
         for (const auto& f : tower.Stroreys())
-            s.floors.push_back(std::to_string(f->floorIndex) + ":" + std::to_string(static_cast<int>(f->status)) +
-                               ":" + std::to_string(f->level));
+            s.floors.push_back(std::to_string(f->floorIndex) + ":" +
+                               std::to_string(static_cast<int>(f->status)) + ":" + std::to_string(f->level));
         s.stations = tower.data->workers;
         for (int i = 0; i < 12; ++i)
             if (auto item = MergeGameLogic::Instance().GetItem(i)) s.board[i] = item->ID;
@@ -65,6 +68,7 @@ protected:
         Script::Set("ab", {{"redpacket_to_cash", "1"}});
     }
     ~PlayThroughTest() override {
+        if (engine::Window::IsOpen()) engine::Window::Close();
         if (HasFailure())
             for (const std::string& line : h->Logs().Errors()) std::cout << "  log: " << line << "\n";
     }
@@ -79,6 +83,13 @@ protected:
         return o && o->ActiveInHierarchy();
     }
     static bool Showing(const std::string& id) { return game::UIManager::GetInstance().IsWindowShowing(id); }
+    // With TOWER_SHOTS set to a folder, a picture of the screen there for a look at the road.
+    static void Shot(const std::string& name) {
+        const char* dir = std::getenv("TOWER_SHOTS");
+        if (!dir || !*dir) return;
+        if (!engine::Window::IsOpen()) engine::Window::Open(engine::WindowOptions{.offscreen = true});
+        engine::Window::Screenshot(std::filesystem::path(dir) / (name + ".png"));
+    }
     // Waits for a button to be shown and taps it.
     void TapWhenShown(const std::string& path) {
         ASSERT_TRUE(RunUntil([&] { return Active(path); })) << path;
@@ -141,7 +152,8 @@ TEST_F(PlayThroughTest, ANewPlayerIsGuidedToTheFirstFloorEarnsAndComesBackToOffl
     const int afterLevelPacket = game::CashController::GetInstance().cashAmountCache();
     EXPECT_GT(afterLevelPacket, 0);
     EXPECT_EQ(ServerCashFen(), afterLevelPacket) << "the claim was paid on the server";
-    ASSERT_TRUE(BuildGameLogic::Instance().GetBuildingUnderConstruction()) << "the guide lays the first floor";
+    ASSERT_TRUE(BuildGameLogic::Instance().GetBuildingUnderConstruction())
+        << "the guide lays the first floor";
 
     // The hostess's two tips, then the worker to the floor and five taps to finish it.
     TapBackground();
@@ -157,6 +169,10 @@ TEST_F(PlayThroughTest, ANewPlayerIsGuidedToTheFirstFloorEarnsAndComesBackToOffl
     EXPECT_EQ(BuildGameLogic::Instance().GetInBusinessFloorCount(), 1);
 
     // The new-player red packet from its envelope page, then the finished floor's dialog.
+    ASSERT_TRUE(
+        RunUntil([] { return Active("Canvas/DialogRoot/UserRedEnvelopeUI/Panel/OneRedContainer/red2"); }));
+    h->Step(0.5);
+    Shot("new-player-envelope");
     TapWhenShown("Canvas/DialogRoot/UserRedEnvelopeUI/Panel/OneRedContainer/red2");
     TapWhenShown("Canvas/DialogRoot/RedPacketDialog/DetailContainer/NoVideoContainer/BtnGot");
     ASSERT_TRUE(RunUntil([&] { return ServerCashFen() > afterLevelPacket; }));
@@ -187,12 +203,14 @@ TEST_F(PlayThroughTest, ANewPlayerIsGuidedToTheFirstFloorEarnsAndComesBackToOffl
     TapWhenShown("Canvas/DialogRoot/WorkerDiscoverAlertUI/Panel/BtnComfirm");
     TapWhenShown("Canvas/DialogRoot/RedPacketNewDialog/Container/BtnOpen");
     TapWhenShown("Canvas/DialogRoot/RedPacketNewDialog/DetailContainer/NoVideoContainer/BtnGot");  // "去提现"
-    ASSERT_TRUE(RunUntil([] { return Showing(game::WithdrawCashPage::DialogId); })) << "the withdraw page opens";
+    ASSERT_TRUE(RunUntil([] { return Showing(game::WithdrawCashPage::DialogId); }))
+        << "the withdraw page opens";
     auto* page = dynamic_cast<game::WithdrawCashPage*>(
         game::UIManager::GetInstance().uiCache[game::WithdrawCashPage::DialogId].Get());
     ASSERT_TRUE(page);
     ASSERT_TRUE(RunUntil([page] { return page->cashWithdrawInfo.has_value(); }));
     h->Step(0.5);
+    Shot("withdraw-page");
     h->Back();
     ASSERT_TRUE(RunUntil([] { return !Showing(game::WithdrawCashPage::DialogId); }));
     h->Step(1.0);
@@ -207,6 +225,8 @@ TEST_F(PlayThroughTest, ANewPlayerIsGuidedToTheFirstFloorEarnsAndComesBackToOffl
     RegisterAll();
     h->Step(1.0);
     ASSERT_TRUE(RunUntil([] { return Showing("ALertUI/OfflineAlertUI"); })) << "offline earnings are offered";
+    h->Step(0.5);
+    Shot("offline-earnings");
     EXPECT_EQ(engine::SceneManager::ActiveScene()->Name(), "Game") << "the agreement is not asked again";
     EXPECT_TRUE(Snapshot::Take() == saved) << "tower, board, coins and guide come back exactly";
     EXPECT_FALSE(GuideManager::Instance() && GuideManager::Instance()->isInGuide);
