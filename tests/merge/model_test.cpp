@@ -66,9 +66,9 @@ TEST_F(ModelTest, SaveWritesStringNumbersAndANumberType) {
     logic().UpdateDiscoverLevel(7);
     logic().SaveGame(false);
     auto doc = nlohmann::json::parse(engine::Settings::GetString(MergeGameConstants::MERGE_GAME_DATA));
-    EXPECT_EQ(doc["merge_game_data_item"][3].dump(), R"({"ID":"1007","OnStation":"False","type":0})");
+    EXPECT_EQ(doc["merge_game_data_item"][3].dump(), R"({"ID":"10007","OnStation":"False","type":0})");
     std::string text = engine::Settings::GetString(MergeGameConstants::MERGE_GAME_DATA);
-    EXPECT_NE(text.find(R"({"ID":"1007","type":0,"OnStation":"False"})"), std::string::npos);
+    EXPECT_NE(text.find(R"({"ID":"10007","type":0,"OnStation":"False"})"), std::string::npos);
     EXPECT_NE(text.find(R"({"slot_index":"3","status":"1","item_index":"3"})"), std::string::npos);
     EXPECT_NE(text.find(R"("merge_game_data_config":{"discover_level":"7"})"), std::string::npos);
     EXPECT_EQ(doc["merge_game_data_item"][2].dump(), "{}");
@@ -84,10 +84,10 @@ TEST_F(ModelTest, ReaderIsLenientAboutStringsNumbersAndMissingType) {
         bool onStation;
     };
     const std::vector<Case> cases = {
-        {"strings", R"({"ID":"1003","type":0,"OnStation":"False"})", 1003, MergeItemType::TYPE_WOKRER, false},
-        {"numbers", R"({"ID":1003,"type":"0","OnStation":"True"})", 1003, MergeItemType::TYPE_WOKRER, true},
-        {"no type", R"({"ID":"1004","OnStation":"true"})", 1004, MergeItemType::TYPE_WOKRER, true},
-        {"null type", R"({"ID":"1004","type":null,"OnStation":"FALSE"})", 1004, MergeItemType::TYPE_WOKRER,
+        {"strings", R"({"ID":"10003","type":0,"OnStation":"False"})", 10003, MergeItemType::TYPE_WOKRER, false},
+        {"numbers", R"({"ID":10003,"type":"0","OnStation":"True"})", 10003, MergeItemType::TYPE_WOKRER, true},
+        {"no type", R"({"ID":"10004","OnStation":"true"})", 10004, MergeItemType::TYPE_WOKRER, true},
+        {"null type", R"({"ID":"10004","type":null,"OnStation":"FALSE"})", 10004, MergeItemType::TYPE_WOKRER,
          false},
         {"box", R"({"ID":"1","type":1,"OnStation":"False"})", 1, MergeItemType::TYPE_BOX, false},
     };
@@ -110,7 +110,7 @@ TEST_F(ModelTest, ReaderIsLenientAboutStringsNumbersAndMissingType) {
 TEST_F(ModelTest, LoadDropsRedEnvelopesAndUnknownItemsAndMarksTheBoard) {
     engine::Settings::SetString(
         MergeGameConstants::MERGE_GAME_DATA,
-        Board({R"({"ID":"1002","type":0,"OnStation":"False"})", R"({"ID":"-1","type":2,"OnStation":"False"})",
+        Board({R"({"ID":"10002","type":0,"OnStation":"False"})", R"({"ID":"-1","type":2,"OnStation":"False"})",
                R"({"ID":"777","type":0,"OnStation":"False"})", R"({"ID":"5","type":1,"OnStation":"False"})",
                R"({"ID":"1","type":1,"OnStation":"False"})"}));
     auto& m = logic();
@@ -129,7 +129,7 @@ TEST_F(ModelTest, LoadDropsRedEnvelopesAndUnknownItemsAndMarksTheBoard) {
 }
 
 TEST_F(ModelTest, SlotStatusesArePutInStepWithTheirItems) {
-    nlohmann::json doc = nlohmann::json::parse(Board({R"({"ID":"1002","type":0,"OnStation":"False"})"}));
+    nlohmann::json doc = nlohmann::json::parse(Board({R"({"ID":"10002","type":0,"OnStation":"False"})"}));
     doc["merge_game_data_board"][0]["status"] = "0";  // says empty, holds a worker
     doc["merge_game_data_board"][1]["status"] = "1";  // says item, holds nothing
     doc["merge_game_data_board"][2]["status"] = "2";  // locked stays locked

@@ -104,7 +104,7 @@ TEST_F(ShopTest, BuyingForCoins) {
     EXPECT_EQ(LevelAt(0), 1);
     EXPECT_EQ(LastToast(), "购买成功");
     EXPECT_EQ(engine::Settings::GetString(WorkShopManager::ShopItemsDataJson)
-                  .rfind(R"({"shopItems":[{"buyTimes":1,"adUnlock":false,"locked":false,"id":1001},)", 0),
+                  .rfind(R"({"shopItems":[{"buyTimes":1,"adUnlock":false,"locked":false,"id":10001},)", 0),
               0u);
 
     for (int i = 1; i < 12; ++i) Place(i, 2);
@@ -125,9 +125,9 @@ TEST_F(ShopTest, BuyingForCoins) {
 TEST_F(ShopTest, SavedRowsKeepTheirCountsAndNewLevelsAreAppended) {
     logic().data.DiscoverLevel = 8;
     engine::Settings::SetString(WorkShopManager::ShopItemsDataJson,
-                                R"({"shopItems":[{"buyTimes":4,"adUnlock":true,"locked":true,"id":1001},)"
-                                R"({"buyTimes":2,"adUnlock":false,"locked":false,"id":1002},)"
-                                R"({"buyTimes":1,"adUnlock":false,"locked":false,"id":1003}]})");
+                                R"({"shopItems":[{"buyTimes":4,"adUnlock":true,"locked":true,"id":10001},)"
+                                R"({"buyTimes":2,"adUnlock":false,"locked":false,"id":10002},)"
+                                R"({"buyTimes":1,"adUnlock":false,"locked":false,"id":10003}]})");
     ASSERT_EQ(shop().ShopItems->size(), 50u);
     EXPECT_EQ(shop().GetBuyModelWithLevel(1)->buyTimes, 4);
     EXPECT_FALSE(shop().GetBuyModelWithLevel(1)->locked);  // flags recomputed
@@ -157,7 +157,7 @@ TEST_F(ShopTest, UnreadableOrOverlongSavesRebuildTheShopFromItsTable) {
     }
     nlohmann::json rows = nlohmann::json::array();
     for (int i = 0; i < 55; ++i)
-        rows.push_back({{"buyTimes", i}, {"adUnlock", false}, {"locked", false}, {"id", 1001 + i}});
+        rows.push_back({{"buyTimes", i}, {"adUnlock", false}, {"locked", false}, {"id", 10001 + i}});
     engine::Settings::SetString(WorkShopManager::ShopItemsDataJson,
                                 nlohmann::json{{"shopItems", rows}}.dump());
     WorkShopManager::DestroyInstance();

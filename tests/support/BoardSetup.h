@@ -13,9 +13,9 @@
 // Small set-ups of the board model and the simulated A/B answers shared by the board's tests.
 namespace test::board {
 
-// The "MergeItem" row id of a worker level (the shipped table: 1000 + level).
+// The "MergeItem" row id of a worker level (the shipped table: 10000 + level).
 inline int Id(int level) {
-    return 1000 + level;
+    return 10000 + level;
 }
 
 // Puts a worker of that level at a board index in the model.

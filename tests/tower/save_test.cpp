@@ -47,8 +47,8 @@ TEST_F(TowerSaveTest, RoundTripKeepsKeyOrderStringNumbersAndEveryValue) {
     b->TimeUsed = 12.5f;
     b->AddFlag(FloorData::FLAG_INCOME_INCREASE);
     data.Floors = {a, b};
-    data.workers = {1003, -1, 1001};
-    data.workerPool = {1002, 1001};
+    data.workers = {10003, -1, 10001};
+    data.workerPool = {10002, 10001};
     data.Save();
 
     std::string floors =
@@ -56,7 +56,7 @@ TEST_F(TowerSaveTest, RoundTripKeepsKeyOrderStringNumbersAndEveryValue) {
         R"("TimeUsed":"0","flag":"","additionPercent":"0.1","level":"3"},)"
         R"({"ID":"3002","floorIndex":"2","floorContentID":"102","status":0,"ConstructStartTime":"5000000000",)"
         R"("TimeUsed":"12.5","flag":";INCOME_INCREASE","additionPercent":"0","level":"1"}])";
-    EXPECT_EQ(StoredSave(), Doc(floors, "[1003,-1,1001]", "[1002,1001]"));
+    EXPECT_EQ(StoredSave(), Doc(floors, "[10003,-1,10001]", "[10002,10001]"));
 
     const std::vector<std::shared_ptr<FloorData>> saved = data.Floors;
     const std::vector<int> workers = data.workers, pool = data.workerPool;
@@ -169,12 +169,12 @@ TEST_F(TowerSaveTest, LenientReadsOfOptionalAndShortEntries) {
          R"({"ID":"3001","floorIndex":"1","floorContentID":"101","status":1,)"
          R"("TimeUsed":"0","ConstructStartTime":"0","flag":"x","additionPercent":"0.25",)"
          R"("level":"2"})",
-         "[1004]",
+         "[10004]",
          "[1,2,3]",
          "x",
          0.25f,
          2,
-         {1004, -1, -1},
+         {10004, -1, -1},
          3},
     };
     for (const Case& c : cases) {
@@ -244,9 +244,9 @@ TEST_F(TowerSaveTest, SaveGameWritesOnlyWhenChangedOrForced) {
     tower.SaveGame(false);
     EXPECT_NE(StoredSave(), before);
     EXPECT_FALSE(tower.shouldSave);
-    tower.data->workers[0] = 1001;
+    tower.data->workers[0] = 10001;
     tower.SaveGame(true);
-    EXPECT_NE(StoredSave().find(R"("WORKERS_DATA":[1001,-1,-1])"), std::string::npos);
+    EXPECT_NE(StoredSave().find(R"("WORKERS_DATA":[10001,-1,-1])"), std::string::npos);
 }
 
 }  // namespace
