@@ -18,7 +18,7 @@ const char* Usage() {
            "  --server URL          use the game server at URL instead\n"
            "  --screenshot FILE     write a PNG of the screen ...\n"
            "  --after S             ... after S seconds (default 1)\n"
-           "  --script FILE         play the taps and waits of FILE\n"
+           "  --script FILE         play the taps, drags and waits of FILE\n"
            "  --config KEY=VALUE    override a configuration value (dotted key)\n"
            "  --help                this text\n";
 }

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <string>
 
@@ -53,6 +54,25 @@ TEST(Program, BadFlagsAndBadDataExitNonZeroWithAClearMessage) {
     r = RunProgram("--headless --fast --seconds 1 --data-dir " + data.Path().string());
     EXPECT_EQ(r.status, 1);
     EXPECT_NE(r.output.find("config.json"), std::string::npos) << r.output;
+}
+
+TEST(Program, TheScriptedFirstPlayBuildsTheFirstFloorAndPrintsTheTower) {
+    test::TempDir data;
+    auto r =
+        RunProgram("--headless --fast --seconds 50 --script " +
+                   (std::filesystem::path(TOWER_SOURCE_DIR) / "assets/scripts/first-play.json").string() +
+                   " --data-dir " + data.Path().string());
+    EXPECT_EQ(r.status, 0) << r.output;
+    EXPECT_NE(r.output.find("script: drag #slot:1 to #floor"), std::string::npos) << r.output;
+    EXPECT_EQ(r.output.find("script: nothing to"), std::string::npos) << "every step found its target\n"
+                                                                      << r.output;
+    EXPECT_NE(r.output.find("script: floors 1 (in business 1) coins"), std::string::npos) << r.output;
+
+    std::ofstream(data.Path() / "bad.json") << R"([{"wait": 1}, {"tap": 3}])";
+    r = RunProgram("--headless --fast --seconds 1 --script " + (data.Path() / "bad.json").string() +
+                   " --data-dir " + data.Path().string());
+    EXPECT_NE(r.status, 0);
+    EXPECT_NE(r.output.find("step 2 is not understood"), std::string::npos) << r.output;
 }
 
 TEST(Program, SettingsWrittenBeforeARunSurviveIt) {
