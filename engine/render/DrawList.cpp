@@ -62,6 +62,14 @@ void AddQuad(DrawCommand& cmd, const Vector2 (&corners)[4], const Vector2 (&uvs)
     for (int i : {0, 1, 2, 2, 3, 0}) cmd.indices.push_back(base + i);
 }
 
+// A placeholder carries a text: its own label, else its name unless the atlas coloured it.
+bool PlaceholderLabelled(const Sprite& sprite) {
+    return !sprite.placeholderLabel.empty() || !sprite.placeholderColor;
+}
+const std::string& PlaceholderLabel(const Sprite& sprite) {
+    return sprite.placeholderLabel.empty() ? sprite.name : sprite.placeholderLabel;
+}
+
 // A placeholder's name, when its panel is tall enough to read it.
 void AddLabel(std::vector<DrawCommand>& out, const std::string& name, Rect rect, Color panel,
               const std::optional<Rect>& clip, const std::string& source) {
@@ -138,8 +146,8 @@ void DrawSprites(std::vector<DrawCommand>& out, const Camera& camera, const Fram
         }
         AddQuad(cmd, screen, uvs, color);
         out.push_back(std::move(cmd));
-        if (sprite.IsPlaceholder() && !sprite.placeholderColor)
-            AddLabel(out, sprite.name, bounds, color, std::nullopt, r->Owner()->Name());
+        if (sprite.IsPlaceholder() && PlaceholderLabelled(sprite))
+            AddLabel(out, PlaceholderLabel(sprite), bounds, color, std::nullopt, r->Owner()->Name());
     }
 }
 
@@ -257,11 +265,11 @@ void DrawGraphic(std::vector<DrawCommand>& out, const CanvasGraphic& cg, const C
     out.push_back(std::move(cmd));
     auto* image = dynamic_cast<Image*>(g);
     bool filled = image && image->Type() == ImageType::Filled;
-    if (sprite && sprite->IsPlaceholder() && !sprite->placeholderColor && !filled) {
+    if (sprite && sprite->IsPlaceholder() && PlaceholderLabelled(*sprite) && !filled) {
         Vector2 corners[4];
         ScreenCorners(g->GetRectTransform(), root, camera, frame, corners);
         Color c = Mul(Mul(g->GetColor(), tint), panel);
-        AddLabel(out, sprite->name, Bounds(corners, 4), c, clip, g->Owner()->Name());
+        AddLabel(out, PlaceholderLabel(*sprite), Bounds(corners, 4), c, clip, g->Owner()->Name());
     }
 }
 

@@ -95,6 +95,10 @@ std::shared_ptr<SpriteAtlas> SpriteAtlas::LoadAsset(std::string_view path) {
                                                             : std::nullopt;
                     if (!entry.color) throw std::runtime_error("color must be \"#rrggbb\" or \"#rrggbbaa\"");
                 }
+                if (item.contains("label")) {
+                    if (!item["label"].is_string()) throw std::runtime_error("label must be a text");
+                    entry.label = item["label"].get<std::string>();
+                }
                 if (item.contains("border")) {
                     const auto& b = item["border"];
                     if (!b.is_array() || b.size() != 4)
@@ -131,6 +135,7 @@ std::shared_ptr<Sprite> SpriteAtlas::GetSprite(std::string_view name) const {
         sprite->border = entry.border;
         sprite->pixelsPerUnit = entry.pixelsPerUnit;
         sprite->placeholderColor = entry.color;
+        sprite->placeholderLabel = entry.label;
         if (auto texture = Resources::Load<Texture>("Sprites/" + Name() + "/" + names[i])) {
             sprite->texture = texture;
             sprite->rect = {0, 0, static_cast<float>(texture->Width()),

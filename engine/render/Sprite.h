@@ -24,6 +24,7 @@ public:
     Vector4 border{};  // nine-slice margins: left, bottom, right, top
     float pixelsPerUnit = 100.0f;
     std::optional<Color> placeholderColor;  // the panel of a placeholder; none: a hue from its name
+    std::string placeholderLabel;           // written on a placeholder; empty: its name, unless coloured
 
     // "atlas/Buildings#floor_1": a sprite of an atlas; any other path: a loose sprite from
     // assets/<path>.png (or .jpg). None when the atlas, the name or the file is unknown.
@@ -44,8 +45,8 @@ public:
 
 // A list of sprite names at a resource path ("atlas/Buildings" is assets/atlas/Buildings.json): a JSON
 // array of names, or {"pixelsPerUnit": n, "sprites": [...]}. An entry may also be an object
-// {"name", "size": [w, h], "pivot": [x, y], "border": [l, b, r, t], "pixelsPerUnit", "color": "#rrggbb"}
-// that sizes and colours its placeholder. A sprite whose PNG exists at assets/Sprites/<atlas name>/<sprite name>.png is drawn from
+// {"name", "size": [w, h], "pivot": [x, y], "border": [l, b, r, t], "pixelsPerUnit", "color": "#rrggbb",
+// "label"} that sizes, colours and labels its placeholder. A sprite whose PNG exists at assets/Sprites/<atlas name>/<sprite name>.png is drawn from
 // it (the atlas name is the last part of its path), else it is a placeholder.
 class SpriteAtlas {
 public:
@@ -66,6 +67,7 @@ private:
         Vector4 border{};
         float pixelsPerUnit = 100.0f;
         std::optional<Color> color;
+        std::string label;
     };
     std::vector<Entry> entries_;
     mutable std::vector<std::shared_ptr<Sprite>> sprites_;

@@ -26,8 +26,10 @@ protected:
         root_ = temp_.Path();
         Write("config.json", "{}");
         Write("atlas/Buildings.json",
-              R"(["floor_1", {"name": "roof", "size": [200, 50], "pivot": [0.5, 0]}, "floor_2"])");
+              R"(["floor_1", {"name": "roof", "size": [200, 50], "pivot": [0.5, 0], "color": "#e8423a",)"
+              R"( "label": "屋顶"}, "floor_2"])");
         Write("atlas/Broken.json", R"({"sprites": [42]})");
+        Write("atlas/BadColour.json", R"([{"name": "x", "color": "red"}])");
         auto png = engine::File::ReadText(fs::path(TOWER_SOURCE_DIR) / "tests/fixtures/tiny.png");
         ASSERT_TRUE(png);
         Write("Sprites/Buildings/floor_2.png", *png);
@@ -67,6 +69,9 @@ TEST_F(SpriteAtlasTest, SpritesByNameArePlaceholdersUnlessTheirPngExists) {
     EXPECT_TRUE(roof->IsPlaceholder());
     EXPECT_EQ(roof->rect, (engine::Rect{0, 0, 200, 50}));
     EXPECT_EQ(roof->pivot, (engine::Vector2{0.5f, 0}));
+    EXPECT_EQ(roof->placeholderColor, engine::Color::FromHex("#e8423a"));
+    EXPECT_EQ(roof->placeholderLabel, "屋顶");
+    EXPECT_FALSE(floor1->placeholderColor);
 
     auto floor2 = atlas->GetSprite("floor_2");
     ASSERT_FALSE(floor2->IsPlaceholder());
@@ -86,6 +91,8 @@ TEST_F(SpriteAtlasTest, SpritesByNameArePlaceholdersUnlessTheirPngExists) {
 TEST_F(SpriteAtlasTest, MalformedAtlasIsLoggedAndGivesNone) {
     EXPECT_EQ(engine::Resources::Load<engine::SpriteAtlas>("atlas/Broken"), nullptr);
     EXPECT_TRUE(harness_->Logs().Contains("Broken.json"));
+    EXPECT_EQ(engine::Resources::Load<engine::SpriteAtlas>("atlas/BadColour"), nullptr);
+    EXPECT_TRUE(harness_->Logs().Contains("color must be"));
 }
 
 TEST_F(SpriteAtlasTest, TemplateSetsASpriteRendererFromTheAtlas) {
