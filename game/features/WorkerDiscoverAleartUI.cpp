@@ -7,7 +7,6 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/Screen.h"
 #include "engine/ui/Text.h"
 #include "game/cash/BuildGameCashProfitUI.h"
 #include "game/cash/CashProfitController.h"
@@ -23,7 +22,6 @@
 #include "game/platform/ABHelper.h"
 #include "game/platform/AdsHelper.h"
 #include "game/platform/Usager.h"
-#include "game/platform/WindowInsetsHelper.h"
 #include "game/redpacket/RedPacketController.h"
 #include "game/tower/BuildGameDefine.h"
 #include "game/tower/GameManager.h"
@@ -184,19 +182,7 @@ void WorkerDiscoverAleartUIAd::OnPreShow() {
 }
 
 void WorkerDiscoverAleartUIAd::ShowNativeAd() {
-    engine::RectTransform* area = adArea.Get();
-    if (!area) return;
-    area->Owner()->SetActive(true);
-    const engine::Vector3 scale = area->LossyScale();
-    const engine::Vector3 local = area->LocalPosition();
-    const engine::Vector2 size = area->Size();
-    const float width = static_cast<float>(engine::Screen::Width());
-    const float height = static_cast<float>(engine::Screen::Height());
-    const float leading = width * 0.5f + scale.x * local.x;
-    const float top =
-        height * 0.5f - scale.y * local.y + static_cast<float>(WindowInsetsHelper::GetInsetTop());
-    AdsHelper::ShowNativeAd(NativeAdPlacement, leading, top, scale.x * size.x, scale.y * size.y, {}, {},
-                            [] { AdsHelper::RequestNativeAd(NativeAdPlacement); });
+    AdsHelper::ShowNativeAdOver(NativeAdPlacement, adArea.Get());
 }
 
 void WorkerDiscoverAleartUIAd::OnClose(bool) {

@@ -7,7 +7,6 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/Screen.h"
 #include "engine/ui/Text.h"
 #include "game/features/NoticeUI.h"
 #include "game/framework/MTimeUtil.h"
@@ -18,7 +17,6 @@
 #include "game/platform/ABHelper.h"
 #include "game/platform/AdsHelper.h"
 #include "game/platform/Usager.h"
-#include "game/platform/WindowInsetsHelper.h"
 #include "game/tower/BuildGameDefine.h"
 
 namespace game {
@@ -115,19 +113,7 @@ void BuffAlertUI::Update(float dt) {
 void BuffAlertUI::HasAdShowAd() {
     if (!Owner()->ActiveSelf()) return;
     if (engine::RectTransform* p = panel.Get()) engine::Tweens::LocalMoveY(p, PanelAdY, 0.3f);
-    engine::RectTransform* area = adArea.Get();
-    if (!area) return;
-    area->Owner()->SetActive(true);
-    const engine::Vector3 scale = area->LossyScale();
-    const engine::Vector3 local = area->LocalPosition();
-    const engine::Vector2 size = area->Size();
-    const float width = static_cast<float>(engine::Screen::Width());
-    const float height = static_cast<float>(engine::Screen::Height());
-    const float leading = width * 0.5f + scale.x * local.x;
-    const float top =
-        height * 0.5f - scale.y * local.y + static_cast<float>(WindowInsetsHelper::GetInsetTop());
-    AdsHelper::ShowNativeAd(NativeAdId, leading, top, scale.x * size.x, scale.y * size.y, {}, {},
-                            [] { AdsHelper::RequestNativeAd(NativeAdId); });
+    AdsHelper::ShowNativeAdOver(NativeAdId, adArea.Get());
 }
 
 void BuffAlertUI::Activate() {

@@ -3,8 +3,10 @@
 #include "engine/core/Log.h"
 #include "engine/java/JavaBridge.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Screen.h"
 #include "game/features/NoticeUI.h"
 #include "game/framework/DelayUtils.h"
 #include "game/framework/EventManager.h"
@@ -15,6 +17,7 @@
 #include "game/platform/Orvane/IconAd.h"
 #include "game/platform/Orvane/VLAdManager.h"
 #include "game/platform/Usager.h"
+#include "game/platform/WindowInsetsHelper.h"
 
 namespace game {
 
@@ -280,6 +283,19 @@ void AdsHelper::ShowInterstitialAd(int korrimId, Action onFailedAction, Action o
         std::make_shared<InterstitialAdListener>(korrimId, std::move(onFailedAction),
                                                  std::move(onClickAction), std::move(onCloseAction)));
     Usager::RecordADShown(korrimId);
+}
+
+void AdsHelper::ShowNativeAdOver(int korrimId, engine::RectTransform* area) {
+    if (!area) return;
+    area->Owner()->SetActive(true);
+    const engine::Vector3 scale = area->LossyScale();
+    const engine::Vector3 local = area->LocalPosition();
+    const engine::Vector2 size = area->Size();
+    const float leading = static_cast<float>(engine::Screen::Width()) * 0.5f + scale.x * local.x;
+    const float top = static_cast<float>(engine::Screen::Height()) * 0.5f - scale.y * local.y +
+                      static_cast<float>(WindowInsetsHelper::GetInsetTop());
+    ShowNativeAd(korrimId, leading, top, scale.x * size.x, scale.y * size.y, {}, {},
+                 [korrimId] { RequestNativeAd(korrimId); });
 }
 
 void AdsHelper::ShowNativeAd(int korrimId, float leading, float top, float width, float height,

@@ -11,6 +11,7 @@ namespace engine {
 class SceneObject;
 class Image;
 class Button;
+class RectTransform;
 }  // namespace engine
 
 namespace game {
@@ -110,6 +111,9 @@ public:
     // The box in screen pixels, top measured from the top edge.
     static void ShowNativeAd(int korrimId, float leading, float top, float width, float height,
                              Action onFailedAction = {}, Action onClickAction = {}, Action onShowAction = {});
+    // Shows `area` and the native ad over its screen box (the window's top inset included); when the ad
+    // shows, the next one is requested. Nothing without an area.
+    static void ShowNativeAdOver(int korrimId, engine::RectTransform* area);
     static void RemoveNativeAd();
     static bool IsShowingNativeAd();
 

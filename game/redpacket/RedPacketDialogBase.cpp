@@ -9,7 +9,6 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/Screen.h"
 #include "engine/ui/Text.h"
 #include "game/cash/CashController.h"
 #include "game/features/MySettingNew.h"
@@ -27,7 +26,6 @@
 #include "game/platform/ABHelper.h"
 #include "game/platform/AdsHelper.h"
 #include "game/platform/Usager.h"
-#include "game/platform/WindowInsetsHelper.h"
 #include "game/redpacket/ActivityManager.h"
 #include "game/redpacket/GotRedPacketSuccessEventArgs.h"
 #include "game/redpacket/RedPacketApi.h"
@@ -362,16 +360,7 @@ void RedPacketDialogBase::ShowAd() {
 
 void RedPacketDialogBase::HasAdShowAd() {
     if (NativeAdNeedsActiveDialog() && !Owner()->ActiveInHierarchy()) return;
-    if (!adArea) return;
-    adArea->Owner()->SetActive(true);
-    engine::Vector3 scale = adArea->LossyScale();
-    engine::Vector3 pos = adArea->LocalPosition();
-    engine::Vector2 size = adArea->Size();
-    float leading = engine::Screen::Width() * 0.5f + scale.x * pos.x;
-    float top = engine::Screen::Height() * 0.5f - scale.y * pos.y +
-                static_cast<float>(WindowInsetsHelper::GetInsetTop());
-    AdsHelper::ShowNativeAd(kNativeAdId, leading, top, scale.x * size.x, scale.y * size.y, {}, {},
-                            [] { AdsHelper::RequestNativeAd(kNativeAdId); });
+    AdsHelper::ShowNativeAdOver(kNativeAdId, adArea.Get());
 }
 
 // ---- Opening and claiming ----

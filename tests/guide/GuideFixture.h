@@ -39,6 +39,7 @@
 #include "game/welfare/AchievemrntManager.h"
 #include "sim/android/PlatformRecord.h"
 #include "sim/android/Script.h"
+#include "tests/support/GameSingletons.h"
 #include "tests/support/Harness.h"
 
 namespace guidetest {
@@ -54,22 +55,12 @@ inline GuideManager& Guide() {
     return *g;
 }
 
-// The game's singletons dropped, as a new process would start without them.
-inline void ResetSingletons() {
-    game::BuildGameLogic::DestroyInstance();
-    game::MergeGameLogic::DestroyInstance();
-    game::WorkShopManager::DestroyInstance();
-    game::AchievemrntManager::DestroyInstance();
-    game::InvestmentManager::DestroyInstance();
-    game::RedCashValueManager::DestroyInstance();
-    game::Superman::DestroyInstance();
-    game::CashController::DestroyInstance();
-}
+using ::test::ResetGameSingletons;
 
 // Everything a test of the whole game leaves behind: events, singletons, drag state, scripted answers.
 inline void ResetGame() {
     game::EventManager::Instance().Dispose();
-    ResetSingletons();
+    ResetGameSingletons();
     game::BuildGameTouchHandler::draged = false;
     game::MergeItemMoveHandler::itemBeingDragged.Reset();
     game::MergeItemMoveHandler::enterStationIndex = -1;
@@ -116,7 +107,7 @@ protected:
     void Restart(double seconds = 60) {
         h.Restart(seconds);
         game::EventManager::Instance().Dispose();
-        ResetSingletons();
+        ResetGameSingletons();
         RegisterAll();
         Boot();
     }

@@ -221,7 +221,7 @@ TEST_F(PlayThroughTest, ANewPlayerIsGuidedToTheFirstFloorEarnsAndComesBackToOffl
     ASSERT_FALSE(saved.board.empty());
     ASSERT_EQ(saved.guideFinished, 1);
     h->Restart(3600);
-    ResetSingletons();
+    ResetGameSingletons();
     RegisterAll();
     h->Step(1.0);
     ASSERT_TRUE(RunUntil([] { return Showing("ALertUI/OfflineAlertUI"); })) << "offline earnings are offered";

@@ -38,6 +38,7 @@
 #include "sim/android/PlatformRecord.h"
 #include "sim/android/Script.h"
 #include "tests/support/DialogStage.h"
+#include "tests/support/GameSingletons.h"
 #include "tests/support/Harness.h"
 
 namespace mainscreen {
@@ -45,16 +46,7 @@ namespace mainscreen {
 using sim::android::PlatformRecord;
 using sim::android::Script;
 
-inline void ResetSingletons() {
-    game::BuildGameLogic::DestroyInstance();
-    game::MergeGameLogic::DestroyInstance();
-    game::WorkShopManager::DestroyInstance();
-    game::AchievemrntManager::DestroyInstance();
-    game::InvestmentManager::DestroyInstance();
-    game::RedCashValueManager::DestroyInstance();
-    game::Superman::DestroyInstance();
-    game::Lottery::GetInstance().overCard = false;
-}
+using ::test::ResetGameSingletons;
 
 // A game-like screen: a main camera, the sound manager, and a canvas holding (on demand) the main screen
 // under its dialog root and top-view root, which the dialog manager takes. The guide runs while `inGuide`.
@@ -68,7 +60,7 @@ protected:
         game::RegisterMergeViewsComponents();
         game::RegisterMainScreenComponents();
         sim::android::RegisterPlatformClasses();
-        ResetSingletons();
+        ResetGameSingletons();
         game::TowerNeighbours::IsInGuide = [this] { return inGuide; };
         game::PlatformNeighbours::IsInGuide = [this] { return inGuide; };
         test::DialogStage stage = test::DialogStage::Build();
@@ -84,7 +76,7 @@ protected:
             for (const std::string& line : h.Logs().Errors()) std::cout << "  log: " << line << "\n";
         game::TowerNeighbours::IsInGuide = nullptr;
         game::PlatformNeighbours::IsInGuide = nullptr;
-        ResetSingletons();
+        ResetGameSingletons();
         Script::Reset();
     }
 
