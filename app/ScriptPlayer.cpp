@@ -27,6 +27,7 @@ bool IsStep(const nlohmann::json& s) {
     if (!s.is_object() || s.size() != 1) return false;
     if (auto it = s.find("wait"); it != s.end()) return it->is_number() && it->get<double>() >= 0;
     if (auto it = s.find("tap"); it != s.end()) return it->is_string();
+    if (auto it = s.find("waitFor"); it != s.end()) return it->is_string();
     if (auto it = s.find("tapAt"); it != s.end()) return IsPoint(*it);
     if (auto it = s.find("drag"); it != s.end())
         return it->is_array() && it->size() == 2 && (*it)[0].is_string() && (*it)[1].is_string();
@@ -35,6 +36,7 @@ bool IsStep(const nlohmann::json& s) {
 }
 
 constexpr int kDragMoves = 12;
+constexpr double kWaitForLimit = 15.0;
 
 }  // namespace
 
@@ -42,9 +44,12 @@ void ScriptPlayer::Load(const std::string& path) {
     auto text = engine::File::ReadText(path);
     if (!text) throw std::runtime_error("script " + path + ": cannot be read");
     nlohmann::json doc = nlohmann::json::parse(*text, nullptr, false);
-    if (doc.is_discarded() || !doc.is_array()) throw std::runtime_error("script " + path + ": expected a JSON list of steps");
+    if (doc.is_discarded() || !doc.is_array())
+        throw std::runtime_error("script " + path + ": expected a JSON list of steps");
     for (size_t i = 0; i < doc.size(); ++i) {
-        if (!IsStep(doc[i])) throw std::runtime_error("script " + path + ": step " + std::to_string(i + 1) + " is not understood");
+        if (!IsStep(doc[i]))
+            throw std::runtime_error("script " + path + ": step " + std::to_string(i + 1) +
+                                     " is not understood");
         steps_.push_back(doc[i]);
     }
 }
@@ -62,7 +67,15 @@ void ScriptPlayer::Update(float dt) {
         next();
         return;
     }
-    if (waitLeft_ > 0) {
+    if (!waitFor_.empty()) {
+        waitLeft_ -= dt;
+        if (!Locate(waitFor_)) {
+            if (waitLeft_ > 1e-9) return;
+            Print("script: '" + waitFor_ + "' was not shown in time");
+        }
+        waitFor_.clear();
+        waitLeft_ = 0;
+    } else if (waitLeft_ > 0) {
         waitLeft_ -= dt;
         if (waitLeft_ > 1e-9) return;
     }
@@ -70,6 +83,11 @@ void ScriptPlayer::Update(float dt) {
         const auto& s = steps_[next_++];
         if (auto it = s.find("wait"); it != s.end()) {
             waitLeft_ = it->get<double>();
+            return;
+        }
+        if (auto it = s.find("waitFor"); it != s.end()) {
+            waitFor_ = it->get<std::string>();
+            waitLeft_ = kWaitForLimit;
             return;
         }
         if (auto it = s.find("log"); it != s.end()) {

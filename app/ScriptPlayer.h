@@ -17,6 +17,7 @@ namespace app {
 //   {"tap": "Canvas/Btn"}            press and release on the centre of a target (next frame)
 //   {"tapAt": [540, 960]}            the same at a screen point (pixels, origin bottom-left)
 //   {"drag": ["#slot:0", "#floor"]}  press on the first target, move over 12 frames, release on the second
+//   {"waitFor": "Canvas/Dialog/Btn"} until the target is shown (at most 15 game seconds)
 //   {"back": true}                   the back key
 //   {"log": "text"}                  a line on the console
 //   {"status": true}                 the game's status line on the console
@@ -42,6 +43,7 @@ private:
     std::vector<nlohmann::json> steps_;
     size_t next_ = 0;
     double waitLeft_ = 0;
+    std::string waitFor_;                        // a target waited for, with waitLeft_ as its time limit
     std::deque<std::function<void()>> pending_;  // input of a started tap, key press or drag, one a frame
     Resolver resolver_;
     StatusLine status_;

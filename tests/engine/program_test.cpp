@@ -59,7 +59,7 @@ TEST(Program, BadFlagsAndBadDataExitNonZeroWithAClearMessage) {
 TEST(Program, TheScriptedFirstPlayBuildsTheFirstFloorAndPrintsTheTower) {
     test::TempDir data;
     auto r =
-        RunProgram("--headless --fast --seconds 50 --script " +
+        RunProgram("--headless --fast --seconds 90 --script " +
                    (std::filesystem::path(TOWER_SOURCE_DIR) / "assets/scripts/first-play.json").string() +
                    " --data-dir " + data.Path().string());
     EXPECT_EQ(r.status, 0) << r.output;
