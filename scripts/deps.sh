@@ -7,7 +7,8 @@ pkgs=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   nlohmann-json3-dev libsqlite3-dev libcurl4-openssl-dev libgmp-dev libpugixml-dev
   libgif-dev libpng-dev libjpeg62-turbo-dev libssl-dev libcpp-httplib-dev
-  libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev fonts-wqy-microhei xvfb
+  libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev fonts-wqy-microhei
+  libgumbo-dev xvfb xdotool clang-format
 )
 
 missing=()
