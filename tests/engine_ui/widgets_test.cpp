@@ -393,4 +393,32 @@ TEST_F(WidgetTest, ScrollRectFollowsTheDragAndClamps) {
     EXPECT_EQ(clicks, 1);
 }
 
+TEST_F(WidgetTest, AnElasticListStaysWhereItIsHeldAndSpringsBackOnRelease) {
+    SceneObject* view = MakeImage("Scroll", canvas, {0, 0}, {400, 400});
+    auto* scroll = view->AddComponent<ScrollRect>();
+    SceneObject* content = MakeRect("Content", view, {0, 200}, {400, 1200});
+    content->GetRectTransform()->pivot = {0.5f, 1};
+    scroll->content = content->GetRectTransform();
+    scroll->horizontal = false;
+    scroll->inertia = false;
+    scroll->movementType = ScrollMovementType::Elastic;
+    float& y = content->GetRectTransform()->anchoredPosition.y;
+
+    Vector2 p = uitest::Screen(0, 0);
+    Input::PushPointerDown(0, p);
+    h.Frames(1);
+    for (int i = 1; i <= 6; ++i) {
+        Input::PushPointerMove(0, {p.x, p.y - 50.0f * i});
+        h.Frames(1);
+    }
+    float held = y;
+    ASSERT_LT(held, 200) << "pulled past the top";
+    h.Frames(30);
+    EXPECT_NEAR(y, held, 0.01f) << "no spring back while the finger is down";
+
+    Input::PushPointerUp(0, {p.x, p.y - 300});
+    h.Step(2.0);
+    EXPECT_NEAR(y, 200, 0.5f) << "back at the top once released";
+}
+
 }  // namespace
