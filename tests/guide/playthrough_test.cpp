@@ -109,7 +109,7 @@ protected:
     }
     void TapBackground() {
         h->Step(0.6);
-        h->TapAt(100, 1500);
+        h->TapAt(60, 700);
         h->Step(0.5);
     }
     // Two board slots holding the same worker level, or none.
