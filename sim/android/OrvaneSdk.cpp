@@ -14,7 +14,8 @@
 //   "ads.nativeClick"       bool: a native ad shown is clicked
 //   "ads.iconImageUrl"      the image address of an icon ad
 //   "usage.fail"            bool: every call of the usage module throws
-//   "ab": { "<param>": "value" }  A/B values (absent: the simulated service's own, AbDefaults)
+//   "ab": { "<param>": "value" }  A/B values (absent: the simulated service's own, AbDefaults; null:
+//                                 no value, the caller's default)
 //   "channel"               the channel code (default: configuration "app.channel", else "desktop")
 //   "deviceId"              the SDK's device identifier
 
@@ -407,11 +408,15 @@ const std::map<std::string, std::string, std::less<>>& AbDefaults() {
     return values;
 }
 
+// A scripted null stands for a player without a value: the caller's default.
 Value AbValue(const std::string& name, const Value& fallback) {
     auto values = Script::Get("ab");
     if (values && values->is_object()) {
         auto it = values->find(name);
-        if (it != values->end() && !it->is_null()) return it->is_string() ? it->get<std::string>() : it->dump();
+        if (it != values->end()) {
+            if (it->is_null()) return fallback;
+            return it->is_string() ? it->get<std::string>() : it->dump();
+        }
     }
     auto it = AbDefaults().find(name);
     return it != AbDefaults().end() ? Value(it->second) : fallback;
