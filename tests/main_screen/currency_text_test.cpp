@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "engine/tween/Tweens.h"
-#include "game/tower/CurrencyManager.h"
-#include "game/tower/CurrencyText.h"
 #include "game/framework/UIManager.h"
 #include "game/merge/WorkerShopAlertUI.h"
+#include "game/tower/CurrencyManager.h"
+#include "game/tower/CurrencyText.h"
 #include "tests/main_screen/MainScreenFixture.h"
 
 namespace mainscreen {
@@ -94,7 +94,8 @@ TEST_F(MainScreenTest, CoinTextsFitTheLongestAmounts) {
         {"9999999", "9,999,999", Part("TopBar/CoinBar/CoinText")},
         {"10000000", "10,000,000", Part("TopBar/CoinBar/CoinText")},
         {"98765432109876543210", "98,765,432,109,876,543,210", Part("TopBar/CoinBar/CoinText")},
-        {"9876543210987654321098765432109876543210", "9876.5ff", shop->Owner()->FindChild("TopBar/Coins/CoinText")},
+        {"9876543210987654321098765432109876543210", "9876.5ff",
+         shop->Owner()->FindChild("TopBar/Coins/CoinText")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.coins);

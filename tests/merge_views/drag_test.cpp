@@ -133,7 +133,9 @@ TEST_F(DragTest, DropOnADifferentWorkerSwapsWhenTheFlightEnds) {
 TEST_F(DragTest, SwappedViewsLandCentredOnTheGameBoard) {
     auto a = Place(0, 3);
     auto b = Place(6, 5);
-    board = engine::Template::LoadAsset("prefabs/MergeGame")->Instantiate(gameLayer)->GetComponent<game::MergeGame>();
+    board = engine::Template::LoadAsset("prefabs/MergeGame")
+                ->Instantiate(gameLayer)
+                ->GetComponent<game::MergeGame>();
     ASSERT_TRUE(board);
     harness->Frames(1);
     HandlerKeeper::Ensure();

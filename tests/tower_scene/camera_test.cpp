@@ -2,10 +2,10 @@
 
 #include "engine/core/Engine.h"
 #include "engine/input/PointerEventData.h"
+#include "engine/ui/Canvas.h"
 #include "engine/world/BoxCollider2D.h"
 #include "engine/world/Camera.h"
 #include "engine/world/SpriteRenderer.h"
-#include "engine/ui/Canvas.h"
 #include "game/GameRegistration.h"
 #include "game/tower/DataSourceLoader.h"
 #include "tests/tower_scene/TowerSceneFixture.h"
@@ -147,7 +147,10 @@ TEST(GameScreenTest, TheWatchedFloorStandsClearOfTheBoardAndTheBars) {
         std::vector<std::string> parts;
     } cases[] = {
         {"after the guide", 1, false, true, {"Wait/NewFloorBtn", "Wait/RedPacket"}},
-        {"while a floor is built", 3, true, false,
+        {"while a floor is built",
+         3,
+         true,
+         false,
          {"Construction/Stations", "Construction/SpeedHint", "Construction/Line/RedLeft",
           "Construction/Line/RedRight", "Construction/TitleTimer"}},
         {"with 25 floors", 25, false, true, {"Floor/LevelStar"}},
@@ -188,9 +191,11 @@ TEST(GameScreenTest, TheWatchedFloorStandsClearOfTheBoardAndTheBars) {
                 engine::SceneObject* o = h.Find(path);
                 EXPECT_TRUE(o) << path;
                 engine::Canvas::ForceUpdateCanvases();
-                return o ? engine::RectTransformUtility::ScreenRect(o->GetRectTransform(), nullptr) : engine::Rect{};
+                return o ? engine::RectTransformUtility::ScreenRect(o->GetRectTransform(), nullptr)
+                         : engine::Rect{};
             };
-            const engine::Rect floor = onScreen(watched->Owner()->GetComponent<engine::BoxCollider2D>()->WorldBounds());
+            const engine::Rect floor =
+                onScreen(watched->Owner()->GetComponent<engine::BoxCollider2D>()->WorldBounds());
             const engine::Rect board = uiRect("Canvas/MergeGame/Board");
             const float top = uiRect("Canvas/MainUI/TopBar").y;
             const float left = uiRect("Canvas/MainUI/TopbarLeft/Investment").Max().x;
