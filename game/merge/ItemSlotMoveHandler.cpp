@@ -3,6 +3,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/Layout.h"
 #include "game/framework/EventManager.h"
 #include "game/merge/ItemSlotUI.h"
 #include "game/merge/MergeGame.h"
@@ -138,8 +139,10 @@ void ItemSlotMoveHandler::Swap(MergeItemUI* target, MergeItemUI* dragged, ItemSl
     Handler::SetBlocksRaycasts(draggedObject, false);
 
     // The target flies from this slot to the start slot above the other slots; the model swaps when it
-    // lands.
+    // lands. It stays out of the board's grid meanwhile: as one more cell it would shift every slot, and
+    // the item landing in this slot with it.
     engine::TweenManager::Kill(targetObject);
+    targetObject->GetOrAddComponent<engine::LayoutElement>()->ignoreLayout = true;
     targetObject->SetParent(Owner()->Parent(), false);
     targetObject->GetTransform()->SetLocalPosition({0, 0, 0});
     targetObject->GetTransform()->SetPosition(GetTransform()->Position());

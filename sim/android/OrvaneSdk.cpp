@@ -14,10 +14,12 @@
 //   "ads.nativeClick"       bool: a native ad shown is clicked
 //   "ads.iconImageUrl"      the image address of an icon ad
 //   "usage.fail"            bool: every call of the usage module throws
-//   "ab": { "<param>": "value" }  A/B values (absent: the caller's default)
+//   "ab": { "<param>": "value" }  A/B values (absent: the simulated service's own, AbDefaults; null:
+//                                 no value, the caller's default)
 //   "channel"               the channel code (default: configuration "app.channel", else "desktop")
 //   "deviceId"              the SDK's device identifier
 
+#include <map>
 #include <mutex>
 
 #include "engine/core/Config.h"
@@ -377,19 +379,55 @@ void RegisterUsage() {
     Objects().usage = cls.NewObject({});
 }
 
+// The values the simulated A/B service hands a player who is in no experiment group: each switch's
+// feature on, and the usual variant of the multi-valued ones (special boxes, free-option text, ad for
+// floor choice B, achievement ad, free worker level-up and the guide's first arm keep the game's
+// default). The script's "ab" object overrides any of them.
+const std::map<std::string, std::string, std::less<>>& AbDefaults() {
+    static const std::map<std::string, std::string, std::less<>> values = {
+        {"redpacket_to_cash", "1"},
+        {"freebox_has_red_packet", "1"},
+        {"cash_progress_entry", "1"},
+        {"building_special_reward_type", "1"},
+        {"investment_type", "1"},
+        {"building_level_up", "1"},
+        {"cash_sign_in_opt", "1"},
+        {"welfare_center", "1"},
+        {"task_get_ad", "1"},
+        {"auto_double_ad", "1"},
+        {"discover_ad_type", "1"},
+        {"game_event_ad", "1"},
+        {"gift_ad", "1"},
+        {"cash_profit_ad", "1"},
+        {"red_packet_ad", "1"},
+        {"cash_page_cash_profit", "1"},
+        {"worker_discover_cash_profit", "1"},
+        {"has_red_cash", "1"},
+        {"share_location", "1"},
+    };
+    return values;
+}
+
+// A scripted null stands for a player without a value: the caller's default.
+Value AbValue(const std::string& name, const Value& fallback) {
+    auto values = Script::Get("ab");
+    if (values && values->is_object()) {
+        auto it = values->find(name);
+        if (it != values->end()) {
+            if (it->is_null()) return fallback;
+            return it->is_string() ? it->get<std::string>() : it->dump();
+        }
+    }
+    auto it = AbDefaults().find(name);
+    return it != AbDefaults().end() ? Value(it->second) : fallback;
+}
+
 void RegisterTessik() {
     Class cls = ClassBuilder(kTessik)
                     .Method("getParamStringValue", {"java.lang.String", "java.lang.String"},
                             [](const Object&, const Args& a) -> Value {
                                 Record(kTessik, "getParamStringValue", a);
-                                auto values = Script::Get("ab");
-                                if (values && values->is_object()) {
-                                    auto it = values->find(a[0].AsString());
-                                    if (it != values->end() && !it->is_null()) {
-                                        return it->is_string() ? it->get<std::string>() : it->dump();
-                                    }
-                                }
-                                return a[1];
+                                return AbValue(a[0].AsString(), a[1]);
                             })
                     .Method("triggerDiversion", {"java.lang.String"},
                             [](const Object&, const Args& a) -> Value {

@@ -71,6 +71,7 @@ TEST_F(PageTest, EveryCashTemplateInstantiates) {
 }
 
 TEST_F(PageTest, RendersTheCachedInformationAndSwitchesChannels) {
+    sim::android::Script::Set("ab", {{"cash_page_cash_profit", "0"}, {"cash_sign_in_opt", "0"}});
     Account([](Json& account, Json& c) {
         account["cash_fen"] = 1234;
         c["active_score"] = 3050;
@@ -81,7 +82,7 @@ TEST_F(PageTest, RendersTheCachedInformationAndSwitchesChannels) {
     ASSERT_TRUE(page);
     EXPECT_FALSE(page->scrollContent->ActiveSelf()) << "nothing below the header before the first answer";
     EXPECT_FALSE(page->bottomBar->ActiveSelf());
-    EXPECT_FALSE(page->cashProfitValue->ActiveSelf()) << "the profit-cat line is off by default";
+    EXPECT_FALSE(page->cashProfitValue->ActiveSelf()) << "the profit-cat line is off without its switch";
     auto shown = Usage("APP/Me/withdraw_pageView");
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0].pairs, (Pairs{{"source", "center_page"}, {"myCash", "0"}}));

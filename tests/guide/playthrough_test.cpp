@@ -64,8 +64,9 @@ protected:
     PlayThroughTest() {
         RegisterAll();
         h = std::make_unique<test::Harness>(test::Harness::Options{.scene = "Entry", .localServer = true});
-        // The server's variant that sends the player to the withdraw page after the level-3 red packet.
-        Script::Set("ab", {{"redpacket_to_cash", "1"}});
+        // The variant that sends the player to the withdraw page after the level-3 red packet, with the
+        // discovery dialog and the red packets that need no video.
+        Script::Set("ab", {{"redpacket_to_cash", "1"}, {"discover_ad_type", "0"}, {"red_packet_ad", "0"}});
     }
     ~PlayThroughTest() override {
         if (engine::Window::IsOpen()) engine::Window::Close();
@@ -109,7 +110,7 @@ protected:
     }
     void TapBackground() {
         h->Step(0.6);
-        h->TapAt(100, 1500);
+        h->TapAt(60, 700);
         h->Step(0.5);
     }
     // Two board slots holding the same worker level, or none.

@@ -144,11 +144,11 @@ TEST_F(GuideTest, TheStandardRoadBuildsTheFirstFloorThroughTheTowerAndTheBoard) 
 
     // The hostess steps end with a tap on the dark background.
     h.Step(0.6);
-    h.TapAt(100, 1500);
+    h.TapAt(60, 700);
     h.Step(0.5);
     ASSERT_EQ(Current(), S::buildTip);
     h.Step(0.6);
-    h.TapAt(100, 1500);
+    h.TapAt(60, 700);
     h.Step(0.5);
     ASSERT_EQ(Current(), S::dragWorker);
 
@@ -180,7 +180,7 @@ TEST_F(GuideTest, TheStandardRoadBuildsTheFirstFloorThroughTheTowerAndTheBoard) 
     int finished = 0;
     game::EventManager::Instance().AddEventListener("Event:GuideFinish", [&] { ++finished; });
     h.Step(0.6);
-    h.TapAt(100, 1500);
+    h.TapAt(60, 700);
     h.Step(0.5);
     EXPECT_FALSE(g.isInGuide);
     EXPECT_EQ(finished, 1);
@@ -207,7 +207,7 @@ TEST_F(GuideTest, TheNewGuideArmGivesWorkersSendsOneByTapAndWaitsForTheFinishedF
     EXPECT_EQ(BoardWorkers(), 0);
     h.Step(0.6);
     EXPECT_EQ(BoardWorkers(), 2) << "the welcome step gives two level-1 workers";
-    h.TapAt(100, 1500);
+    h.TapAt(60, 700);
     h.Step(0.6);
     ASSERT_EQ(Current(), S::mergeWorker);
     h.DragPoints(SlotCentre(0).x, SlotCentre(0).y, SlotCentre(1).x, SlotCentre(1).y);
@@ -222,7 +222,7 @@ TEST_F(GuideTest, TheNewGuideArmGivesWorkersSendsOneByTapAndWaitsForTheFinishedF
     ASSERT_EQ(Current(), S::propertyTip);
     EXPECT_TRUE(g.guideObject->ActiveSelf());
     h.Step(0.6);
-    h.TapAt(100, 1500);
+    h.TapAt(60, 700);
 
     int clickSend = 0;
     game::EventManager::Instance().AddEventListener("Event:ClickSendWorker", [&] { ++clickSend; });

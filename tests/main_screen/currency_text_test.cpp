@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "engine/tween/Tweens.h"
+#include "game/framework/UIManager.h"
+#include "game/merge/WorkerShopAlertUI.h"
 #include "game/tower/CurrencyManager.h"
 #include "game/tower/CurrencyText.h"
 #include "tests/main_screen/MainScreenFixture.h"
@@ -71,6 +73,41 @@ TEST_F(CurrencyTextTest, ShortCounterUsesUnitsAndPopsOncePerChange) {
     EXPECT_TRUE(engine::TweenManager::TweensOf(text->GetTransform()).empty());
     h.Frames(6);
     EXPECT_TRUE(engine::TweenManager::TweensOf(text->GetTransform()).empty());
+}
+
+// The main screen's coin counters show every amount the game reaches whole on one line, at a readable
+// size: the top bar's exact count (from 0 on) and the worker shop's unit form.
+TEST_F(MainScreenTest, CoinTextsFitTheLongestAmounts) {
+    game::BuildGameLogic::Instance().currency.coins = game::BigInteger(0);
+    BuildScreen();
+    game::UIWindow* window = game::UIManager::GetInstance().ShowDialog(game::WorkerShopAlertUI::DialogId);
+    ASSERT_TRUE(window);
+    auto* shop = window->Owner()->GetComponent<game::WorkerShopAlertUI>();
+    ASSERT_TRUE(shop);
+    h.Step(0.5);
+    struct Case {
+        const char* coins;
+        std::string text;
+        engine::SceneObject* label;
+    } cases[] = {
+        {"0", "0", Part("TopBar/CoinBar/CoinText")},
+        {"9999999", "9,999,999", Part("TopBar/CoinBar/CoinText")},
+        {"10000000", "10,000,000", Part("TopBar/CoinBar/CoinText")},
+        {"98765432109876543210", "98,765,432,109,876,543,210", Part("TopBar/CoinBar/CoinText")},
+        {"9876543210987654321098765432109876543210", "9876.5ff",
+         shop->Owner()->FindChild("TopBar/Coins/CoinText")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.coins);
+        ASSERT_TRUE(c.label);
+        game::BuildGameLogic::Instance().currency.coins = game::BigInteger::Parse(c.coins);
+        shop->RefreshCoin();
+        h.Step(1.5);  // a rise rolls for 1 s
+        auto* text = c.label->GetComponent<engine::Text>();
+        EXPECT_EQ(text->GetText(), c.text);
+        EXPECT_LE(text->PreferredWidth(), text->GetRectTransform()->GetRect().width);
+        EXPECT_GE(text->FittedFontSize(), 18);
+    }
 }
 
 }  // namespace

@@ -69,6 +69,7 @@ protected:
 };
 
 TEST_F(SwitchesTest, SwitchesStoreSoundMusicAndReminderAndShowingFiresNothing) {
+    SetAb({{"welfare_center", "0"}});  // the reminder row shows only without the welfare center
     game::SettingSwitchView* view = Open();
     ASSERT_NE(view, nullptr);
     EXPECT_TRUE(view->tMusic->IsOn());

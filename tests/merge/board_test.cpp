@@ -158,6 +158,7 @@ TEST_F(BoardTest, AMergeHasItsEffectsAndAnnouncesANewLevel) {
     Place(0, 3);
     Place(5, 3);
     logic().data.DiscoverLevel = 3;
+    SetAb("discover_ad_type", "0");  // the plain discovery dialog
     auto* discover = AddDialog(BuildGameDefine::DIALOG_MERGE_GAME_WORKER_DISCOVER);
     StartBoard();
     engine::Transform* icon = View(5)->itemIcon->GetTransform();

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/input/Input.h"
+#include "engine/scene/Template.h"
 #include "game/merge/AutoMerge.h"
 #include "game/merge/MergeGameEventDefine.h"
 #include "game/merge/OnBoardRedEvelope.h"
@@ -125,6 +126,55 @@ TEST_F(DragTest, DropOnADifferentWorkerSwapsWhenTheFlightEnds) {
     harness->Step(0.2);
     EXPECT_NEAR(dragged->GetTransform()->Position().x, Slot(6)->GetTransform()->Position().x, 0.01);
     EXPECT_NEAR(target->GetTransform()->Position().y, Slot(0)->GetTransform()->Position().y, 0.01);
+}
+
+// On the game's own board (its grid centres the slots), both views of a swap end centred in their new
+// slots, and a press on the upper half of a slot lifts the view that landed there.
+TEST_F(DragTest, SwappedViewsLandCentredOnTheGameBoard) {
+    auto a = Place(0, 3);
+    auto b = Place(6, 5);
+    board = engine::Template::LoadAsset("prefabs/MergeGame")
+                ->Instantiate(gameLayer)
+                ->GetComponent<game::MergeGame>();
+    ASSERT_TRUE(board);
+    harness->Frames(1);
+    HandlerKeeper::Ensure();
+    harness->Frames(1);
+    game::MergeItemUI* dragged = View(0);
+    game::MergeItemUI* target = View(6);
+    ASSERT_TRUE(dragged && target);
+    const engine::Vector3 slot0 = Slot(0)->GetTransform()->Position();
+    const engine::Vector3 slot6 = Slot(6)->GetTransform()->Position();
+    DragSlot(0, 6, 0);
+    for (int frame = 0; frame < 30; ++frame) {
+        harness->Frames(1);
+        SCOPED_TRACE(frame);
+        EXPECT_NEAR(Slot(6)->GetTransform()->Position().y, slot6.y, 0.01) << "the slots stay in place";
+    }
+    ASSERT_EQ(logic().GetItem(6), a);
+    ASSERT_EQ(logic().GetItem(0), b);
+    struct Case {
+        const char* name;
+        game::MergeItemUI* view;
+        int slot;
+        engine::Vector3 at;
+    } cases[] = {{"dragged", dragged, 6, slot6}, {"target", target, 0, slot0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(SlotOfView(c.view), c.slot);
+        EXPECT_NEAR(c.view->GetTransform()->Position().x, c.at.x, 0.01);
+        EXPECT_NEAR(c.view->GetTransform()->Position().y, c.at.y, 0.01);
+        EXPECT_NEAR(c.view->GetTransform()->LocalPosition().y, 0, 0.01);
+    }
+    // A press a quarter of a slot above the centre takes the view that landed in slot 6.
+    engine::Vector2 p = SlotPoint(6);
+    const float quarter = Slot(6)->Owner()->GetRectTransform()->GetRect().height / 4;
+    engine::Input::PushPointerDown(0, {p.x, p.y + quarter});
+    harness->Frames(1);
+    EXPECT_EQ(dragged->Owner()->Parent(), board->dragParent.Get());
+    engine::Input::PushPointerUp(0, {p.x, p.y + quarter});
+    harness->Step(0.3);
+    EXPECT_EQ(SlotOfView(dragged), 6);
 }
 
 TEST_F(DragTest, DropOnAnEmptySlotMovesTheModelAtOnce) {

@@ -53,10 +53,39 @@ TEST_F(ABHelperTest, SwitchesReadTheirParameterWithTheirRule) {
         {"fixed switch", [] { return int(ABHelper::EnableSignInRedPacket()); }, "none", "0", 1},
     };
     for (const Case& c : cases) {
-        Script::Remove("ab");
-        if (c.value) SetValue(c.param, c.value);
+        if (c.value)
+            SetValue(c.param, c.value);
+        else
+            Script::Set("ab", {{c.param, nullptr}});
         EXPECT_EQ(c.read(), c.expected) << c.what;
     }
+}
+
+// Without a scripted value the simulated service answers as for a player in no experiment group: the
+// features on, the multi-valued switches at their usual variant.
+TEST_F(ABHelperTest, TheSimulatedServiceTurnsFeaturesOnByDefault) {
+    Script::Remove("ab");
+    struct Case {
+        const char* what;
+        std::function<int()> read;
+        int expected;
+    } cases[] = {
+        {"withdraw page after red packets", [] { return int(ABHelper::RedPacketToCash()); }, 1},
+        {"floor level-up", [] { return int(ABHelper::EnableBuildingLevelUp()); }, 1},
+        {"red packet ad", [] { return int(ABHelper::EnableRedPacketAd()); }, 1},
+        {"welfare center", [] { return int(ABHelper::EnableWelfareCenter()); }, 1},
+        {"investment", [] { return int(ABHelper::HasInvestment()); }, 1},
+        {"discovery ad", [] { return ABHelper::HasDiscoverAdType(); }, 1},
+        {"first guide arm", [] { return int(ABHelper::IsNewGuideStep()); }, 0},
+        {"achievement ad", [] { return int(ABHelper::IsAchiRewardGetAd()); }, 1},
+        {"floor choice B by ad", [] { return ABHelper::BuildingAdType(); }, 0},
+        {"special boxes", [] { return ABHelper::SpecialBoxType(); }, 0},
+        {"free worker level-up", [] { return ABHelper::WorkerFreeLevelUpAd(); }, 0},
+    };
+    for (const Case& c : cases) EXPECT_EQ(c.read(), c.expected) << c.what;
+    // A scripted value still wins.
+    SetValue("building_level_up", "0");
+    EXPECT_FALSE(ABHelper::EnableBuildingLevelUp());
 }
 
 TEST_F(ABHelperTest, EntryTriggersTheTwentySixDiversionsInOrder) {

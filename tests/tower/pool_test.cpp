@@ -66,6 +66,7 @@ TEST_F(WorkerPoolTest, WaitingWorkersGoToFreeSlotsAndANewLevelIsAnnounced) {
     BuildGameLogic& tower = Tower();
     game::MergeGameLogic& logic = game::MergeGameLogic::Instance();
     ShownWindow* discover = Dialog(game::BuildGameDefine::DIALOG_MERGE_GAME_WORKER_DISCOVER);
+    sim::android::Script::Set("ab", {{"discover_ad_type", "0"}});  // the plain discovery dialog
     for (int i = 0; i < 10; ++i) board_->SpawnItem(game::MergeItemType::TYPE_WOKRER, WorkerOfLevel(1), false);
     tower.data->workerPool = {WorkerOfLevel(1), 77777, WorkerOfLevel(4), WorkerOfLevel(2)};
     ASSERT_EQ(logic.DiscoverLevel(), 1);

@@ -64,6 +64,7 @@ protected:
         ~Reset() { ResetGame(); }
     };
 
+public:
     static void ResetGame() {
         game::EventManager::Instance().Dispose();
         BuildGameLogic::DestroyInstance();
@@ -80,6 +81,7 @@ protected:
         game::RouteHelper::GetInstance().isProcessingPush = false;
     }
 
+protected:
     // Floors 1..n in business, then one under construction when asked. Before Start().
     void BuildTower(int inBusiness, bool underConstruction = false) {
         BuildGameLogic& m = Model();

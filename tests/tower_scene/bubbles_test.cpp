@@ -137,7 +137,7 @@ TEST_F(BubblesTest, CardBubbleEveryFortyFiveTicksOnlyWithTheWelfareCenterOff) {
     Start();
     h.Step(47);
     EXPECT_FALSE(Manager().cardBubble);
-    sim::android::Script::Set("ab", nlohmann::json::object());
+    sim::android::Script::Set("ab", {{"welfare_center", "0"}});
     h.Step(44);
     EXPECT_FALSE(Manager().cardBubble);
     h.Step(2.1);

@@ -2,7 +2,12 @@
 
 #include "engine/core/Engine.h"
 #include "engine/input/PointerEventData.h"
+#include "engine/ui/Canvas.h"
+#include "engine/world/BoxCollider2D.h"
 #include "engine/world/Camera.h"
+#include "engine/world/SpriteRenderer.h"
+#include "game/GameRegistration.h"
+#include "game/tower/DataSourceLoader.h"
 #include "tests/tower_scene/TowerSceneFixture.h"
 
 namespace towertest {
@@ -127,6 +132,94 @@ TEST_F(CameraTest, DragMovesTheCameraAgainstTheFingerAndTheGlideDecays) {
     EXPECT_NEAR(touch->_lastSpeed, 100 * 0.1732f, 0.01f);
     h.Step(2.0);
     EXPECT_FALSE(touch->_inertia);
+}
+
+// The game's own scene after the guide: the floor the camera looks at (the waiting floor, the floor
+// being built, or the top of a full tower) stands above the merge board, and what the player acts on
+// (stations, speed-up hint, red packets, timer, new-floor button) lies clear of the top bar and of the
+// side columns of entries.
+TEST(GameScreenTest, TheWatchedFloorStandsClearOfTheBoardAndTheBars) {
+    struct Case {
+        const char* name;
+        int inBusiness;
+        bool building;
+        bool whole;  // also the floor's frame clears the top bar
+        std::vector<std::string> parts;
+    } cases[] = {
+        {"after the guide", 1, false, true, {"Wait/NewFloorBtn", "Wait/RedPacket"}},
+        {"while a floor is built",
+         3,
+         true,
+         false,
+         {"Construction/Stations", "Construction/SpeedHint", "Construction/Line/RedLeft",
+          "Construction/Line/RedRight", "Construction/TitleTimer"}},
+        {"with 25 floors", 25, false, true, {"Floor/LevelStar"}},
+    };
+    auto onScreen = [](engine::Rect world) {
+        engine::Camera* cam = engine::Camera::Main();
+        engine::Vector3 lo = cam->WorldToScreenPoint({world.x, world.y, 0});
+        engine::Vector3 hi = cam->WorldToScreenPoint({world.x + world.width, world.y + world.height, 0});
+        return engine::Rect{lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TowerSceneTest::ResetGame();
+        {
+            test::Harness h;
+            engine::InstallModules();
+            game::RegisterComponents();
+            engine::Settings::SetInt("IsGuideFinishKey", 1);
+            BuildGameLogic& model = BuildGameLogic::Instance();
+            model.LoadGame();
+            for (int i = 0; i < c.inBusiness + (c.building ? 1 : 0); ++i) {
+                auto f = model.NewFloor(model.GetAvailableFloorContent()[0]->id);
+                ASSERT_TRUE(f);
+                if (i < c.inBusiness) f->status = BuildingStatus::InBusiness;
+            }
+            model.CalculateFloorConstructionTime();
+            game::DataSourceLoader::Instance().PreLoadSourceAtlas();
+            engine::SceneManager::LoadSceneNow("Game");
+            h.Step(2.0);
+
+            BuildGame& scene = *BuildGame::Instance();
+            Floor* watched =
+                c.building || scene.waitBuilding.empty() ? scene.TopFloor() : scene.waitBuilding.back().Get();
+            ASSERT_TRUE(watched);
+            const int index = watched->data->floorIndex;
+            EXPECT_EQ(index, c.inBusiness == 25 ? 25 : c.inBusiness + 1);
+            auto uiRect = [&h](std::string_view path) {
+                engine::SceneObject* o = h.Find(path);
+                EXPECT_TRUE(o) << path;
+                engine::Canvas::ForceUpdateCanvases();
+                return o ? engine::RectTransformUtility::ScreenRect(o->GetRectTransform(), nullptr)
+                         : engine::Rect{};
+            };
+            const engine::Rect floor =
+                onScreen(watched->Owner()->GetComponent<engine::BoxCollider2D>()->WorldBounds());
+            const engine::Rect board = uiRect("Canvas/MergeGame/Board");
+            const float top = uiRect("Canvas/MainUI/TopBar").y;
+            const float left = uiRect("Canvas/MainUI/TopbarLeft/Investment").Max().x;
+            const float right = uiRect("Canvas/MainUI/TopbarRight/Countdown").x;
+            EXPECT_GE(floor.y, board.Max().y - 1) << "floor " << index;
+            if (c.whole) {
+                EXPECT_LE(floor.Max().y, top + 1) << "floor " << index;
+            }
+            for (const std::string& path : c.parts) {
+                engine::SceneObject* part = watched->Owner()->FindChild(path);
+                ASSERT_TRUE(part) << path;
+                for (auto* sprite : part->GetComponentsInChildren<engine::SpriteRenderer>()) {
+                    if (!sprite->Owner()->ActiveInHierarchy() || !sprite->sprite) continue;
+                    SCOPED_TRACE(sprite->Owner()->Name());
+                    const engine::Rect r = onScreen(sprite->Bounds());
+                    EXPECT_GE(r.y, board.Max().y);
+                    EXPECT_LE(r.Max().y, top);
+                    EXPECT_GE(r.x, left);
+                    EXPECT_LE(r.Max().x, right);
+                }
+            }
+        }
+        TowerSceneTest::ResetGame();
+    }
 }
 
 }  // namespace

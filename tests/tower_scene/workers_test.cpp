@@ -3,6 +3,7 @@
 #include "engine/input/PointerEventData.h"
 #include "engine/io/Settings.h"
 #include "engine/ui/Text.h"
+#include "engine/world/BoxCollider2D.h"
 #include "engine/world/Camera.h"
 #include "engine/world/SpriteRenderer.h"
 #include "game/merge/ItemSlotUI.h"
@@ -25,8 +26,14 @@ protected:
         Model().floorWorkerWakeUp = true;
     }
     Floor* Building() { return Scene().GetFloorByData(UnderConstruction().get()); }
+    // A tap on the object: the centre of its collider, else its position.
     void TapWorld(engine::SceneObject* o) {
-        engine::Vector3 s = Scene().renderCamera->WorldToScreenPoint(o->GetTransform()->Position());
+        engine::Vector3 p = o->GetTransform()->Position();
+        if (auto* box = o->GetComponent<engine::BoxCollider2D>()) {
+            engine::Vector2 c = box->WorldBounds().Center();
+            p = {c.x, c.y, p.z};
+        }
+        engine::Vector3 s = Scene().renderCamera->WorldToScreenPoint(p);
         h.TapAt(s.x, s.y);
     }
     // A board item being dragged from slot `slot` and dropped on the tower over `station` (-1: none).
