@@ -159,8 +159,9 @@ TEST_F(LifecycleTest, LaunchIntentsAreHandledBeforeAppStart) {
     };
     const Case cases[] = {
         {std::nullopt, false, false, false, {}, true, false},
-        {"lottery", false, false, false, {"lotteryPage:notify"}, true, true},
-        {"notify_lottery", false, false, false, {"lotteryPage:notify_local"}, true, true},
+        // No lottery page shows here, so the push is over before "App:Start".
+        {"lottery", false, false, false, {"lotteryPage:notify"}, true, false},
+        {"notify_lottery", false, false, false, {"lotteryPage:notify_local"}, true, false},
         {"setting", false, false, false, {"settings:outside_dialog"}, true, false},
         {"notify_main_red_packet", true, false, false, {"grade"}, false, true},
         {"outside_dialog_main_red_packet",
