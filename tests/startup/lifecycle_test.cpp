@@ -272,10 +272,17 @@ TEST_F(LifecycleTest, BackKeyGoesToTheDialogsFirstThenTheExitDialogThenPressAgai
     EXPECT_FALSE(ToastShowing());
     EXPECT_FALSE(life->hasShowExitDialogInLifecycle);
 
-    // The cash exit tip has not been shown today: the first free press offers it, once a run.
+    // The cash exit tip has not been shown today: the first free press offers it, once a run. Until it
+    // exists the exit tip takes its turn, and the back key closes that first.
     harness->Back();
     EXPECT_TRUE(life->hasShowExitDialogInLifecycle);
     EXPECT_FALSE(ToastShowing());
+    Step(0.5);
+    EXPECT_TRUE(ui.IsWindowShowing("ALertUI/ExitTipAlertUI"));
+    harness->Back();
+    EXPECT_FALSE(ui.IsWindowShowing("ALertUI/ExitTipAlertUI"));
+    EXPECT_FALSE(ToastShowing());
+    Step(0.5);
 
     harness->Back();
     ASSERT_TRUE(ToastShowing());
