@@ -74,35 +74,27 @@ def arpeggio(freqs, step, volume=0.4, shape="sine"):
     return seq(*[note(f, f, step, volume, shape, decay=step / 2) for f in freqs])
 
 
+def lay(out, freqs, step, make):
+    """Places one tone a step, cycling through `freqs`, until `out` is full."""
+    seconds = len(out) / RATE
+    t, i = 0.0, 0
+    while t < seconds - 1e-6:
+        tone = make(freqs[i % len(freqs)], min(step, seconds - t))
+        start = int(t * RATE)
+        for k, v in enumerate(tone[: len(out) - start]):
+            out[start + k] += v
+        i += 1
+        t += step
+
+
 def music(seconds=6.0, bpm=100):
     """A calm loop: a plucked melody over a soft bass, whole bars so the end meets the start."""
     beat = 60.0 / bpm
     melody = [523, 659, 784, 659, 587, 698, 880, 698, 523, 659, 784, 1047, 988, 784, 659, 587]
     bass = [131, 131, 175, 175, 131, 131, 196, 196]
-    n = int(RATE * seconds)
-    out = [0.0] * n
-    step = beat / 2
-    i = 0
-    t = 0.0
-    while t < seconds - 1e-6:
-        f = melody[i % len(melody)]
-        tone = note(f, f, min(step, seconds - t), 0.25, "triangle", decay=step / 2.5)
-        start = int(t * RATE)
-        for k, v in enumerate(tone):
-            if start + k < n:
-                out[start + k] += v
-        i += 1
-        t += step
-    t, i = 0.0, 0
-    while t < seconds - 1e-6:
-        f = bass[i % len(bass)]
-        tone = note(f, f, min(beat, seconds - t), 0.3, "sine", attack=0.02, decay=beat)
-        start = int(t * RATE)
-        for k, v in enumerate(tone):
-            if start + k < n:
-                out[start + k] += v
-        i += 1
-        t += beat
+    out = [0.0] * int(RATE * seconds)
+    lay(out, melody, beat / 2, lambda f, d: note(f, f, d, 0.25, "triangle", decay=beat / 5))
+    lay(out, bass, beat, lambda f, d: note(f, f, d, 0.3, "sine", attack=0.02, decay=beat))
     return out
 
 
