@@ -190,8 +190,7 @@ void GameLifeCycle::OnCloseClick() {
         if (cashPageEntered && !ABHelper::EnableWelfareCenter()) {
             if (exitTipDue()) {
                 hasShowExitDialogInLifecycle = true;
-                ui.ShowDialog(BuildGameDefine::DIALOG_EXIT_TIP);
-                return;
+                if (ui.ShowDialog(BuildGameDefine::DIALOG_EXIT_TIP)) return;
             }
         } else if (!cashPageEntered) {
             if (engine::Settings::GetString(EXIT_CASH_TIPED_KEY) != Today()) {
