@@ -4,6 +4,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/media/AudioOutput.h"
 #include "engine/media/ImageDecoder.h"
 #include "engine/render/WindowBackend.h"
 #include "engine/world/WebView.h"
@@ -64,6 +65,7 @@ bool Window::Open(const WindowOptions& options, std::string* error) {
     if (!options.offscreen) {
         S().renderHook = Engine::AddHook(Engine::Phase::Render, [] { Present(); });
         WebView::SetLogging(true);
+        AudioOutput::Open();  // sound is heard in the window only
     }
     return true;
 }
@@ -78,6 +80,7 @@ bool Window::IsOffscreen() {
 void Window::Close() {
     if (S().renderHook) Engine::RemoveHook(S().renderHook);
     S().renderHook = 0;
+    AudioOutput::Close();
     S().backend.reset();
     WebView::SetLogging(false);
 }

@@ -71,6 +71,8 @@ void AudioSource::Play() {
     playing_ = true;
     paused_ = false;
     time_ = 0;
+    AudioOutput::Stop(voice_);
+    voice_ = AudioOutput::Start(clip->file, HeardVolume(volume), loop);
     Record(AudioPlayKind::Play, *clip, volume);
 }
 
@@ -82,16 +84,26 @@ void AudioSource::PlayOneShot(const std::shared_ptr<AudioClip>& oneShot, float v
         return;
     }
     oneShots_.push_back(oneShot->length);
+    if (AudioOutput::Voice v = AudioOutput::Start(oneShot->file, HeardVolume(volume * volumeScale), false))
+        oneShotVoices_.emplace_back(v, volumeScale);
     Record(destroyWhenDone_ ? AudioPlayKind::ClipAtPoint : AudioPlayKind::OneShot, *oneShot,
            volume * volumeScale);
 }
 
+void AudioSource::ForEachVoice(void (*fn)(AudioOutput::Voice)) {
+    if (voice_) fn(voice_);
+    for (const auto& [v, scale] : oneShotVoices_) fn(v);
+}
+
 void AudioSource::Pause() {
-    if (playing_) paused_ = true;
+    if (!playing_) return;
+    paused_ = true;
+    ForEachVoice([](AudioOutput::Voice v) { AudioOutput::Pause(v, true); });
 }
 
 void AudioSource::UnPause() {
     paused_ = false;
+    ForEachVoice([](AudioOutput::Voice v) { AudioOutput::Pause(v, false); });
 }
 
 void AudioSource::Stop() {
@@ -99,6 +111,9 @@ void AudioSource::Stop() {
     paused_ = false;
     time_ = 0;
     oneShots_.clear();
+    ForEachVoice(AudioOutput::Stop);
+    voice_ = 0;
+    oneShotVoices_.clear();
 }
 
 bool AudioSource::IsPlaying() const {
@@ -124,12 +139,16 @@ void AudioSource::Update(float) {
                 } else {
                     playing_ = false;
                     time_ = 0;
+                    voice_ = 0;  // the device ends it by itself
                 }
             }
         }
         for (float& left : oneShots_) left -= dt;
         std::erase_if(oneShots_, [](float left) { return left <= 0; });
+        std::erase_if(oneShotVoices_, [](const auto& v) { return !AudioOutput::Sounding(v.first); });
     }
+    AudioOutput::SetVolume(voice_, HeardVolume(volume));
+    for (const auto& [v, scale] : oneShotVoices_) AudioOutput::SetVolume(v, HeardVolume(volume * scale));
     if (destroyWhenDone_ && !IsPlaying() && !paused_ && !Owner()->IsDestroying())
         SceneObject::Destroy(Owner());
 }

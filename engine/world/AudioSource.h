@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/math/Vector.h"
+#include "engine/media/AudioOutput.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Field.h"
 #include "engine/world/AudioClip.h"
@@ -37,7 +38,8 @@ public:
 };
 
 // A stand-in audio source: plays are recorded in the AudioLog and timed with the clip's length on the
-// unscaled clock (sound ignores the time scale); nothing is heard. Disabling the source stops it.
+// unscaled clock (sound ignores the time scale). A clip with a file is also heard when the audio output
+// has a device (the window); volume and mute follow the source each frame. Disabling the source stops it.
 class AudioSource : public Component {
 public:
     std::shared_ptr<AudioClip> clip;
@@ -70,12 +72,16 @@ public:
 
 private:
     void Record(AudioPlayKind kind, const AudioClip& played, float playVolume) const;
+    float HeardVolume(float playVolume) const { return mute ? 0.0f : playVolume; }
+    void ForEachVoice(void (*fn)(AudioOutput::Voice));
 
     bool playing_ = false;
     bool paused_ = false;
     float time_ = 0;
     std::vector<float> oneShots_;  // seconds left of each one-shot
     bool destroyWhenDone_ = false;
+    AudioOutput::Voice voice_ = 0;                                     // the clip's play on the device
+    std::vector<std::pair<AudioOutput::Voice, float>> oneShotVoices_;  // with their volume
 };
 
 }  // namespace engine

@@ -18,6 +18,14 @@ void ParticleSystem::Describe(FieldVisitor& v) {
     v("maxParticles", maxParticles);
     v("startColor", startColor);
     v("simulationSpeed", simulationSpeed);
+    v("showChildren", showChildren);
+}
+
+void ParticleSystem::ShowChildren() {
+    if (!showChildren || !Owner()) return;
+    bool out = IsEmittingOrAlive();
+    for (int i = 0; i < Owner()->ChildCount(); ++i)
+        if (SceneObject* child = Owner()->Child(i); child->ActiveSelf() != out) child->SetActive(out);
 }
 
 template <class Fn>
@@ -43,6 +51,7 @@ void ParticleSystem::Play(bool withChildren) {
         p.emitted_ = 0;
         p.sinceLastEmit_ = 0;
         p.cycle_ = -1;
+        p.ShowChildren();
     });
 }
 
@@ -54,6 +63,7 @@ void ParticleSystem::Stop(bool withChildren, bool clear) {
         if (clear) p.particleCount_ = 0;
         p.playing_ = p.particleCount_ > 0;
         if (!p.playing_) p.time_ = 0;
+        p.ShowChildren();
     });
 }
 
@@ -67,6 +77,7 @@ void ParticleSystem::Clear(bool withChildren) {
     ForEach(withChildren, [](ParticleSystem& p) {
         p.particleCount_ = 0;
         if (!p.emitting_) p.playing_ = false;
+        p.ShowChildren();
     });
 }
 
@@ -95,6 +106,7 @@ void ParticleSystem::OnDisable() {
 
 void ParticleSystem::Update(float dt) {
     if (playing_ && !paused_) Step(dt);
+    ShowChildren();
 }
 
 // Particles count up with emission and die after their lifetime; the count is an approximation of a

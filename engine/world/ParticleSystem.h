@@ -7,8 +7,9 @@
 namespace engine {
 
 // A stand-in particle system: keeps the timing of an emitter (duration, loop, start delay, rate,
-// lifetime) and a particle count, and draws nothing. Play, Stop and Clear act on child systems too
-// unless told otherwise. Runs on the scaled frame time.
+// lifetime) and a particle count, and draws nothing itself. With `showChildren` its child objects are the
+// particles' pictures (their motion is the template's): active only while particles are out. Play, Stop
+// and Clear act on child systems too unless told otherwise. Runs on the scaled frame time.
 class ParticleSystem : public Component {
 public:
     float duration = 5.0f;  // seconds of one emission cycle
@@ -21,6 +22,7 @@ public:
     int maxParticles = 1000;
     Color startColor = Color::White();
     float simulationSpeed = 1.0f;
+    bool showChildren = false;
 
     void Play(bool withChildren = true);
     // Stops emitting; particles already out live on unless `clear`.
@@ -49,6 +51,7 @@ private:
     template <class Fn>
     void ForEach(bool withChildren, Fn fn);
     void Step(float dt);
+    void ShowChildren();
 
     bool playing_ = false;
     bool paused_ = false;

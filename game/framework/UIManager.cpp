@@ -7,7 +7,6 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Template.h"
 #include "game/framework/EventManager.h"
-#include "game/framework/GameUtils.h"
 #include "game/framework/InfoView.h"
 #include "game/framework/ResManager.h"
 #include "game/framework/UIWindow.h"
@@ -92,7 +91,7 @@ UIWindow* UIManager::ShowDialog(const std::string& id, std::any param, bool need
             return nullptr;
         }
         if (!tmpl || tmpl->IsScene()) {
-            GameUtils::Log("UIManager.ShowDialog: no template for id " + id);
+            engine::Log::Error("UIManager.ShowDialog: no dialog template 'UI/" + id + "' for id " + id);
             return nullptr;
         }
         engine::SceneObject* instance = nullptr;

@@ -38,7 +38,8 @@ public:
     // root. Starts with an empty showing list and cache.
     void InitUI(engine::SceneObject* dialogRoot, engine::SceneObject* topViewRoot);
 
-    // The shown window, or none when the dialog root or the template (or its window) is missing.
+    // The shown window, or none when the dialog root or the template (or its window) is missing; a missing
+    // template is logged as an error naming it.
     UIWindow* ShowDialog(const std::string& id, std::any param = {}, bool needCache = true);
     // False when no cached window has that id.
     bool CloseDialog(const std::string& id);

@@ -4,8 +4,10 @@
 #include "engine/core/Log.h"
 #include "engine/io/Settings.h"
 #include "game/framework/DelayUtils.h"
+#include "game/framework/UIManager.h"
 #include "game/platform/AndroidClassUtils.h"
 #include "game/platform/PlatformNeighbours.h"
+#include "game/tower/BuildGameDefine.h"
 
 namespace game {
 
@@ -100,12 +102,7 @@ void RouteHelper::OnRouteEvent(const std::optional<std::string>& path,
     } else if (*path == "push_quessel") {
         if (param == "lottery") {
             isProcessingPush = true;
-            DelayUtils::StartDelaySafely(
-                [] {
-                    if (PlatformNeighbours::StartLotteryActivity)
-                        PlatformNeighbours::StartLotteryActivity("notify");
-                },
-                0.0f);
+            DelayUtils::StartDelaySafely([] { GetInstance().StartLotteryForPush("notify"); }, 0.0f);
         }
     } else if (*path == "sign_in") {
         DelayUtils::StartDelaySafely(
@@ -115,6 +112,12 @@ void RouteHelper::OnRouteEvent(const std::optional<std::string>& path,
             },
             0.1f);
     }
+}
+
+void RouteHelper::StartLotteryForPush(const std::string& source) {
+    if (PlatformNeighbours::StartLotteryActivity) PlatformNeighbours::StartLotteryActivity(source);
+    if (!UIManager::GetInstance().IsWindowShowing(BuildGameDefine::DIALOG_LOTTERY_VIEW))
+        isProcessingPush = false;
 }
 
 bool OutsideDialogController::IsOn() {

@@ -35,6 +35,10 @@ public:
     // The route event of the Android side (any thread).
     void OnRouteEvent(const std::optional<std::string>& path, const std::optional<std::string>& param);
 
+    // Opens the lucky draw for a notification (isProcessingPush already set). When no lottery page shows
+    // afterwards, no page will close to finish the push, so the flag is cleared at once. Main thread.
+    void StartLotteryForPush(const std::string& source);
+
     std::atomic<bool> isProcessingPush{false};
     engine::java::Object mRouteHelper;
     engine::java::Object mMergeController;

@@ -18,7 +18,6 @@
 #include "game/platform/DebugConfig.h"
 #include "game/platform/GamePluginUtils.h"
 #include "game/platform/PermissionManager.h"
-#include "game/platform/PlatformNeighbours.h"
 #include "game/platform/PolicyWebView.h"
 #include "game/platform/PushController.h"
 #include "game/platform/RouteHelper.h"
@@ -138,8 +137,7 @@ void GameLifeCycle::ProcessLaunchIntent() {
     RouteHelper& route = RouteHelper::GetInstance();
     if (*t == "lottery" || *t == "notify_lottery") {
         route.isProcessingPush = true;
-        if (PlatformNeighbours::StartLotteryActivity)
-            PlatformNeighbours::StartLotteryActivity(*t == "notify_lottery" ? "notify_local" : "notify");
+        route.StartLotteryForPush(*t == "notify_lottery" ? "notify_local" : "notify");
     } else if (*t == "setting") {
         N::Run(N::ShowSettingPage, ParamMap{{"extra_source", std::string("outside_dialog")}});
     } else if (*t == "notify_main_red_packet" || *t == "outside_dialog_main_red_packet") {
@@ -185,18 +183,21 @@ void GameLifeCycle::OnCloseClick() {
     if (ui.HandleBackPress()) return;
 
     if (!hasShowExitDialogInLifecycle) {
+        auto exitTipDue = [] {
+            return engine::Settings::GetString(EXIT_TIPED_KEY) != Today() && !N::Ask(N::HasLottery, false);
+        };
         bool cashPageEntered = N::Ask(N::HasEnterCashPageInLifecycle, false);
         if (cashPageEntered && !ABHelper::EnableWelfareCenter()) {
-            if (engine::Settings::GetString(EXIT_TIPED_KEY) != Today() && !N::Ask(N::HasLottery, false)) {
+            if (exitTipDue()) {
                 hasShowExitDialogInLifecycle = true;
-                ui.ShowDialog(BuildGameDefine::DIALOG_EXIT_TIP);
-                return;
+                if (ui.ShowDialog(BuildGameDefine::DIALOG_EXIT_TIP)) return;
             }
         } else if (!cashPageEntered) {
             if (engine::Settings::GetString(EXIT_CASH_TIPED_KEY) != Today()) {
                 hasShowExitDialogInLifecycle = true;
-                ui.ShowDialog(BuildGameDefine::DIALOG_EXIT_CASH_TIP);
-                return;
+                if (ui.ShowDialog(BuildGameDefine::DIALOG_EXIT_CASH_TIP)) return;
+                // Without the cash exit tip the exit tip takes its turn, on its own daily rule.
+                if (exitTipDue() && ui.ShowDialog(BuildGameDefine::DIALOG_EXIT_TIP)) return;
             }
         }
     }

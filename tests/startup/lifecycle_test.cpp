@@ -159,8 +159,9 @@ TEST_F(LifecycleTest, LaunchIntentsAreHandledBeforeAppStart) {
     };
     const Case cases[] = {
         {std::nullopt, false, false, false, {}, true, false},
-        {"lottery", false, false, false, {"lotteryPage:notify"}, true, true},
-        {"notify_lottery", false, false, false, {"lotteryPage:notify_local"}, true, true},
+        // No lottery page shows here, so the push is over before "App:Start".
+        {"lottery", false, false, false, {"lotteryPage:notify"}, true, false},
+        {"notify_lottery", false, false, false, {"lotteryPage:notify_local"}, true, false},
         {"setting", false, false, false, {"settings:outside_dialog"}, true, false},
         {"notify_main_red_packet", true, false, false, {"grade"}, false, true},
         {"outside_dialog_main_red_packet",
@@ -271,10 +272,17 @@ TEST_F(LifecycleTest, BackKeyGoesToTheDialogsFirstThenTheExitDialogThenPressAgai
     EXPECT_FALSE(ToastShowing());
     EXPECT_FALSE(life->hasShowExitDialogInLifecycle);
 
-    // The cash exit tip has not been shown today: the first free press offers it, once a run.
+    // The cash exit tip has not been shown today: the first free press offers it, once a run. Until it
+    // exists the exit tip takes its turn, and the back key closes that first.
     harness->Back();
     EXPECT_TRUE(life->hasShowExitDialogInLifecycle);
     EXPECT_FALSE(ToastShowing());
+    Step(0.5);
+    EXPECT_TRUE(ui.IsWindowShowing("ALertUI/ExitTipAlertUI"));
+    harness->Back();
+    EXPECT_FALSE(ui.IsWindowShowing("ALertUI/ExitTipAlertUI"));
+    EXPECT_FALSE(ToastShowing());
+    Step(0.5);
 
     harness->Back();
     ASSERT_TRUE(ToastShowing());

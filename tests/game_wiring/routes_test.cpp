@@ -1,0 +1,82 @@
+// Route events, launch intents and the back key, sent the way the Android side sends them into the
+// running program.
+
+#include "engine/core/Clock.h"
+#include "engine/text/Format.h"
+#include "game/framework/InfoView.h"
+#include "game/tower/BuildGameDefine.h"
+#include "sim/android/AppRoutes.h"
+#include "tests/game_wiring/WiringFixture.h"
+
+namespace wiring {
+namespace {
+
+using game::BuildGameDefine;
+
+TEST_F(WiringTest, EveryRouteEventReachesItsTargetOrEndsWithNothingLeftSet) {
+    Boot();
+    StartGame();
+    ASSERT_EQ(sim::android::RouteEvents::SubscriberCount(), 1u);
+    engine::Log::SetMinLevel(engine::LogLevel::Info);  // the game keeps its info lines off in production
+    // Every target of these routes (settings page, achievements, sign-in list, lucky draw) is a page
+    // still to come: each route then opens nothing and leaves no push pending.
+    struct Case {
+        const char* path;
+        const char* param;
+    };
+    const Case cases[] = {{"main", ""},        {"daily_task", ""},          {"lottery", ""},
+                          {"cash_profit", ""}, {"push_quessel", "lottery"}, {"push_quessel", "main"},
+                          {"sign_in", ""},     {"unknown_path", ""}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.path) + " " + c.param);
+        h->Logs().Clear();
+        sim::android::RouteEvents::Send(c.path, c.param);
+        h->Step(0.3);
+        EXPECT_TRUE(h->Logs().Contains(std::string("RouteEventCallback, path=") + c.path));
+        EXPECT_EQ(UI().GetShowingWindowsCount(), 0);
+        EXPECT_FALSE(game::RouteHelper::GetInstance().isProcessingPush);
+    }
+}
+
+TEST_F(WiringTest, ALotteryLaunchWithoutALotteryPageStillOffersTheOfflineEarnings) {
+    Boot();
+    SaveTowerAndComeBack(3600);
+    sim::android::Script::SetLaunchIntent("android.intent.action.VIEW", {{"launch_type", "lottery"}});
+    sim::android::Script::ApplyLaunchIntent();
+    StartGame();
+    EXPECT_FALSE(game::RouteHelper::GetInstance().isProcessingPush);
+    EXPECT_TRUE(UI().IsWindowShowing(BuildGameDefine::DIALOG_OFFLINE));
+}
+
+TEST_F(WiringTest, TheFirstBackPressOpensTheExitTipWhileTheCashExitTipIsMissing) {
+    Boot();
+    StartGame();
+    h->Back();
+    h->Step(0.5);
+    EXPECT_TRUE(UI().IsWindowShowing(BuildGameDefine::DIALOG_EXIT_TIP));
+    EXPECT_TRUE(h->Logs().Contains("ALertUI/ExitCashTipAlertUI")) << "the missing tip is named";
+
+    // Closed by the back key; the next press is the quit toast, once a run.
+    h->Step(1.0);
+    h->Back();
+    h->Step(0.5);
+    EXPECT_FALSE(UI().IsWindowShowing(BuildGameDefine::DIALOG_EXIT_TIP));
+    h->Back();
+    h->Step(0.1);
+    ASSERT_TRUE(UI().infoView);
+    EXPECT_TRUE(UI().infoView->ShowingToastBox());
+}
+
+TEST_F(WiringTest, TheExitTipShownTodayLeavesTheFirstBackPressToTheQuitToast) {
+    Boot();
+    engine::Settings::SetString("ExitTipedKey", engine::Format::Date(engine::Clock::LocalNow(), "yyyyMMdd"));
+    StartGame();
+    h->Back();
+    h->Step(0.1);
+    EXPECT_EQ(UI().GetShowingWindowsCount(), 0);
+    ASSERT_TRUE(UI().infoView);
+    EXPECT_TRUE(UI().infoView->ShowingToastBox());
+}
+
+}  // namespace
+}  // namespace wiring
