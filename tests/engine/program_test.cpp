@@ -180,6 +180,13 @@ TEST(Program, LeavingSavesTheTowerSoARestartOffersOfflineEarningsOnlyForTheTimeA
     ASSERT_TRUE(tower.is_object());
     EXPECT_EQ(tower.value("/BUILDINGS_DATA/0/floorContentID"_json_pointer, std::string()), "10001") << tower;
     EXPECT_EQ(r.output.find("is not in the table"), std::string::npos) << r.output;
+    // A table that is not shipped yet is named once, not at every use.
+    for (const char* table : {"'AchievementList'", "'investment'"}) {
+        auto first = r.output.find(table);
+        EXPECT_TRUE(first == std::string::npos || r.output.find(table, first + 1) == std::string::npos)
+            << table << "\n"
+            << r.output;
+    }
 
     const std::string offlineDialog = "Canvas/DialogRoot/OfflineAlertUI/Panel/TimeText";
     std::ofstream(data.Path() / "offline.json") << R"([{"waitFor": ")" << offlineDialog << R"("}, {"tap": ")"
@@ -210,6 +217,34 @@ TEST(Program, LeavingSavesTheTowerSoARestartOffersOfflineEarningsOnlyForTheTimeA
     r = RunProgram("--headless --fast --seconds 20" + offline + dir);
     EXPECT_EQ(r.status, 0) << r.output;
     EXPECT_NE(r.output.find("script: nothing to tap at '" + offlineDialog), std::string::npos) << r.output;
+}
+
+// The board keeps a worker hired just before the player leaves, between its 5-second saves.
+TEST(Program, LeavingKeepsTheBoardAsItIs) {
+    test::TempDir data;
+    const std::string dir = " --data-dir " + data.Path().string();
+    auto r = RunProgram("--headless --fast --seconds 120 --script " +
+                        Asset("scripts/first-play.json").string() + dir);
+    ASSERT_NE(r.output.find("script: floors 1 (in business 1)"), std::string::npos) << r.output;
+    auto workers = [&] {
+        engine::Settings::Open(data.Path());
+        auto board = nlohmann::json::parse(engine::Settings::GetString("merge_game_data"), nullptr, false);
+        engine::Settings::Close();
+        int n = 0;
+        if (board.is_object())
+            for (const auto& item : board.value("merge_game_data_item", nlohmann::json::array()))
+                n += item.is_object() && item.contains("ID") ? 1 : 0;
+        return n;
+    };
+    const int before = workers();
+    std::ofstream(data.Path() / "hire.json")
+        << R"([{"wait": 2}, {"tap": "Canvas/MainUI/BottomBar/SpawnButton"},
+        {"wait": 0.5}, {"log": "hired"}, {"wait": 1000}])";
+    r = RunUntilSignalled(
+        "--headless --fast --seconds 300 --script " + (data.Path() / "hire.json").string() + dir,
+        "script: hired", SIGTERM);
+    EXPECT_EQ(r.status, 0) << r.output;
+    EXPECT_EQ(workers(), before + 1) << r.output;
 }
 
 TEST(Program, StartUpRefusesWhatCannotWorkWithAClearMessage) {
