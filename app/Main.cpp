@@ -43,8 +43,10 @@ namespace {
 
 std::atomic<bool> interrupted{false};
 
-void OnSignal(int) {
+// The first SIGINT or SIGTERM leaves through the game's quit; a second one ends the program at once.
+void OnSignal(int signal) {
     interrupted = true;
+    std::signal(signal, SIG_DFL);
 }
 
 int CountObjects(engine::SceneObject* o) {
