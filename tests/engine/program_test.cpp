@@ -251,6 +251,8 @@ TEST(Program, StartUpRefusesWhatCannotWorkWithAClearMessage) {
     test::TempDir data;
     std::filesystem::copy(Asset(""), data.Path() / "assets", std::filesystem::copy_options::recursive);
     std::filesystem::remove(data.Path() / "assets/CSV/I18N.csv");
+    std::filesystem::copy(Asset(""), data.Path() / "assets2", std::filesystem::copy_options::recursive);
+    std::ofstream(data.Path() / "assets2/CSV/floornew.csv", std::ios::app) << "not-a-number,1,1,10\n";
     std::ofstream(data.Path() / "file") << "not a folder";
     const std::string run = "--headless --fast --seconds 1 ";
     struct Case {
@@ -266,6 +268,8 @@ TEST(Program, StartUpRefusesWhatCannotWorkWithAClearMessage) {
         {run + "--data-dir " + (data.Path() / "file/data").string(), 1, "data folder"},
         {run + "--assets " + (data.Path() / "assets").string() + " --data-dir " + data.Path().string(), 1,
          "static data table 'I18N'"},
+        {run + "--assets " + (data.Path() / "assets2").string() + " --data-dir " + data.Path().string(), 1,
+         "static data table 'floornew'"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.args);
