@@ -94,6 +94,10 @@ void MergeGame::OnDestroy() {
     if (_instance.Get() == this) _instance.Reset();
 }
 
+void MergeGame::OnApplicationQuit() {
+    Logic().SaveGame(false);
+}
+
 void MergeGame::Update(float dt) {
     save_timer += dt;
     if (save_timer >= 5.0f) {
