@@ -233,8 +233,12 @@ TEST_F(DragTest, ReleasesThatTakeNoDropFlyHome) {
         EXPECT_EQ(logic().GetItem(0), worker);
         EXPECT_EQ(SlotOfView(view), 0);
         EXPECT_FALSE(board->Moving);
-        if (c.occupant == 1) EXPECT_EQ(logic().GetItem(7)->type, MergeItemType::TYPE_BOX);
-        if (c.occupant == 2) EXPECT_TRUE(logic().GetItem(7)->OnStation);
+        if (c.occupant == 1) {
+            EXPECT_EQ(logic().GetItem(7)->type, MergeItemType::TYPE_BOX);
+        }
+        if (c.occupant == 2) {
+            EXPECT_TRUE(logic().GetItem(7)->OnStation);
+        }
         if (c.occupant == 3) {
             // A locked slot keeps its lock and takes nothing.
             EXPECT_EQ(logic().GetSlotData(7)->slotStatus, SlotStatus::locked);

@@ -49,7 +49,9 @@ TEST_F(DialogTest, FirstPageKindsClaimShowTheAmountAndAnnounceOnClose) {
         EXPECT_TRUE(Pulsing(d->btnOpenRedPacket));
 
         Press(d->btnOpenRedPacket);
-        if (c.needsAd) EXPECT_TRUE(Bodies(c.path).empty()) << "the claim waits for the ad's close";
+        if (c.needsAd) {
+            EXPECT_TRUE(Bodies(c.path).empty()) << "the claim waits for the ad's close";
+        }
         ASSERT_TRUE(AdThenAnswer());
         ASSERT_EQ(Bodies(c.path).size(), 1u);
 
@@ -123,7 +125,9 @@ TEST_F(DialogTest, DetailFirstKindsShowTheAmountTheyPayAndCloseOnSuccess) {
         EXPECT_TRUE(Active(d->btnDetailClose));
 
         Press(c.tap == Tap::Got ? (c.doubleView ? d->btnCancel : d->btnGot) : d->btnVideo);
-        if (c.tap == Tap::Double) EXPECT_TRUE(Bodies(c.path).empty()) << "the claim waits for the ad's close";
+        if (c.tap == Tap::Double) {
+            EXPECT_TRUE(Bodies(c.path).empty()) << "the claim waits for the ad's close";
+        }
         ASSERT_TRUE(AdThenAnswer());
         auto bodies = Bodies(c.path);
         ASSERT_EQ(bodies.size(), 1u);
