@@ -21,11 +21,11 @@ using engine::HtmlBlock;
 
 namespace {
 
-std::vector<const DrawCommand*> CommandsOf(const std::vector<DrawCommand>& commands, const std::string& source,
-                                           DrawCommand::Kind kind) {
-    std::vector<const DrawCommand*> out;
+std::vector<DrawCommand> CommandsOf(const std::vector<DrawCommand>& commands, const std::string& source,
+                                    DrawCommand::Kind kind) {
+    std::vector<DrawCommand> out;
     for (const auto& c : commands)
-        if (c.source == source && c.kind == kind) out.push_back(&c);
+        if (c.source == source && c.kind == kind) out.push_back(c);
     return out;
 }
 
@@ -122,29 +122,36 @@ TEST(WebViewTest, DrawsThePageTextInsideItsMarginsAndScrollsWithADrag) {
     auto commands = engine::DrawList::Build(1080, 1920);
     auto panels = CommandsOf(commands, "PolicyPage", DrawCommand::Kind::Geometry);
     ASSERT_FALSE(panels.empty());
-    EXPECT_EQ(BoundsOf(*panels[0]), (engine::Rect{0, 133, 1080, 1787}));
+    EXPECT_EQ(BoundsOf(panels[0]), (engine::Rect{0, 133, 1080, 1787}));
     auto texts = CommandsOf(commands, "PolicyPage", DrawCommand::Kind::Text);
     ASSERT_GE(texts.size(), 5u);
     engine::Rect view{0, 133, 1080, 1787};
-    for (const DrawCommand* t : texts) EXPECT_EQ(t->clip, view);
-    const auto& heading = texts[0]->lines.at(0).at(0);
+    for (const DrawCommand& t : texts) EXPECT_EQ(t.clip, view);
+    const auto& heading = texts[0].lines.at(0).at(0);
     EXPECT_EQ(heading.text, "隐私 政策");
     EXPECT_TRUE(heading.bold);
     EXPECT_GT(heading.size, engine::HtmlLayout::kBodySize);
-    EXPECT_GE(texts[0]->rect.y, 133.0f);
-    const auto& paragraph = texts[1]->lines.at(0);
+    EXPECT_GE(texts[0].rect.y, 133.0f);
+    const auto& paragraph = texts[1].lines.at(0);
     EXPECT_EQ(LineText(paragraph), "我们 重视 您的隐私，请阅读完整条款");
     EXPECT_EQ(paragraph.back().color, engine::HtmlLayout::LinkColor());
     EXPECT_EQ(paragraph.front().color, engine::HtmlLayout::TextColor());
-    EXPECT_LT(texts.back()->rect.y, 1920.0f) << "blocks below the view are left out";
+    EXPECT_LT(texts.back().rect.y, 1920.0f) << "blocks below the view are left out";
 
     // A finger dragged up inside the view scrolls the page by as much.
-    float before = texts[0]->rect.y;
+    auto lower = std::find_if(texts.begin(), texts.end(), [](const DrawCommand& t) { return t.rect.y > 900; });
+    ASSERT_NE(lower, texts.end());
+    std::string text = LineText(lower->lines.at(0));
+    float before = lower->rect.y;
     h.DragPoints(540, 500, 540, 900, 8);
     EXPECT_FLOAT_EQ(web->ScrollOffset(), 400);
     commands = engine::DrawList::Build(1080, 1920);
     texts = CommandsOf(commands, "PolicyPage", DrawCommand::Kind::Text);
-    EXPECT_FLOAT_EQ(texts[0]->rect.y, before - 400);
+    auto moved = std::find_if(texts.begin(), texts.end(),
+                              [&](const DrawCommand& t) { return LineText(t.lines.at(0)) == text; });
+    ASSERT_NE(moved, texts.end());
+    EXPECT_FLOAT_EQ(moved->rect.y, before - 400);
+    EXPECT_NE(LineText(texts[0].lines.at(0)), "隐私 政策") << "scrolled out of the view";
     // Never past the end of the content.
     web->ScrollBy(1e6f);
     float end = web->ScrollOffset();
@@ -183,7 +190,7 @@ TEST(WebViewTest, OpensLocalFilesAndHttpsButRefusesOtherAddresses) {
         EXPECT_TRUE(web->Page().blocks.empty());
         auto texts = CommandsOf(engine::DrawList::Build(1080, 1920), "Page", DrawCommand::Kind::Text);
         ASSERT_EQ(texts.size(), 1u);
-        EXPECT_EQ(LineText(texts[0]->lines.at(0)), "网页无法打开");
+        EXPECT_EQ(LineText(texts[0].lines.at(0)), "网页无法打开");
     }
 }
 
@@ -219,11 +226,11 @@ TEST(FilledImageTest, APanelWithoutSpriteShowsOnlyItsFillAmount) {
         h.Frames(1);
         auto drawn = CommandsOf(engine::DrawList::Build(1080, 1920), "Bar", DrawCommand::Kind::Geometry);
         if (c.drawn.width == 0) {
-            EXPECT_TRUE(drawn.empty() || drawn[0]->indices.empty());
+            EXPECT_TRUE(drawn.empty() || drawn[0].indices.empty());
             continue;
         }
         ASSERT_EQ(drawn.size(), 1u);
-        engine::Rect r = BoundsOf(*drawn[0]);
+        engine::Rect r = BoundsOf(drawn[0]);
         EXPECT_NEAR(r.x, c.drawn.x, 0.5f);
         EXPECT_NEAR(r.y, c.drawn.y, 0.5f);
         EXPECT_NEAR(r.width, c.drawn.width, 0.5f);
@@ -252,12 +259,12 @@ TEST(ParticleSystemTest, LiveParticlesAreDrawnAsSmallSpritesColouredOverTheirLif
     EXPECT_EQ(ps->ParticleCount(), 30);
     auto drawn = CommandsOf(engine::DrawList::Build(1080, 1920), "Shower", DrawCommand::Kind::Geometry);
     ASSERT_EQ(drawn.size(), 1u);
-    EXPECT_EQ(drawn[0]->vertices.size(), 30u * 4);
+    EXPECT_EQ(drawn[0].vertices.size(), 30u * 4);
     float unit = 1920.0f / (2 * camera->orthographicSize);
-    engine::Rect spread = BoundsOf(*drawn[0]);
+    engine::Rect spread = BoundsOf(drawn[0]);
     EXPECT_LT(spread.y + spread.height, 960.0f) << "they rise from the emitter";
     EXPECT_GT(spread.width, 0.3f * unit);
-    float alpha = drawn[0]->vertices[0].color.a;
+    float alpha = drawn[0].vertices[0].color.a;
     EXPECT_LT(alpha, 1.0f);
     EXPECT_GT(alpha, 0.5f);
 
@@ -301,13 +308,13 @@ TEST(ParticleSystemTest, UnderACanvasParticlesAndSkeletonsDrawInTheCanvasOrder) 
     EXPECT_LT(at("Merge"), at("Cover"));
     auto labels = CommandsOf(commands, "Merge", DrawCommand::Kind::Label);
     ASSERT_EQ(labels.size(), 1u);
-    EXPECT_EQ(labels[0]->label, "animation");
-    EXPECT_NEAR(labels[0]->rect.width, 240, 0.5f);
+    EXPECT_EQ(labels[0].label, "animation");
+    EXPECT_NEAR(labels[0].rect.width, 240, 0.5f);
     // The time bar is half-way through the half-second pass.
     auto panels = CommandsOf(commands, "Merge", DrawCommand::Kind::Geometry);
     ASSERT_EQ(panels.size(), 1u);
-    ASSERT_EQ(panels[0]->vertices.size(), 8u);
-    float barWidth = panels[0]->vertices[7].position.x - panels[0]->vertices[4].position.x;
+    ASSERT_EQ(panels[0].vertices.size(), 8u);
+    float barWidth = panels[0].vertices[7].position.x - panels[0].vertices[4].position.x;
     EXPECT_NEAR(barWidth, 120, 6);
 
     h.Step(0.5);  // the pass is over: nothing of the skeleton is left on the screen
