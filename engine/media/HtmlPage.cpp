@@ -115,7 +115,8 @@ public:
 
 private:
     void Children(const GumboVector& children, const Style& style) {
-        for (unsigned i = 0; i < children.length; ++i) Visit(static_cast<const GumboNode*>(children.data[i]), style);
+        for (unsigned i = 0; i < children.length; ++i)
+            Visit(static_cast<const GumboNode*>(children.data[i]), style);
     }
 
     void Element(const GumboNode* node, Style style) {
@@ -285,8 +286,8 @@ HtmlLayout HtmlLayout::Build(const HtmlPage& page, float width) {
         std::vector<RichTextRun> runs;
         if (block.kind == HtmlBlock::Kind::ListItem) runs.push_back({"• ", size, TextColor()});
         for (const HtmlSpan& span : block.spans)
-            runs.push_back({span.text, size, span.link.empty() ? TextColor() : LinkColor(), heading || span.bold,
-                            span.italic});
+            runs.push_back({span.text, size, span.link.empty() ? TextColor() : LinkColor(),
+                            heading || span.bold, span.italic});
         Block laid;
         laid.top = y;
         laid.lines = TextMetrics::Lines(runs, wrap);

@@ -6,9 +6,9 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/math/Vector.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Field.h"
-#include "engine/math/Vector.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Event.h"
 

@@ -115,7 +115,8 @@ TEST(WebViewTest, DrawsThePageTextInsideItsMarginsAndScrollsWithADrag) {
     web->SetMargins(0, 133, 0, 0);
     web->LoadHTML(html, "https://example.com/privacy.html");
     h.Frames(1);
-    EXPECT_TRUE(CommandsOf(engine::DrawList::Build(1080, 1920), "PolicyPage", DrawCommand::Kind::Text).empty())
+    EXPECT_TRUE(
+        CommandsOf(engine::DrawList::Build(1080, 1920), "PolicyPage", DrawCommand::Kind::Text).empty())
         << "hidden until shown";
     web->Show();
 
@@ -139,7 +140,8 @@ TEST(WebViewTest, DrawsThePageTextInsideItsMarginsAndScrollsWithADrag) {
     EXPECT_LT(texts.back().rect.y, 1920.0f) << "blocks below the view are left out";
 
     // A finger dragged up inside the view scrolls the page by as much.
-    auto lower = std::find_if(texts.begin(), texts.end(), [](const DrawCommand& t) { return t.rect.y > 900; });
+    auto lower =
+        std::find_if(texts.begin(), texts.end(), [](const DrawCommand& t) { return t.rect.y > 900; });
     ASSERT_NE(lower, texts.end());
     std::string text = LineText(lower->lines.at(0));
     float before = lower->rect.y;
@@ -181,7 +183,8 @@ TEST(WebViewTest, OpensLocalFilesAndHttpsButRefusesOtherAddresses) {
     ASSERT_EQ(web->State(), engine::WebView::PageState::Shown) << web->LoadError();
     EXPECT_EQ(web->Page().PlainText(), "本地\n文件");
 
-    for (const char* refused : {"http://example.com/policy.html", "javascript:alert(1)", "ftp://example.com/a"}) {
+    for (const char* refused :
+         {"http://example.com/policy.html", "javascript:alert(1)", "ftp://example.com/a"}) {
         SCOPED_TRACE(refused);
         web->Load(refused);
         h.Frames(2);
@@ -212,14 +215,17 @@ TEST(FilledImageTest, APanelWithoutSpriteShowsOnlyItsFillAmount) {
     };
     using M = engine::ImageFillMethod;
     Case cases[] = {
-        {M::Horizontal, 0, 0.21f, {40, 940, 210, 40}},  {M::Horizontal, 1, 0.21f, {830, 940, 210, 40}},
-        {M::Vertical, 0, 0.5f, {40, 960, 1000, 20}},    {M::Vertical, 1, 0.25f, {40, 940, 1000, 10}},
-        {M::Horizontal, 0, 1.0f, {40, 940, 1000, 40}},  {M::Radial360, 0, 0.5f, {40, 940, 500, 40}},
+        {M::Horizontal, 0, 0.21f, {40, 940, 210, 40}},
+        {M::Horizontal, 1, 0.21f, {830, 940, 210, 40}},
+        {M::Vertical, 0, 0.5f, {40, 960, 1000, 20}},
+        {M::Vertical, 1, 0.25f, {40, 940, 1000, 10}},
+        {M::Horizontal, 0, 1.0f, {40, 940, 1000, 40}},
+        {M::Radial360, 0, 0.5f, {40, 940, 500, 40}},
         {M::Horizontal, 0, 0.0f, {}},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << static_cast<int>(c.method) << " origin " << c.origin << " amount "
-                                        << c.amount);
+        SCOPED_TRACE(testing::Message()
+                     << static_cast<int>(c.method) << " origin " << c.origin << " amount " << c.amount);
         image->SetFillMethod(c.method);
         image->SetFillOrigin(c.origin);
         image->SetFillAmount(c.amount);
@@ -252,7 +258,8 @@ TEST(ParticleSystemTest, LiveParticlesAreDrawnAsSmallSpritesColouredOverTheirLif
     engine::SceneObject* o = tmpl->Instantiate();
     auto* ps = o->GetComponent<engine::ParticleSystem>();
     h.Frames(1);
-    EXPECT_TRUE(CommandsOf(engine::DrawList::Build(1080, 1920), "Shower", DrawCommand::Kind::Geometry).empty());
+    EXPECT_TRUE(
+        CommandsOf(engine::DrawList::Build(1080, 1920), "Shower", DrawCommand::Kind::Geometry).empty());
 
     ps->Play();
     h.Step(0.25);
@@ -277,7 +284,8 @@ TEST(ParticleSystemTest, LiveParticlesAreDrawnAsSmallSpritesColouredOverTheirLif
     }
     h.Step(1.0);
     EXPECT_EQ(ps->ParticleCount(), 0);
-    EXPECT_TRUE(CommandsOf(engine::DrawList::Build(1080, 1920), "Shower", DrawCommand::Kind::Geometry).empty());
+    EXPECT_TRUE(
+        CommandsOf(engine::DrawList::Build(1080, 1920), "Shower", DrawCommand::Kind::Geometry).empty());
 }
 
 TEST(ParticleSystemTest, UnderACanvasParticlesAndSkeletonsDrawInTheCanvasOrder) {
@@ -303,7 +311,9 @@ TEST(ParticleSystemTest, UnderACanvasParticlesAndSkeletonsDrawInTheCanvasOrder) 
     std::vector<std::string> order;
     for (const auto& c : commands)
         if (c.kind != DrawCommand::Kind::Clear) order.push_back(c.source);
-    auto at = [&](const std::string& name) { return std::find(order.begin(), order.end(), name) - order.begin(); };
+    auto at = [&](const std::string& name) {
+        return std::find(order.begin(), order.end(), name) - order.begin();
+    };
     EXPECT_LT(at("Stars"), at("Merge"));
     EXPECT_LT(at("Merge"), at("Cover"));
     auto labels = CommandsOf(commands, "Merge", DrawCommand::Kind::Label);
