@@ -103,12 +103,15 @@ void DrawParticles(std::vector<DrawCommand>& out, const ParticleSystem& ps, ToSc
     if (sprite && !sprite->IsPlaceholder()) {
         cmd.texture = sprite->texture;
         Vector4 uv = sprite->OuterUV();
-        uvs[0] = {uv.x, 1 - uv.y}, uvs[1] = {uv.x, 1 - uv.w}, uvs[2] = {uv.z, 1 - uv.w}, uvs[3] = {uv.z, 1 - uv.y};
+        uvs[0] = {uv.x, 1 - uv.y}, uvs[1] = {uv.x, 1 - uv.w}, uvs[2] = {uv.z, 1 - uv.w},
+        uvs[3] = {uv.z, 1 - uv.y};
     }
     float h = std::max(0.0f, ps.startSize) / 2;
     for (const ParticleSystem::Particle& p : ps.Particles()) {
         Vector3 c = p.position;
-        Vector3 local[4] = {{c.x - h, c.y - h, c.z}, {c.x - h, c.y + h, c.z}, {c.x + h, c.y + h, c.z},
+        Vector3 local[4] = {{c.x - h, c.y - h, c.z},
+                            {c.x - h, c.y + h, c.z},
+                            {c.x + h, c.y + h, c.z},
                             {c.x + h, c.y - h, c.z}};
         Vector2 screen[4];
         for (int i = 0; i < 4; ++i) screen[i] = toScreen(t->TransformPoint(local[i]));
@@ -119,8 +122,8 @@ void DrawParticles(std::vector<DrawCommand>& out, const ParticleSystem& ps, ToSc
 
 // A skeleton's placeholder while an animation plays: a panel in the animation's hue, a bar of its time
 // along the bottom, and its name.
-void DrawSkeleton(std::vector<DrawCommand>& out, const SkeletonAnimation& skeleton, const Vector2 (&screen)[4],
-                  Color tint, const std::optional<Rect>& clip) {
+void DrawSkeleton(std::vector<DrawCommand>& out, const SkeletonAnimation& skeleton,
+                  const Vector2 (&screen)[4], Color tint, const std::optional<Rect>& clip) {
     auto entry = skeleton.Playing();
     if (!entry) return;
     Color panel = Mul(DrawList::PlaceholderColor(entry->animation), tint);
@@ -165,9 +168,11 @@ void DrawSprites(std::vector<DrawCommand>& out, const Camera& camera, const Fram
         if (o->GetRectTransform() || !camera.SeesLayer(o->Layer())) return;  // a canvas draws UI objects
         float z = o->GetTransform()->Position().z;
         for (ParticleSystem* p : o->GetComponents<ParticleSystem>())
-            if (p->IsActiveAndEnabled()) items.push_back({nullptr, DefaultLayerKey(p->sortingOrder), z, ++order, p});
+            if (p->IsActiveAndEnabled())
+                items.push_back({nullptr, DefaultLayerKey(p->sortingOrder), z, ++order, p});
         for (SkeletonAnimation* k : o->GetComponents<SkeletonAnimation>())
-            if (k->IsActiveAndEnabled()) items.push_back({nullptr, DefaultLayerKey(k->sortingOrder), z, ++order, k});
+            if (k->IsActiveAndEnabled())
+                items.push_back({nullptr, DefaultLayerKey(k->sortingOrder), z, ++order, k});
     });
     std::stable_sort(items.begin(), items.end(), [](const SpriteItem& a, const SpriteItem& b) {
         if (a.key != b.key) return a.key < b.key;
@@ -184,7 +189,8 @@ void DrawSprites(std::vector<DrawCommand>& out, const Camera& camera, const Fram
             Vector2 half = skeleton->placeholderSize * 0.5f;
             const Transform* t = skeleton->GetTransform();
             Vector2 screen[4];
-            Vector3 local[4] = {{-half.x, -half.y, 0}, {-half.x, half.y, 0}, {half.x, half.y, 0}, {half.x, -half.y, 0}};
+            Vector3 local[4] = {
+                {-half.x, -half.y, 0}, {-half.x, half.y, 0}, {half.x, half.y, 0}, {half.x, -half.y, 0}};
             for (int i = 0; i < 4; ++i) screen[i] = toScreen(t->TransformPoint(local[i]));
             DrawSkeleton(out, *skeleton, screen, Color::White(), std::nullopt);
             continue;
@@ -234,8 +240,9 @@ void DrawSprites(std::vector<DrawCommand>& out, const Camera& camera, const Fram
 
 // Where a world point of a canvas's object lands on the screen.
 Vector2 CanvasPoint(const Canvas* root, const Camera* camera, const Frame& frame, Vector3 world) {
-    Vector3 s = root->renderMode == CanvasRenderMode::WorldSpace && camera ? camera->WorldToScreenPoint(world)
-                                                                          : Vector3(root->WorldToScreenPoint(world));
+    Vector3 s = root->renderMode == CanvasRenderMode::WorldSpace && camera
+                    ? camera->WorldToScreenPoint(world)
+                    : Vector3(root->WorldToScreenPoint(world));
     return frame.ToTopLeft(s);
 }
 
@@ -247,7 +254,8 @@ void ScreenCorners(const RectTransform* rt, const Canvas* root, const Camera* ca
     for (int i = 0; i < 4; ++i) out[i] = CanvasPoint(root, camera, frame, world[i]);
 }
 
-std::optional<Rect> MaskClip(const SceneObject* owner, const Canvas* root, const Camera* camera, const Frame& frame) {
+std::optional<Rect> MaskClip(const SceneObject* owner, const Canvas* root, const Camera* camera,
+                             const Frame& frame) {
     std::optional<Rect> clip;
     for (const SceneObject* o = owner->Parent(); o; o = o->Parent()) {
         for (auto& c : o->Components()) {
@@ -313,7 +321,8 @@ void DrawCanvasDrawable(std::vector<DrawCommand>& out, Component& c, const Canva
     std::optional<Rect> clip = MaskClip(c.Owner(), root, camera, frame);
     if (clip && (clip->width <= 0 || clip->height <= 0)) return;
     if (auto* ps = dynamic_cast<ParticleSystem*>(&c)) {
-        DrawParticles(out, *ps, [&](Vector3 w) { return CanvasPoint(root, camera, frame, w); }, tint, clip);
+        DrawParticles(
+            out, *ps, [&](Vector3 w) { return CanvasPoint(root, camera, frame, w); }, tint, clip);
     } else if (auto* skeleton = dynamic_cast<SkeletonAnimation*>(&c)) {
         const RectTransform* rt = c.Owner()->GetRectTransform();
         if (!rt) return;
@@ -381,14 +390,15 @@ DrawCommand Panel(Rect r, Color color, std::optional<Rect> clip, const std::stri
     cmd.kind = DrawCommand::Kind::Geometry;
     cmd.clip = clip;
     cmd.source = source;
-    Vector2 corners[4] = {{r.x, r.y}, {r.x, r.y + r.height}, {r.x + r.width, r.y + r.height}, {r.x + r.width, r.y}};
+    Vector2 corners[4] = {
+        {r.x, r.y}, {r.x, r.y + r.height}, {r.x + r.width, r.y + r.height}, {r.x + r.width, r.y}};
     Vector2 uvs[4] = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
     AddQuad(cmd, corners, uvs, color);
     return cmd;
 }
 
-DrawCommand TextLines(Rect r, std::vector<std::vector<RichTextRun>> lines, float lineSpacing, TextAnchor alignment,
-                      std::optional<Rect> clip, const std::string& source) {
+DrawCommand TextLines(Rect r, std::vector<std::vector<RichTextRun>> lines, float lineSpacing,
+                      TextAnchor alignment, std::optional<Rect> clip, const std::string& source) {
     DrawCommand cmd;
     cmd.kind = DrawCommand::Kind::Text;
     cmd.rect = r;
@@ -409,21 +419,25 @@ void DrawWebView(std::vector<DrawCommand>& out, WebView& view, const Frame& fram
     if (!view.Transparent()) out.push_back(Panel(r, Color::White(), std::nullopt, source));
     if (view.State() != WebView::PageState::Shown) {
         std::string message = view.State() == WebView::PageState::Loading ? "正在加载…"
-                              : view.State() == WebView::PageState::Failed ? "网页无法打开\n" + view.LoadError()
-                                                                            : std::string();
+                              : view.State() == WebView::PageState::Failed
+                                  ? "网页无法打开\n" + view.LoadError()
+                                  : std::string();
         if (message.empty()) return;
         auto lines = TextMetrics::Lines({{message, HtmlLayout::kBodySize, HtmlLayout::TextColor()}},
                                         r.width - 2 * HtmlLayout::kPadding);
-        out.push_back(TextLines(r, std::move(lines), HtmlLayout::kLineSpacing, TextAnchor::MiddleCenter, r, source));
+        out.push_back(
+            TextLines(r, std::move(lines), HtmlLayout::kLineSpacing, TextAnchor::MiddleCenter, r, source));
         return;
     }
     view.ScrollBy(0);  // keeps the offset within the content for this size
     const HtmlLayout& layout = view.Layout(r.width);
     float top = r.y - view.ScrollOffset();
     for (const HtmlLayout::Block& block : layout.blocks) {
-        Rect box{r.x + HtmlLayout::kPadding, top + block.top, r.width - 2 * HtmlLayout::kPadding, block.height};
+        Rect box{r.x + HtmlLayout::kPadding, top + block.top, r.width - 2 * HtmlLayout::kPadding,
+                 block.height};
         if (box.y > r.y + r.height || box.y + box.height < r.y) continue;
-        out.push_back(TextLines(box, block.lines, HtmlLayout::kLineSpacing, TextAnchor::UpperLeft, r, source));
+        out.push_back(
+            TextLines(box, block.lines, HtmlLayout::kLineSpacing, TextAnchor::UpperLeft, r, source));
     }
     if (layout.height > r.height) {  // the scroll bar
         float barHeight = std::max(40.0f, r.height * r.height / layout.height);

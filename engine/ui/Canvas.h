@@ -64,9 +64,9 @@ public:
 struct CanvasGraphic {
     Graphic* graphic = nullptr;
     Component* drawable = nullptr;  // a CanvasDrawable instead of a widget (graphic is null)
-    Canvas* canvas = nullptr;      // nearest canvas
-    Canvas* rootCanvas = nullptr;  // decides the render mode
-    bool overlay = false;          // drawn over everything (overlay mode, or camera mode without camera)
+    Canvas* canvas = nullptr;       // nearest canvas
+    Canvas* rootCanvas = nullptr;   // decides the render mode
+    bool overlay = false;           // drawn over everything (overlay mode, or camera mode without camera)
     int sortingOrder = 0;
     int order = 0;  // hierarchy draw order, later on top
 };
