@@ -21,6 +21,7 @@ void ParticleSystem::Describe(FieldVisitor& v) {
     v("startColor", startColor);
     v("simulationSpeed", simulationSpeed);
     v("startSpeed", startSpeed);
+    v("startSpeedRandomness", startSpeedRandomness);
     v("startSize", startSize);
     v("direction", direction);
     v("spread", spread);
@@ -133,8 +134,9 @@ void ParticleSystem::Emit(int count) {
     count = std::min(count, room);
     for (int i = 0; i < count; ++i) {
         float angle = (direction + spread * (2 * NextRandom() - 1)) * std::numbers::pi_v<float> / 180.0f;
+        float speed = startSpeed * (1 - std::clamp(startSpeedRandomness, 0.0f, 1.0f) * NextRandom());
         Particle p;
-        p.velocity = {std::cos(angle) * startSpeed, std::sin(angle) * startSpeed, 0};
+        p.velocity = {std::cos(angle) * speed, std::sin(angle) * speed, 0};
         p.lifetime = std::max(0.001f, startLifetime);
         particles_.push_back(p);
     }

@@ -41,11 +41,12 @@ public:
     int maxParticles = 1000;
     Color startColor = Color::White();
     float simulationSpeed = 1.0f;
-    float startSpeed = 5.0f;  // local units a second
-    float startSize = 1.0f;   // local units
-    float direction = 90;     // degrees in the local x-y plane, 90 is up
-    float spread = 25;        // degrees to either side of the direction
-    float gravity = 0;        // local units a second², pulling down
+    float startSpeed = 5.0f;         // local units a second
+    float startSpeedRandomness = 0;  // 0..1: a particle's speed is startSpeed × (1 − this × a random 0..1)
+    float startSize = 1.0f;          // local units
+    float direction = 90;            // degrees in the local x-y plane, 90 is up
+    float spread = 25;               // degrees to either side of the direction
+    float gravity = 0;               // local units a second², pulling down
     bool colorOverLifetime = false;
     Color endColor = {1, 1, 1, 0};  // a particle's colour at the end of its life, when colorOverLifetime
     std::shared_ptr<Sprite> sprite;

@@ -31,6 +31,7 @@
 #include "game/features/GuideTargets.h"
 #include "tests/support/GameSingletons.h"
 #include "tests/support/Harness.h"
+#include "tests/window/GameStart.h"
 
 extern char** environ;
 
@@ -175,29 +176,12 @@ std::optional<engine::Vector2> CentreOf(const std::string& path) {
     return rect->Center();
 }
 
-bool RunUntilScene(test::Harness& h, const std::string& scene, double seconds) {
-    for (double t = 0; t < seconds; t += 0.1) {
-        if (engine::SceneManager::ActiveScene()->Name() == scene) return true;
-        h.Step(0.1);
-    }
-    return engine::SceneManager::ActiveScene()->Name() == scene;
-}
-
 std::optional<Targets> FindTargets() {
-    test::ResetGameSingletons();
-    game::RegisterComponents();
-    test::Harness::Options options;
-    options.scene = "Entry";
-    options.localServer = true;
-    test::Harness h(options);
-    if (!RunUntilScene(h, "Title", 10)) return std::nullopt;
-    h.Step(1.5);
+    test::Harness h(window_test::FirstStart());
+    if (!window_test::ToTitle(h)) return std::nullopt;
     auto link = CentreOf("Canvas/Panel/BtnAgreementA");
     auto agree = CentreOf("Canvas/Panel/BtnAgree");
-    if (!link || !agree) return std::nullopt;
-    h.Tap("Canvas/Panel/BtnAgree");
-    if (!RunUntilScene(h, "Game", 15)) return std::nullopt;
-    h.Step(2);
+    if (!link || !agree || !window_test::AgreeToGame(h)) return std::nullopt;
     auto hire = CentreOf("Canvas/MainUI/BottomBar/SpawnButton");
     if (!hire) return std::nullopt;
     return Targets{*link, *agree, *hire};
