@@ -15,6 +15,7 @@
 #include "engine/world/WebView.h"
 #include "engine/world/World.h"
 #include "tests/support/Harness.h"
+#include "tests/support/Screenshot.h"
 
 using engine::DrawCommand;
 using engine::HtmlBlock;
@@ -42,21 +43,6 @@ engine::Rect BoundsOf(const DrawCommand& c) {
         y0 = std::min(y0, v.position.y), y1 = std::max(y1, v.position.y);
     }
     return {x0, y0, x1 - x0, y1 - y0};
-}
-
-// The screen as the window draws it, or none without SDL.
-std::shared_ptr<engine::Texture> Screenshot() {
-    if (!engine::Window::Supported()) return nullptr;
-    engine::WindowOptions options;
-    options.offscreen = true;
-    std::string error;
-    if (!engine::Window::Open(options, &error)) {
-        ADD_FAILURE() << error;
-        return nullptr;
-    }
-    auto shot = engine::Window::Capture();
-    engine::Window::Close();
-    return shot;
 }
 
 constexpr const char* kMalformed = R"(<html><head><title>隐私政策</title><style>p { color: red }</style>
@@ -160,7 +146,7 @@ TEST(WebViewTest, DrawsThePageTextInsideItsMarginsAndScrollsWithADrag) {
     EXPECT_LT(end, 1e6f);
     EXPECT_FLOAT_EQ(end, web->Layout(1080).height - 1787);
 
-    if (auto shot = Screenshot()) {
+    if (auto shot = test::OffscreenScreenshot()) {
         // White page with dark glyphs inside the view; the header band above is not the page's.
         int dark = 0;
         for (int y = 133; y < 1900; y += 2)
@@ -275,7 +261,7 @@ TEST(ParticleSystemTest, LiveParticlesAreDrawnAsSmallSpritesColouredOverTheirLif
     EXPECT_LT(alpha, 1.0f);
     EXPECT_GT(alpha, 0.5f);
 
-    if (auto shot = Screenshot()) {
+    if (auto shot = test::OffscreenScreenshot()) {
         int red = 0;
         for (int y = static_cast<int>(spread.y); y < spread.y + spread.height; ++y)
             for (int x = static_cast<int>(spread.x); x < spread.x + spread.width; ++x)

@@ -21,7 +21,8 @@ inline test::Harness::Options FirstStart() {
 }
 
 inline bool RunUntilScene(test::Harness& h, const std::string& scene, double seconds) {
-    for (double t = 0; t < seconds && engine::SceneManager::ActiveScene()->Name() != scene; t += 0.1) h.Step(0.1);
+    for (double t = 0; t < seconds && engine::SceneManager::ActiveScene()->Name() != scene; t += 0.1)
+        h.Step(0.1);
     return engine::SceneManager::ActiveScene()->Name() == scene;
 }
 

@@ -10,6 +10,7 @@
 #include "engine/world/ParticleSystem.h"
 #include "game/platform/PolicyWebView.h"
 #include "game/tower/CoinAnimateContrl.h"
+#include "tests/support/Screenshot.h"
 #include "tests/window/GameStart.h"
 
 using engine::DrawCommand;
@@ -21,20 +22,6 @@ std::vector<DrawCommand> Drawn(const std::string& source, DrawCommand::Kind kind
     for (auto& c : engine::DrawList::Build(1080, 1920))
         if (c.source == source && c.kind == kind) out.push_back(std::move(c));
     return out;
-}
-
-std::shared_ptr<engine::Texture> Screenshot() {
-    if (!engine::Window::Supported()) return nullptr;
-    engine::WindowOptions options;
-    options.offscreen = true;
-    std::string error;
-    if (!engine::Window::Open(options, &error)) {
-        ADD_FAILURE() << error;
-        return nullptr;
-    }
-    auto shot = engine::Window::Capture();
-    engine::Window::Close();
-    return shot;
 }
 
 class SceneDrawingTest : public ::testing::Test {
@@ -53,7 +40,7 @@ TEST_F(SceneDrawingTest, TheAgreementLinkShowsTheAgreementTextBelowThePageHeader
     EXPECT_TRUE(texts[0].lines[0][0].bold);
     for (const auto& t : texts) EXPECT_GE(t.rect.y, 133.0f) << "below the header with the close button";
 
-    if (auto shot = Screenshot()) {
+    if (auto shot = test::OffscreenScreenshot()) {
         int dark = 0, white = 0;
         for (int y = 140; y < 900; y += 2)
             for (int x = 0; x < 1080; x += 2) {
@@ -81,7 +68,7 @@ TEST_F(SceneDrawingTest, TheTowerSceneCoinShowerIsDrawnWhilePlaying) {
     ASSERT_EQ(drawn.size(), 1u);
     EXPECT_EQ(drawn[0].vertices.size(), 30u * 4);
 
-    if (auto shot = Screenshot()) {
+    if (auto shot = test::OffscreenScreenshot()) {
         int gold = 0;
         for (const auto& v : drawn[0].vertices) {
             int x = std::clamp(static_cast<int>(v.position.x), 0, 1079);

@@ -192,7 +192,7 @@ double GameTime(const std::string& statusLine) {
     return std::atof(statusLine.c_str() + 2);
 }
 
-class WindowTest : public ::testing::Test {
+class ProgramWindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
         if (!engine::Window::Supported())
@@ -217,7 +217,7 @@ protected:
     VirtualDisplay x;
 };
 
-TEST_F(WindowTest, MouseClicksAgreeAndHireAndEscapeGoesBackInTheWindow) {
+TEST_F(ProgramWindowTest, MouseClicksAgreeAndHireAndEscapeGoesBackInTheWindow) {
     auto targets = FindTargets();
     ASSERT_TRUE(targets) << "the agreement and hire buttons were not found in the program's scenes";
 
