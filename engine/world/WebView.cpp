@@ -7,6 +7,8 @@
 #include "engine/input/Input.h"
 #include "engine/net/WebRequest.h"
 #include "engine/scene/Ref.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Screen.h"
 
@@ -146,6 +148,17 @@ void WebView::ScrollBy(float pixels) {
     viewHeight_ = r.height;
     Layout(r.width);
     scroll_ = std::clamp(scroll_ + pixels, 0.0f, MaxScroll());
+}
+
+void WebView::ScrollAt(Vector2 screenPoint, float pixels) {
+    WebView* top = nullptr;  // the last one drawn is on top
+    for (Scene* scene : SceneManager::LoadedScenes())
+        for (SceneObject* root : scene->Roots())
+            for (WebView* view : root->GetComponentsInChildren<WebView>(false))
+                if (view->IsActiveAndEnabled() && view->visible_ &&
+                    view->ScreenRect(Screen::Width(), Screen::Height()).Contains(screenPoint))
+                    top = view;
+    if (top) top->ScrollBy(pixels);
 }
 
 // A pointer pressed inside the view drags the page with it.

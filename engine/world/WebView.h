@@ -67,6 +67,8 @@ public:
     // Pixels scrolled from the top, kept within the content.
     float ScrollOffset() const { return scroll_; }
     void ScrollBy(float pixels);
+    // Scrolls the top-most shown web view under a screen point (pixels, origin top-left): the mouse wheel.
+    static void ScrollAt(Vector2 screenPoint, float pixels);
 
     // Loads are written to the log (info) while this is on; the window turns it on.
     static void SetLogging(bool on);

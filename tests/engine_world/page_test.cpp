@@ -140,6 +140,11 @@ TEST(WebViewTest, DrawsThePageTextInsideItsMarginsAndScrollsWithADrag) {
     ASSERT_NE(moved, texts.end());
     EXPECT_FLOAT_EQ(moved->rect.y, before - 400);
     EXPECT_NE(LineText(texts[0].lines.at(0)), "隐私 政策") << "scrolled out of the view";
+    // The mouse wheel scrolls the view under the pointer, and nothing above it.
+    engine::WebView::ScrollAt({540, 1000}, -150);
+    EXPECT_FLOAT_EQ(web->ScrollOffset(), 250);
+    engine::WebView::ScrollAt({540, 60}, 500);
+    EXPECT_FLOAT_EQ(web->ScrollOffset(), 250);
     // Never past the end of the content.
     web->ScrollBy(1e6f);
     float end = web->ScrollOffset();
