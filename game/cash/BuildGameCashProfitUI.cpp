@@ -8,6 +8,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/cash/CashProfitController.h"
+#include "game/cash/CashProfitStars.h"
 #include "game/framework/EventManager.h"
 #include "game/framework/GameUtils.h"
 #include "game/net/KeyValuePairExt.h"
@@ -27,6 +28,12 @@ T* Find(engine::SceneObject* root, std::string_view name) {
 
 }  // namespace
 
+void BuildGameCashProfitUI::Describe(engine::FieldVisitor& v) {
+    v("starArray", starArray);
+    v("stars", stars);
+    v("center", center);
+}
+
 void BuildGameCashProfitUI::Awake() {
     engine::SceneObject* root = Owner();
     btn = Find<engine::Button>(root, "Bg");
@@ -41,6 +48,8 @@ void BuildGameCashProfitUI::Awake() {
 void BuildGameCashProfitUI::OnEnable() {
     expListener_ = EventManager::Instance().AddEventListener(
         BuildGameDefine::EVENT_CASH_PROFIT_CHANGE_USER_EXP, [this] { Refresh(); }, this);
+    engine::Vector3 c = center ? center->GetTransform()->LocalPosition() : engine::Vector3{};
+    FlyProgressStars(starArray, stars.Get(), {c.x - 50, c.y}, -100, 100, -100, 100, progress);
 }
 
 void BuildGameCashProfitUI::OnDisable() {
