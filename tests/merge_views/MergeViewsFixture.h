@@ -23,6 +23,7 @@
 #include "game/GameRegistration.h"
 #include "game/cash/CashProfitController.h"
 #include "game/framework/ParamMap.h"
+#include "game/framework/UIWindow.h"
 #include "game/tower/CurrencyManager.h"
 #include "game/framework/EventManager.h"
 #include "game/framework/InfoView.h"

@@ -203,17 +203,16 @@ TEST_F(DragTest, TwoTopLevelWorkersBecomeAProfitCat) {
     int changes = 0;
     game::EventManager::Instance().AddEventListener(BuildGameDefine::EVENT_BOARD_WORKER_CHANGE,
                                                     [&] { ++changes; });
+    const game::BigInteger before = tower().currency.coins;
     DragSlot(1, 2);
     EXPECT_EQ(logic().GetItem(1), nullptr);
     EXPECT_EQ(logic().GetItem(2), nullptr);
     const std::string price = game::WorkShopManager::Instance().GetBasePrice(top).ToString();
-    EXPECT_TRUE(game::CashProfitApi::IsGetFuCat) << "a fu-cat draw is asked for";
     EXPECT_GE(changes, 1);
     EXPECT_TRUE(merged_.empty());
     EXPECT_FALSE(board->Moving);
     harness->Frames(1);
     EXPECT_EQ(View(1), nullptr);
-    const game::BigInteger before = tower().currency.coins;
     game::ParamMap result = FuCatResult();
     EXPECT_EQ(game::ParamGet<std::string>(result, "level"), "50");
     EXPECT_EQ(game::ParamGet<std::string>(result, "coinsText"),

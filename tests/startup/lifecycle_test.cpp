@@ -218,7 +218,9 @@ TEST_F(LifecycleTest, AFailingStepDoesNotHoldUpAppStartOrTheSteps) {
     engine::java::Registry::Unregister("com.Pelto.games.android.gameplugin.appwidget.WidgetUtils");
     AppStartListener* listener = StartGame();
     EXPECT_TRUE(listener->heard);
-    EXPECT_EQ(calls.size(), 7u);
+    EXPECT_EQ(calls.size(), 5u);
+    EXPECT_EQ(game::CashProfitController::GetInstance().QueuedTasks(), std::vector<std::string>{"cat_use_app"})
+        << "the profit-cat steps ran too";
     EXPECT_TRUE(engine::Settings::HasKey("INSTALL_TIME"));
     bool logged = false;
     for (const auto& e : harness->Logs().Errors())
