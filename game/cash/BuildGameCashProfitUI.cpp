@@ -10,23 +10,13 @@
 #include "game/cash/CashProfitController.h"
 #include "game/cash/CashProfitStars.h"
 #include "game/framework/EventManager.h"
-#include "game/framework/GameUtils.h"
+#include "game/framework/FindComponent.h"
 #include "game/net/KeyValuePairExt.h"
 #include "game/platform/Usager.h"
 #include "game/tower/BuildGameDefine.h"
 #include "game/tower/TowerNeighbours.h"
 
 namespace game {
-
-namespace {
-
-template <class T>
-T* Find(engine::SceneObject* root, std::string_view name) {
-    engine::SceneObject* o = GameUtils::DeepFindChild(root, name);
-    return o ? o->GetComponent<T>() : nullptr;
-}
-
-}  // namespace
 
 void BuildGameCashProfitUI::Describe(engine::FieldVisitor& v) {
     v("starArray", starArray);
@@ -36,11 +26,11 @@ void BuildGameCashProfitUI::Describe(engine::FieldVisitor& v) {
 
 void BuildGameCashProfitUI::Awake() {
     engine::SceneObject* root = Owner();
-    btn = Find<engine::Button>(root, "Bg");
-    iconImage = Find<engine::Image>(root, "Icon");
-    titleText = Find<engine::Text>(root, "Title");
-    slider = Find<engine::Slider>(root, "Slider");
-    tipText = Find<engine::Text>(root, "Tip");
+    btn = FindComponent<engine::Button>(root, "Bg");
+    iconImage = FindComponent<engine::Image>(root, "Icon");
+    titleText = FindComponent<engine::Text>(root, "Title");
+    slider = FindComponent<engine::Slider>(root, "Slider");
+    tipText = FindComponent<engine::Text>(root, "Tip");
     if (tipText) tipText->SetText("到达100%直接送现金，先到先得");
     if (btn) btn->onClick.AddListener([this] { OnBtnClick(); });
 }

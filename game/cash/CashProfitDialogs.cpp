@@ -10,6 +10,7 @@
 #include "game/cash/CashProfitApi.h"
 #include "game/cash/CashProfitController.h"
 #include "game/framework/ClickBinding.h"
+#include "game/framework/FindComponent.h"
 #include "game/framework/GameUtils.h"
 #include "game/framework/ParamMap.h"
 #include "game/framework/UIManager.h"
@@ -20,28 +21,8 @@ namespace game {
 
 namespace {
 
-template <class T>
-engine::Ref<T> Find(engine::SceneObject* root, const char* path) {
-    engine::SceneObject* o = root->FindChild(path);
-    return o ? engine::Ref<T>(o->GetComponent<T>()) : engine::Ref<T>();
-}
-
 void SetShown(engine::SceneObject* o, bool shown) {
     if (o) o->SetActive(shown);
-}
-
-// Binds the button found by name below `root` to closing `dialogId`; the listener id, 0 without one.
-int BindClose(engine::SceneObject* root, const char* name, const std::string& dialogId) {
-    engine::SceneObject* o = GameUtils::DeepFindChild(root, name);
-    engine::Button* b = o ? o->GetComponent<engine::Button>() : nullptr;
-    return b ? b->onClick.AddListener([dialogId] { UIManager::GetInstance().CloseDialog(dialogId); }) : 0;
-}
-
-void Unbind(engine::SceneObject* root, const char* name, int& listener) {
-    engine::SceneObject* o = GameUtils::DeepFindChild(root, name);
-    if (engine::Button* b = o ? o->GetComponent<engine::Button>() : nullptr)
-        b->onClick.RemoveListener(listener);
-    listener = 0;
 }
 
 }  // namespace
@@ -67,12 +48,12 @@ void CashProfitMergeResultAleartUI::Describe(engine::FieldVisitor& v) {
 
 void CashProfitMergeResultAleartUI::Awake() {
     engine::SceneObject* root = Owner();
-    closeBtn = Find<engine::Button>(root, "Panel/CloseBtn");
-    gotoBtn = Find<engine::Button>(root, "Panel/GotoBtn");
-    confirmBtn = Find<engine::Button>(root, "Panel/ConfirmBtn");
-    titleText = Find<engine::Text>(root, "Panel/Title");
-    tipText = Find<engine::Text>(root, "Panel/Tip");
-    workerImage = Find<engine::Image>(root, "Panel/Worker");
+    closeBtn = FindComponent<engine::Button>(root, "Panel/CloseBtn");
+    gotoBtn = FindComponent<engine::Button>(root, "Panel/GotoBtn");
+    confirmBtn = FindComponent<engine::Button>(root, "Panel/ConfirmBtn");
+    titleText = FindComponent<engine::Text>(root, "Panel/Title");
+    tipText = FindComponent<engine::Text>(root, "Panel/Tip");
+    workerImage = FindComponent<engine::Image>(root, "Panel/Worker");
     moneyGo = root->FindChild("Panel/Money");
     const std::vector<std::string> types = {"chang", "ma", "xu", "zheng", "he"};
     for (size_t i = 0; i < types.size() && i < cashProfitSprites.size(); ++i)
@@ -130,43 +111,34 @@ void CashProfitMergeResultAleartUI::OnGotoClick() {
     Usager::Record("MoneyBuild_Enter_Click", {KeyValuePairExt::Paired("source", "result")});
 }
 
-// ---- convert ----
+// ---- convert and intro ----
 
-void CashProfitCatConvertDialog::ShowProfitCatConvertDialog(const std::string& source) {
+void CashProfitSourceDialog::Open(const std::string& id, const std::string& source) {
     ParamMap param{{"source", source}};
-    UIManager::GetInstance().ShowDialog(DialogId, param, true);
+    UIManager::GetInstance().ShowDialog(id, param, true);
 }
 
-void CashProfitCatConvertDialog::InitUIComponents() {
-    listener_ = BindClose(Owner(), "BtnConfirm", DialogId);
+void CashProfitSourceDialog::InitUIComponents() {
+    if (auto* b = FindComponent<engine::Button>(Owner(), CloseButtonName()))
+        listener_ = b->onClick.AddListener([id = Id()] { UIManager::GetInstance().CloseDialog(id); });
 }
 
-void CashProfitCatConvertDialog::DestroyUIComponents() {
-    Unbind(Owner(), "BtnConfirm", listener_);
+void CashProfitSourceDialog::DestroyUIComponents() {
+    if (auto* b = FindComponent<engine::Button>(Owner(), CloseButtonName()))
+        b->onClick.RemoveListener(listener_);
+    listener_ = 0;
 }
 
-void CashProfitCatConvertDialog::OnShow() {
+void CashProfitSourceDialog::OnShow() {
     source = ParamGet<std::string>(paramData, "source").value_or("");
+    RecordShow();
+}
+
+void CashProfitCatConvertDialog::RecordShow() const {
     Usager::Record("MoneyBuild_Get_Pop_Show", {KeyValuePairExt::Paired("type", source)});
 }
 
-// ---- intro ----
-
-void CashProfitIntroDialog::ShowIntroDialog(const std::string& source) {
-    ParamMap param{{"source", source}};
-    UIManager::GetInstance().ShowDialog(DialogId, param, true);
-}
-
-void CashProfitIntroDialog::InitUIComponents() {
-    listener_ = BindClose(Owner(), "BtnClose", DialogId);
-}
-
-void CashProfitIntroDialog::DestroyUIComponents() {
-    Unbind(Owner(), "BtnClose", listener_);
-}
-
-void CashProfitIntroDialog::OnShow() {
-    source = ParamGet<std::string>(paramData, "source").value_or("");
+void CashProfitIntroDialog::RecordShow() const {
     Usager::Record("MoneyBuild_Progress_How_Show", {});
 }
 

@@ -55,16 +55,18 @@ protected:
     void InitUIComponents() override;
 };
 
-// Confirms that a full progress ("progress") or a full fu-cat set ("worker") was turned in.
-class CashProfitCatConvertDialog : public UIWindow {
+// A notice of the profit cat opened with {"source": source}: one button closes it; showing it records
+// its usage event.
+class CashProfitSourceDialog : public UIWindow {
 public:
-    static inline const std::string DialogId = "CashProfit/CashProfitCatConvertDialog";
     std::string source;
-
-    static void ShowProfitCatConvertDialog(const std::string& source);
     void OnShow() override;
 
 protected:
+    virtual const std::string& Id() const = 0;
+    virtual const char* CloseButtonName() const = 0;
+    virtual void RecordShow() const = 0;
+    static void Open(const std::string& id, const std::string& source);
     void InitUIComponents() override;
     void DestroyUIComponents() override;
 
@@ -72,21 +74,28 @@ private:
     int listener_ = 0;
 };
 
-// How the progress is earned.
-class CashProfitIntroDialog : public UIWindow {
+// Confirms that a full progress ("progress") or a full fu-cat set ("worker") was turned in.
+class CashProfitCatConvertDialog : public CashProfitSourceDialog {
 public:
-    static inline const std::string DialogId = "CashProfit/CashProfitIntroDialog";
-    std::string source;
-
-    static void ShowIntroDialog(const std::string& source);
-    void OnShow() override;
+    static inline const std::string DialogId = "CashProfit/CashProfitCatConvertDialog";
+    static void ShowProfitCatConvertDialog(const std::string& source) { Open(DialogId, source); }
 
 protected:
-    void InitUIComponents() override;
-    void DestroyUIComponents() override;
+    const std::string& Id() const override { return DialogId; }
+    const char* CloseButtonName() const override { return "BtnConfirm"; }
+    void RecordShow() const override;
+};
 
-private:
-    int listener_ = 0;
+// How the progress is earned.
+class CashProfitIntroDialog : public CashProfitSourceDialog {
+public:
+    static inline const std::string DialogId = "CashProfit/CashProfitIntroDialog";
+    static void ShowIntroDialog(const std::string& source) { Open(DialogId, source); }
+
+protected:
+    const std::string& Id() const override { return DialogId; }
+    const char* CloseButtonName() const override { return "BtnClose"; }
+    void RecordShow() const override;
 };
 
 }  // namespace game

@@ -9,6 +9,7 @@
 #include "game/framework/ClickBinding.h"
 #include "game/framework/EffectManager.h"
 #include "game/framework/EventManager.h"
+#include "game/framework/FindComponent.h"
 #include "game/framework/ParamMap.h"
 #include "game/framework/UIManager.h"
 #include "game/net/KeyValuePairExt.h"
@@ -20,25 +21,15 @@
 
 namespace game {
 
-namespace {
-
-template <class T>
-engine::Ref<T> Find(engine::SceneObject* root, const char* path) {
-    engine::SceneObject* o = root->FindChild(path);
-    return o ? engine::Ref<T>(o->GetComponent<T>()) : engine::Ref<T>();
-}
-
-}  // namespace
-
 // ---- shared ----
 
 void CashProfitLimitDialogBase::Awake() {
     engine::SceneObject* root = Owner();
-    closeBtn = Find<engine::Button>(root, "Panel/CloseBtn");
-    confirmBtn = Find<engine::Button>(root, "Panel/ConfirmBtn");
-    tipText = Find<engine::Text>(root, "Panel/Tip");
+    closeBtn = FindComponent<engine::Button>(root, "Panel/CloseBtn");
+    confirmBtn = FindComponent<engine::Button>(root, "Panel/ConfirmBtn");
+    tipText = FindComponent<engine::Text>(root, "Panel/Tip");
     tipImageGo = root->FindChild("Panel/TipImage");
-    adArea = Find<engine::RectTransform>(root, "AdArea");
+    adArea = FindComponent<engine::RectTransform>(root, "AdArea");
     panelRoot = root->FindChild("Panel");
 }
 
@@ -107,8 +98,8 @@ void CashProfitLimitUnlockDialog::ShowDialog(bool enableVideoAd,
 
 void CashProfitLimitUnlockDialog::Awake() {
     CashProfitLimitDialogBase::Awake();
-    confirmBtnVideo = Find<engine::Button>(Owner(), "Panel/ConfirmBtnVideo");
-    getBtn = Find<engine::Button>(Owner(), "Panel/GetBtn");
+    confirmBtnVideo = FindComponent<engine::Button>(Owner(), "Panel/ConfirmBtnVideo");
+    getBtn = FindComponent<engine::Button>(Owner(), "Panel/GetBtn");
 }
 
 void CashProfitLimitUnlockDialog::InitUIComponents() {
@@ -193,7 +184,7 @@ void CashProfitLimitResultDialog::ShowDialog(float cashYuan, bool isLast, int ne
 
 void CashProfitLimitResultDialog::Awake() {
     CashProfitLimitDialogBase::Awake();
-    numTipText = Find<engine::Text>(Owner(), "Panel/NumTip");
+    numTipText = FindComponent<engine::Text>(Owner(), "Panel/NumTip");
 }
 
 void CashProfitLimitResultDialog::ReadParams() {

@@ -14,6 +14,7 @@
 #include "game/cash/CashProfitController.h"
 #include "game/cash/CashProfitStars.h"
 #include "game/framework/EventManager.h"
+#include "game/framework/FindComponent.h"
 #include "game/framework/GameUtils.h"
 #include "game/framework/ParamMap.h"
 #include "game/framework/StringUtils.h"
@@ -31,12 +32,6 @@ namespace {
 
 engine::SceneObject* Named(const engine::SceneObject* root, std::string_view name) {
     return root ? GameUtils::DeepFindChild(root, name) : nullptr;
-}
-
-template <class T>
-engine::Ref<T> FindNamed(const engine::SceneObject* root, std::string_view name) {
-    engine::SceneObject* o = Named(root, name);
-    return o ? engine::Ref<T>(o->GetComponent<T>()) : engine::Ref<T>();
 }
 
 engine::Ref<engine::RectTransform> RectNamed(const engine::SceneObject* root, std::string_view name) {
@@ -98,20 +93,20 @@ void CashProfitMainPage::Describe(engine::FieldVisitor& v) {
 
 void CashProfitMainPage::InitUIComponents() {
     engine::SceneObject* root = Owner();
-    btnBack = FindNamed<engine::Button>(root, "BtnBack");
-    btnIntroPlay = FindNamed<engine::Button>(root, "BtnIntroPlay");
-    btnIntroMore = FindNamed<engine::Button>(root, "BtnIntroMore");
-    iconIntro = FindNamed<engine::Button>(root, "IconIntro");
-    btnFuCatMerge = FindNamed<engine::Button>(root, "BtnFuCatMerge");
+    btnBack = FindComponent<engine::Button>(root, "BtnBack");
+    btnIntroPlay = FindComponent<engine::Button>(root, "BtnIntroPlay");
+    btnIntroMore = FindComponent<engine::Button>(root, "BtnIntroMore");
+    iconIntro = FindComponent<engine::Button>(root, "IconIntro");
+    btnFuCatMerge = FindComponent<engine::Button>(root, "BtnFuCatMerge");
     myProfitContainer = Named(root, "MyProfitContainer");
     todayProfitContainer = Named(root, "TodayProfitContainer");
-    msgMyProfitToday = FindNamed<engine::Text>(root, "MsgMyProfitToday");
-    msgMyProfitTotalCash = FindNamed<engine::Text>(root, "MsgMyProfitTotalCash");
-    msgMyProfitDuration = FindNamed<engine::Text>(root, "MsgMyProfitDuration");
-    titleTodayProfitCat = FindNamed<engine::Text>(root, "TitleTodayProfitCat");
-    msgTodayProfitCat = FindNamed<engine::Text>(root, "MsgTodayProfitCat");
-    msgProfitProgressBar = FindNamed<engine::Text>(root, "MsgProfitProgressBar");
-    profitSlider = FindNamed<engine::Slider>(root, "ProfitSlider");
+    msgMyProfitToday = FindComponent<engine::Text>(root, "MsgMyProfitToday");
+    msgMyProfitTotalCash = FindComponent<engine::Text>(root, "MsgMyProfitTotalCash");
+    msgMyProfitDuration = FindComponent<engine::Text>(root, "MsgMyProfitDuration");
+    titleTodayProfitCat = FindComponent<engine::Text>(root, "TitleTodayProfitCat");
+    msgTodayProfitCat = FindComponent<engine::Text>(root, "MsgTodayProfitCat");
+    msgProfitProgressBar = FindComponent<engine::Text>(root, "MsgProfitProgressBar");
+    profitSlider = FindComponent<engine::Slider>(root, "ProfitSlider");
     if (profitSlider) {
         profitSlider->SetInteractable(false);
         profitSlider->SetMinValue(0);
@@ -134,12 +129,12 @@ void CashProfitMainPage::InitUIComponents() {
         engine::SceneObject* btn = Named(item, "TaskItemBtn");
         taskItemBtns.push_back(btn ? engine::Ref<engine::Button>(btn->GetComponent<engine::Button>())
                                    : engine::Ref<engine::Button>());
-        taskItemBtnTexts.push_back(FindNamed<engine::Text>(btn, "Text"));
-        taskItemDescs.push_back(FindNamed<engine::Text>(item, "TaskDesc"));
+        taskItemBtnTexts.push_back(FindComponent<engine::Text>(btn, "Text"));
+        taskItemDescs.push_back(FindComponent<engine::Text>(item, "TaskDesc"));
     }
     fuCatItemImages.clear();
     for (const char* name : {"FuCatItem1", "FuCatItem2", "FuCatItem3", "FuCatItem4", "FuCatItem5"})
-        fuCatItemImages.push_back(FindNamed<FuCatItemUI>(root, name));
+        fuCatItemImages.push_back(FindComponent<FuCatItemUI>(root, name));
 
     engine::Ref<CashProfitMainPage> self(this);
     auto bind = [](const engine::Ref<engine::Button>& b, std::function<void()> f) {

@@ -124,6 +124,7 @@ TEST_F(LimitEntryTest, AStartedLevelCountsDownOverPlayAndAcrossARestartThenPaysD
     EXPECT_EQ(game::CashController::GetInstance().cashAmountCache(), cashBefore + 60);
     EXPECT_EQ(InPlay().level, 6) << "the next level is in play";
     EXPECT_EQ(Tip(), "6层领分红");
+    h->Step(0.3);  // the dialog's first frame binds its buttons
     result->confirmBtn->Press();
     h->Step(0.3);
     EXPECT_EQ(LastPairs("Time_Money_Over_Pop_Close"),
