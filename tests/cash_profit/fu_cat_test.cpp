@@ -106,8 +106,11 @@ TEST_F(FuCatTest, AFuCatResultLeadsToTheMainPageAndALevelFourResultHidesTheProgr
     ui().CloseDialog(CashProfitMergeResultAleartUI::DialogId);
     h->Step(0.3);
 
+    cat().SetUserExpCache(5000);
     CashProfitMergeResultAleartUI::ShowCashProfitMergeResult(true, "xu", 0, "1.2K", 50);
-    h->Step(0.3);
+    h->Step(1.6);
+    EXPECT_TRUE(result->cashProfit->Owner()->ActiveSelf());
+    EXPECT_EQ(result->cashProfit->titleText->GetText(), "50.00%");
     result->gotoBtn->Press();
     h->Step(0.3);
     EXPECT_FALSE(Showing(CashProfitMergeResultAleartUI::DialogId));

@@ -33,6 +33,12 @@ protected:
 TEST_F(MainPageTest, TheEntryOpensThePageWithProgressTasksAndGreyFuCats) {
     Boot();
     EXPECT_EQ(TextOf(engine::FindByPath(std::string(kEntry) + "/Num")), "¥0.88");
+    const std::string detail =
+        engine::Settings::GetString(CashProfitController::KEY_CASH_PROFIT_DETAIL_CACHE);
+    engine::Settings::DeleteKey(CashProfitController::KEY_CASH_PROFIT_DETAIL_CACHE);
+    game::EventManager::Instance().DispatchEvent("Event:CashProfitRefreshInfo");
+    EXPECT_EQ(TextOf(engine::FindByPath(std::string(kEntry) + "/Num")), "¥0.00") << "without a detail";
+    engine::Settings::SetString(CashProfitController::KEY_CASH_PROFIT_DETAIL_CACHE, detail);
     server().ClearRequests();
     CashProfitMainPage* page = OpenFromEntry();
     ASSERT_TRUE(page);
