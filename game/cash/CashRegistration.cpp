@@ -43,6 +43,7 @@ void RegisterCashComponents() {
     ComponentRegistry::Register<CashWithdrawInfoDialog>("CashWithdrawInfoDialog");
     ComponentRegistry::Register<CashWithdrawTipDialog>("CashWithdrawTipDialog");
     ComponentRegistry::Register<CashWithdrawActiveTipDialog>("CashWithdrawActiveTipDialog");
+    RegisterCashProfitComponents();
 
     StartupNeighbours::QueryCashWithdrawInfo = [] { CashController::GetInstance().QueryCashWithdrawInfo(); };
     StartupNeighbours::AddDoCashTask = [](int type) {

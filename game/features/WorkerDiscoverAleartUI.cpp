@@ -103,7 +103,8 @@ void WorkerDiscoverCommon::SpinLight(engine::Image* light) {
 void WorkerDiscoverCommon::HandOnLevel(int level, bool plainDialog) {
     if (level <= 0) return;  // the showing had no worker row
     if (level == kFuCatLevel && ABHelper::EnableWorkerDiscoverCashProfit()) {
-        MergeNeighbours::FuCat(WorkShopManager::Instance().GetBasePrice(level), level, nullptr);
+        CashProfitController::GetInstance().TryGetFuCat(WorkShopManager::Instance().GetBasePrice(level), level,
+                                                        nullptr);
         return;
     }
     if (plainDialog && TowerNeighbours::InGuide() && ABHelper::IsNewGuideStep()) {

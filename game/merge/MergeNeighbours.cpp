@@ -30,21 +30,6 @@ void MergeNeighbours::RedPacketEnergy(int energy) {
     if (AddRedPacketEnergy) AddRedPacketEnergy(energy);
 }
 
-void MergeNeighbours::CashProfitTask(const std::string& taskId) {
-    if (CashProfitAddDoTask) CashProfitAddDoTask(taskId);
-}
-
-void MergeNeighbours::FuCat(const BigInteger& coins, int level, std::function<void(bool)> onResult) {
-    if (TryGetFuCat) {
-        TryGetFuCat(coins, level, std::move(onResult));
-        return;
-    }
-    BuildGameLogic& tower = BuildGameLogic::Instance();
-    tower.currency.AddCoins(coins);
-    tower.ShowCointToast(coins);
-    if (onResult) onResult(false);
-}
-
 void MergeNeighbours::SendWorker(int workerIdx, int stationIndex, int workerType) {
     if (AddWorker) {
         AddWorker(workerIdx, stationIndex, workerType);

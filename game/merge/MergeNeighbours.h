@@ -14,7 +14,7 @@ class Sprite;
 namespace game {
 
 // What the merge board asks of the parts of the game around it that are not plain singletons here:
-// the task counters, the guide, the red packets, the profit cat, the tower scene and the game manager's
+// the task counters, the guide, the red packets, the tower scene and the game manager's
 // sprites. Each owner (or the program's wiring) sets its entries when it installs; an entry
 // left empty answers the "absent" value given beside it. Main thread.
 struct MergeNeighbours {
@@ -28,12 +28,6 @@ struct MergeNeighbours {
     static inline std::function<void()> GuideWorkerMerged;
     // ActivityManager.Instance.AddRedPacketEnergy(energy). Empty: nothing.
     static inline std::function<void(int energy)> AddRedPacketEnergy;
-    // CashProfitController.GetInstance().AddDoTask(taskId). Empty: nothing.
-    static inline std::function<void(const std::string& taskId)> CashProfitAddDoTask;
-    // CashProfitController.GetInstance().TryGetFuCat(coins, level, onResult). Empty: the request counts
-    // as failed, so the coins are credited with the coin toast and onResult gets false.
-    static inline std::function<void(const BigInteger& coins, int level, std::function<void(bool)> onResult)>
-        TryGetFuCat;
     // BuildGame.Instance.AddWorker(workerIdx, stationIndex, workerType) with AddWorkerType drag 0,
     // click 1, auto 2. Empty (no tower scene): the tower model takes the worker itself
     // (BuildGameLogic.SetWorker on that station, the first free one for -1, the lowest-level one when
@@ -64,8 +58,6 @@ struct MergeNeighbours {
     static void MergeLevelUpGuided();
     static void WorkerMergedGuided();
     static void RedPacketEnergy(int energy);
-    static void CashProfitTask(const std::string& taskId);
-    static void FuCat(const BigInteger& coins, int level, std::function<void(bool)> onResult);
     static void SendWorker(int workerIdx, int stationIndex, int workerType);
     static std::shared_ptr<engine::Sprite> WorkerIcon(const std::string& icon);
     static std::optional<int> FreeBoxRedPacket();

@@ -11,6 +11,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Screen.h"
 #include "engine/world/Camera.h"
+#include "game/cash/CashProfitController.h"
 #include "game/features/NoticeUI.h"
 #include "game/framework/DelayUtils.h"
 #include "game/framework/GameUtils.h"
@@ -403,7 +404,7 @@ void BuildGame::DoNewFloor(int floorContent_ID) {
     DoAnimateNewConstruction(f, needAnim);
     if (new_Floor_button) new_Floor_button->SetActive(false);
     StartupNeighbours::Run(StartupNeighbours::AddDoCashTask, TowerSceneNeighbours::CashTaskBuildNewFloor);
-    MergeNeighbours::CashProfitTask("cat_new_floor");
+    CashProfitController::GetInstance().AddDoTask(CashProfitApi::TASK_ID_UNLOCK_NEW_FLOOR);
 }
 
 void BuildGame::DoAnimateNewConstruction(Floor* b, bool needAnim) {

@@ -9,6 +9,7 @@
 #include "engine/io/Settings.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/text/Format.h"
+#include "game/cash/CashProfitController.h"
 #include "game/framework/DelayUtils.h"
 #include "game/framework/ParamMap.h"
 #include "game/framework/UIManager.h"
@@ -96,11 +97,12 @@ void GameLifeCycle::Start() {
 
     Step("the lottery query", [] { N::Run(N::QuaryLotteryInfoData); });
     Step("the red-packet query", [] { N::Run(N::QueryCommonInfo); });
-    Step("the profit-cat query", [] { N::Run(N::QueryCashProfitInfo); });
+    Step("the profit-cat query", [] { CashProfitController::GetInstance().QueryInfo(); });
     Step("the basic-info report", [] { CommonConfigApi::QueryBasicInfo(); });
     Step("the withdraw query", [] { N::Run(N::QueryCashWithdrawInfo); });
     Step("the welfare query", [] { N::Run(N::QueryWelfareCenterInfo); });
-    Step("the profit-cat task", [] { N::Run(N::CashProfitAddDoTask, std::string("cat_use_app")); });
+    Step("the profit-cat task",
+         [] { CashProfitController::GetInstance().AddDoTask(CashProfitApi::TASK_ID_DAILY_USE_APP); });
     Step("the achievements", [] { N::Run(N::CreateAchievementManager); });
 
     Step("the permissions", [] {
@@ -174,7 +176,7 @@ void GameLifeCycle::OnRewardAdsAction(const EventManager::Sender&, const EventAr
     if (!ads || ads->action != AdsAction::Close) return;
     N::Run(N::ToggleTaskProgress, std::string("app_all_video"));
     N::Run(N::AddDoCashTask, CASH_TASK_WATCH_AD);
-    N::Run(N::CashProfitAddDoTask, std::string("cat_watch_ad"));
+    CashProfitController::GetInstance().AddDoTask(CashProfitApi::TASK_ID_VIDEO);
 }
 
 void GameLifeCycle::OnCloseClick() {

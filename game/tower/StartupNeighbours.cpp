@@ -7,11 +7,9 @@ void StartupNeighbours::Clear() {
     AddGameEventManager = nullptr;
     QuaryLotteryInfoData = nullptr;
     QueryCommonInfo = nullptr;
-    QueryCashProfitInfo = nullptr;
     QueryCashWithdrawInfo = nullptr;
     QueryWelfareCenterInfo = nullptr;
     CreateAchievementManager = nullptr;
-    CashProfitAddDoTask = nullptr;
     AddDoCashTask = nullptr;
     ToggleTaskProgress = nullptr;
     CashAmountCache = nullptr;

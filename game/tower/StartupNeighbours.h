@@ -13,7 +13,7 @@ class SceneObject;
 namespace game {
 
 // What the start-up road (the agreement screen, the game lifecycle, the messaging-app login and the
-// calendar reminder) asks of the features built above it: red packets, cash, profit cat, lottery,
+// calendar reminder) asks of the features built above it: red packets, cash, lottery,
 // welfare, tasks, achievements, settings, the offline dialog and the sign-in list. Each feature (or the
 // program's wiring) sets its entries when it installs; an entry left empty answers the "absent" value
 // given beside it and does nothing else. Main thread. (The guide is TowerNeighbours::IsInGuide and the
@@ -28,13 +28,11 @@ struct StartupNeighbours {
     // Start-up queries, each fire-and-forget. Empty: nothing.
     static inline std::function<void()> QuaryLotteryInfoData;      // Lottery.GetInstance()
     static inline std::function<void()> QueryCommonInfo;           // RedPacketApi, no callback
-    static inline std::function<void()> QueryCashProfitInfo;       // CashProfitController.QueryInfo()
     static inline std::function<void()> QueryCashWithdrawInfo;     // CashController
     static inline std::function<void()> QueryWelfareCenterInfo;    // WelfareCenterApi, no callback
     static inline std::function<void()> CreateAchievementManager;  // AchievemrntManager.Instance
 
     // Tasks. Empty: nothing.
-    static inline std::function<void(const std::string& taskId)> CashProfitAddDoTask;  // CashProfitController
     static inline std::function<void(int cashTaskType)> AddDoCashTask;                 // CashController
     static inline std::function<void(const std::string& key)> ToggleTaskProgress;      // TaskHelper
 

@@ -10,7 +10,7 @@ namespace game {
 
 // What the tower scene asks of subsystems that come with later work: the guide's steps, the superman,
 // the task counter and the lucky draw. Also used: TowerNeighbours::IsInGuide (the guide's running flag),
-// StartupNeighbours::AddDoCashTask and CashAmountCache, MergeNeighbours::CashProfitAddDoTask.
+// StartupNeighbours::AddDoCashTask and CashAmountCache.
 // Each owner (or the program's wiring) sets its entries when it installs; an entry left empty answers
 // the "absent" value given beside it and does nothing else. Main thread.
 struct TowerSceneNeighbours {

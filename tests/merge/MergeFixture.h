@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "game/GameRegistration.h"
+#include "game/cash/CashProfitController.h"
 
 #include <any>
 #include <string>
@@ -80,7 +81,6 @@ protected:
         N::ToggleTaskProgress = [this](const std::string& key) { toggled.push_back(key); };
         N::RecordMergeWorker = [this](int level) { mergeRecords.push_back(level); };
         N::AddRedPacketEnergy = [this](int energy) { energyAdded += energy; };
-        N::CashProfitAddDoTask = [this](const std::string& task) { cashProfitTasks.push_back(task); };
         N::GuideWorkerMerged = [this] { ++guideMerged; };
         if (!game::StaticDataManager::Instance().HasTable("I18N"))
             game::ResManager::Instance().LoadI18NTable();
@@ -107,14 +107,14 @@ protected:
     }
 
     static void ResetNeighbours() {
+        game::CashProfitController::DestroyInstance();
+        game::CashProfitApi::Reset();
         using N = game::MergeNeighbours;
         N::ToggleTaskProgress = nullptr;
         N::RecordMergeWorker = nullptr;
         N::GuideMergeLevelUp = nullptr;
         N::GuideWorkerMerged = nullptr;
         N::AddRedPacketEnergy = nullptr;
-        N::CashProfitAddDoTask = nullptr;
-        N::TryGetFuCat = nullptr;
         N::AddWorker = nullptr;
         N::GetWorkerIcon = nullptr;
         N::QueryFreeBoxRedPacket = nullptr;
@@ -177,7 +177,10 @@ protected:
     std::vector<std::string> toggled;
     std::vector<int> mergeRecords;
     int energyAdded = 0;
-    std::vector<std::string> cashProfitTasks;
+    // The profit-cat task reports queued so far (none is answered here: there is no server).
+    static std::vector<std::string> CashProfitTasks() {
+        return game::CashProfitController::GetInstance().QueuedTasks();
+    }
     int guideMerged = 0;
 };
 

@@ -175,7 +175,7 @@ TEST_F(BoardTest, AMergeHasItsEffectsAndAnnouncesANewLevel) {
     ASSERT_EQ(energyPositions.size(), 1u);
     EXPECT_EQ(energyPositions[0].x, Slot(5)->GetTransform()->Position().x);
     EXPECT_EQ(logic().DiscoverLevel(), 4);
-    EXPECT_EQ(cashProfitTasks, std::vector<std::string>{"cat_new_worker"});
+    EXPECT_EQ(CashProfitTasks(), std::vector<std::string>{"cat_new_worker"});
     auto row = std::any_cast<std::shared_ptr<const game::MergeItemSData>>(discover->paramData);
     EXPECT_EQ(row->level, 4);
     EXPECT_EQ(View(5)->itemLevelTxt->GetText(), "4");

@@ -219,7 +219,7 @@ TEST_F(ModelTest, DiscoverLevelOnlyRisesAndQueuesTheProfitCatTaskOnce) {
     EXPECT_FALSE(m.UpdateDiscoverLevel(3));
     EXPECT_EQ(m.DiscoverLevel(), 4);
     EXPECT_TRUE(m.shouldSave);
-    EXPECT_EQ(cashProfitTasks, std::vector<std::string>{"cat_new_worker"});
+    EXPECT_EQ(CashProfitTasks(), std::vector<std::string>{"cat_new_worker"});
     EXPECT_EQ(game::PlatformNeighbours::Discovered(), 4);
 }
 

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <nlohmann/json.hpp>
+#include <thread>
 
 #include "game/tower/BuildingStatus.h"
 #include "game/tower/FloorData.h"
@@ -100,21 +102,21 @@ TEST_F(StationsTest, AutoFillAsksTheTowerSceneForItsFirstFreeStation) {
                                        {0, -1, game::MergeNeighbours::AddWorkerAuto}}));
 }
 
-TEST_F(StationsTest, TopLevelMergeCreditsTheBasePriceWhenThereIsNoProfitCat) {
+TEST_F(StationsTest, TopLevelMergeCreditsTheBasePriceWhenTheDrawFails) {
+    // No server answers here: each fu-cat draw fails and pays the merged worker's base price.
     auto& tower = game::BuildGameLogic::Instance();
-    game::BigInteger before = tower.currency.coins;
-    logic().OnMergeMaxCashProfit(Id(3));
-    EXPECT_EQ(tower.currency.coins - before, game::BigInteger(612));
-
-    game::BigInteger asked;
-    int level = 0;
-    game::MergeNeighbours::TryGetFuCat = [&](const game::BigInteger& c, int l, std::function<void(bool)>) {
-        asked = c;
-        level = l;
-    };
-    logic().OnMergeMaxCashProfit(Id(2));
-    EXPECT_EQ(asked, game::BigInteger(225));
-    EXPECT_EQ(level, 50);
+    for (auto [level, price] : {std::pair{3, 612}, std::pair{2, 225}}) {
+        SCOPED_TRACE(level);
+        game::BigInteger before = tower.currency.coins;
+        logic().OnMergeMaxCashProfit(Id(level));
+        EXPECT_TRUE(game::CashProfitApi::IsGetFuCat) << "the draw is asked for";
+        EXPECT_EQ(tower.currency.coins, before) << "nothing before the answer";
+        for (int i = 0; i < 2000 && game::CashProfitApi::IsGetFuCat; ++i) {
+            harness->Frames(1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        EXPECT_EQ(tower.currency.coins - before, game::BigInteger(price));
+    }
 }
 
 }  // namespace

@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/EngineModules.h"
@@ -19,6 +21,10 @@
 #include "engine/world/Animator.h"
 #include "engine/world/SkeletonAnimation.h"
 #include "game/GameRegistration.h"
+#include "game/cash/CashProfitController.h"
+#include "game/framework/ParamMap.h"
+#include "game/framework/UIWindow.h"
+#include "game/tower/CurrencyManager.h"
 #include "game/framework/EventManager.h"
 #include "game/framework/InfoView.h"
 #include "game/framework/ResManager.h"
@@ -106,10 +112,6 @@ protected:
         V::RecordAutoMerge = [this] { ++autoMergeRecords; };
         V::RecordDoubleIncome = [this] { ++doubleIncomeRecords; };
         V::AddDoCashTask = [this](int type) { cashTasks.push_back(type); };
-        game::MergeNeighbours::TryGetFuCat = [this](const game::BigInteger& coins, int level,
-                                                    std::function<void(bool)>) {
-            fuCats.push_back(coins.ToString() + "@" + std::to_string(level));
-        };
         if (!game::StaticDataManager::Instance().HasTable("I18N"))
             game::ResManager::Instance().LoadI18NTable();
         game::BuildGameLogic::Instance().LoadGame();
@@ -155,7 +157,8 @@ protected:
         V::IsGuideing = nullptr;
         V::IsBuyWorkerStep = nullptr;
         V::SpawnClicked = nullptr;
-        game::MergeNeighbours::TryGetFuCat = nullptr;
+        game::CashProfitController::DestroyInstance();
+        game::CashProfitApi::Reset();
         game::MergeNeighbours::AddWorker = nullptr;
         game::PlatformNeighbours::IsInGuide = nullptr;
         game::TowerSceneNeighbours::GuideNextStep = nullptr;
@@ -279,7 +282,19 @@ protected:
     int autoMergeRecords = 0;
     int doubleIncomeRecords = 0;
     std::vector<int> cashTasks;
-    std::vector<std::string> fuCats;
+    // The merge-result dialog's parameters ("level", "coinsText", ...) once the fu-cat draw in flight is
+    // answered (no server answers here: the draw fails and pays coins); empty when no dialog opened.
+    game::ParamMap FuCatResult() {
+        for (int i = 0; i < 2000 && game::CashProfitApi::IsGetFuCat; ++i) {
+            harness->Frames(1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        auto& cache = game::UIManager::GetInstance().uiCache;
+        auto it = cache.find("CashProfit/CashProfitMergeResultAlertUI");
+        if (it == cache.end() || !it->second || !it->second->windowShowing) return {};
+        const auto* map = game::AsParamMap(it->second->paramData);
+        return map ? *map : game::ParamMap{};
+    }
 };
 
 }  // namespace merge_views_test

@@ -257,16 +257,23 @@ TEST_F(DragTest, TwoTopLevelWorkersBecomeAProfitCat) {
     int changes = 0;
     game::EventManager::Instance().AddEventListener(BuildGameDefine::EVENT_BOARD_WORKER_CHANGE,
                                                     [&] { ++changes; });
+    const game::BigInteger before = tower().currency.coins;
     DragSlot(1, 2);
     EXPECT_EQ(logic().GetItem(1), nullptr);
     EXPECT_EQ(logic().GetItem(2), nullptr);
     const std::string price = game::WorkShopManager::Instance().GetBasePrice(top).ToString();
-    EXPECT_EQ(fuCats, (std::vector<std::string>{price + "@50"}));
     EXPECT_GE(changes, 1);
     EXPECT_TRUE(merged_.empty());
     EXPECT_FALSE(board->Moving);
     harness->Frames(1);
     EXPECT_EQ(View(1), nullptr);
+    game::ParamMap result = FuCatResult();
+    EXPECT_EQ(game::ParamGet<std::string>(result, "level"), "50");
+    EXPECT_EQ(game::ParamGet<std::string>(result, "coinsText"),
+              game::CurrencyManager::GetSuffix(game::WorkShopManager::Instance().GetBasePrice(top)));
+    EXPECT_EQ(game::ParamGet<std::string>(result, "resultWorker"), "False");
+    EXPECT_EQ(tower().currency.coins - before, game::WorkShopManager::Instance().GetBasePrice(top))
+        << "the failed draw pays the coins";
     EXPECT_EQ(View(2), nullptr);
 }
 

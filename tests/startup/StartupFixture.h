@@ -14,6 +14,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "game/GameRegistration.h"
+#include "game/cash/CashProfitController.h"
 #include "game/net/CommonConfigApi.h"
 #include "game/platform/PlatformNeighbours.h"
 #include "game/platform/RouteHelper.h"
@@ -57,6 +58,8 @@ protected:
         game::TowerNeighbours::IsInGuide = nullptr;
         game::PlatformNeighbours::StartLotteryActivity = nullptr;
         game::BuildGameLogic::DestroyInstance();
+        game::CashProfitController::DestroyInstance();
+        game::CashProfitApi::Reset();
         game::WXApi::IsGettingWXOpenId = false;
         game::CommonConfigApi::IsQueryCommonConfig = false;
         game::CommonConfigApi::IsQueryBasicInfo = false;

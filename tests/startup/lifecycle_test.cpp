@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <optional>
 
 #include "engine/io/Settings.h"
@@ -5,6 +6,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/text/Format.h"
 #include "engine/ui/Text.h"
+#include "game/cash/CashProfitController.h"
 #include "game/features/NoticeUI.h"
 #include "game/framework/EventManager.h"
 #include "game/framework/InfoView.h"
@@ -54,11 +56,9 @@ protected:
         auto note = [this](std::string name) { return [this, name] { calls.push_back(name); }; };
         N::QuaryLotteryInfoData = note("lottery");
         N::QueryCommonInfo = note("redpacket");
-        N::QueryCashProfitInfo = note("cashprofit");
         N::QueryCashWithdrawInfo = note("withdraw");
         N::QueryWelfareCenterInfo = note("welfare");
         N::CreateAchievementManager = note("achievements");
-        N::CashProfitAddDoTask = [this](const std::string& id) { calls.push_back("cat:" + id); };
         N::AddDoCashTask = [this](int type) { calls.push_back("cash:" + std::to_string(type)); };
         N::ToggleTaskProgress = [this](const std::string& key) { calls.push_back("task:" + key); };
         N::ShowSettingPage = [this](const game::ParamMap& p) {
@@ -99,8 +99,12 @@ TEST_F(LifecycleTest, AppStartComesAfterEveryListenerThenTheQueriesPermissionsAn
     AppStartListener* listener = StartGame();
     EXPECT_TRUE(listener->dialogRootReady) << "the game manager's roots come first";
     EXPECT_TRUE(listener->heard) << "\"App:Start\" reached a listener that subscribed in its first frame";
-    EXPECT_EQ(calls, (std::vector<std::string>{"lottery", "redpacket", "cashprofit", "withdraw", "welfare",
-                                               "cat:cat_use_app", "achievements"}));
+    EXPECT_EQ(calls,
+              (std::vector<std::string>{"lottery", "redpacket", "withdraw", "welfare", "achievements"}));
+    // The profit cat's query is in flight and its daily task waits behind it.
+    EXPECT_TRUE(game::CashProfitApi::IsQueryInfo);
+    EXPECT_EQ(game::CashProfitController::GetInstance().QueuedTasks(),
+              std::vector<std::string>{"cat_use_app"});
     EXPECT_TRUE(RunUntil(
         [&] { return harness->Server()->LastRequest("/zuv/center/account/basic-info/get").has_value(); }));
 
@@ -191,10 +195,8 @@ TEST_F(LifecycleTest, LaunchIntentsAreHandledBeforeAppStart) {
         calls.clear();
         game::StartupNeighbours::QuaryLotteryInfoData = nullptr;  // only the intent's calls
         game::StartupNeighbours::QueryCommonInfo = nullptr;
-        game::StartupNeighbours::QueryCashProfitInfo = nullptr;
         game::StartupNeighbours::QueryCashWithdrawInfo = nullptr;
         game::StartupNeighbours::QueryWelfareCenterInfo = nullptr;
-        game::StartupNeighbours::CashProfitAddDoTask = nullptr;
         game::StartupNeighbours::CreateAchievementManager = nullptr;
 
         AppStartListener* listener = StartGame();
@@ -217,7 +219,9 @@ TEST_F(LifecycleTest, AFailingStepDoesNotHoldUpAppStartOrTheSteps) {
     engine::java::Registry::Unregister("com.Pelto.games.android.gameplugin.appwidget.WidgetUtils");
     AppStartListener* listener = StartGame();
     EXPECT_TRUE(listener->heard);
-    EXPECT_EQ(calls.size(), 7u);
+    EXPECT_EQ(calls.size(), 5u);
+    EXPECT_EQ(game::CashProfitController::GetInstance().QueuedTasks(), std::vector<std::string>{"cat_use_app"})
+        << "the profit-cat steps ran too";
     EXPECT_TRUE(engine::Settings::HasKey("INSTALL_TIME"));
     bool logged = false;
     for (const auto& e : harness->Logs().Errors())
@@ -248,7 +252,10 @@ TEST_F(LifecycleTest, OnlyAClosedRewardedAdCountsAsTaskProgress) {
     }
     game::EventArgs other;
     game::EventManager::Instance().DispatchEvent("Event:RewardAdsAction", nullptr, &other);
-    EXPECT_EQ(calls, (std::vector<std::string>{"task:app_all_video", "cash:1", "cat:cat_watch_ad"}));
+    EXPECT_EQ(calls, (std::vector<std::string>{"task:app_all_video", "cash:1"}));
+    auto queued = game::CashProfitController::GetInstance().QueuedTasks();
+    EXPECT_EQ(std::count(queued.begin(), queued.end(), "cat_watch_ad"), 1);
+    EXPECT_EQ(queued.back(), "cat_watch_ad");
 }
 
 TEST_F(LifecycleTest, BackKeyGoesToTheDialogsFirstThenTheExitDialogThenPressAgain) {

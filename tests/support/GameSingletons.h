@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/cash/CashController.h"
+#include "game/cash/CashProfitController.h"
 #include "game/features/InvestmentManager.h"
 #include "game/features/Superman.h"
 #include "game/lottery/Lottery.h"
@@ -23,6 +24,8 @@ inline void ResetGameSingletons() {
     game::RedCashValueManager::DestroyInstance();
     game::Superman::DestroyInstance();
     game::CashController::DestroyInstance();
+    game::CashProfitController::DestroyInstance();
+    game::CashProfitApi::Reset();
     game::Lottery::GetInstance().overCard = false;
 }
 
