@@ -61,8 +61,11 @@ protected:
         ResetAll();
         engine::InstallModules();
         game::RegisterComponents();
-        h = std::make_unique<test::Harness>(test::Harness::Options{.localServer = true});
+        test::Harness::Options options;
+        options.localServer = true;
+        h = std::make_unique<test::Harness>(options);
         engine::Settings::SetInt("IsGuideFinishKey", 1);
+        Script::Set("ab", {{"cash_profit_ad", "0"}});  // the dialogs without their native ad
     }
     ~CashProfitTest() override {
         if (HasFailure())

@@ -15,9 +15,11 @@ TEST_F(ControllerTest, StartUpFillsTheCachesAndReportsTheDailyTask) {
     Boot();
     EXPECT_EQ(Requests(sim::server::kProfitInfoPath), 1u);
     EXPECT_EQ(TaskRequests(), std::vector<std::string>{"cat_use_app"});
-    for (const auto& r : server().Requests())
-        if (r.path == sim::server::kProfitInfoPath)
+    for (const auto& r : server().Requests()) {
+        if (r.path == sim::server::kProfitInfoPath) {
             EXPECT_NE(r.query.find("DIV_BUILDING_PFC_TASK_AWARD"), std::string::npos) << r.query;
+        }
+    }
 
     // The task's answer raised the progress and replaced the cached task.
     EXPECT_EQ(cat().userExpCache(), 300);

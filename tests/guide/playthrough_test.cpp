@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/net/WebRequest.h"
+
 #include "engine/input/ScreenPoint.h"
 #include "engine/io/Settings.h"
 #include "engine/render/Window.h"
@@ -75,8 +77,12 @@ protected:
     }
 
     template <class F>
+    // Frames wait for the answers in flight, as a scripted run does, so a loaded machine plays the same road.
     bool RunUntil(F done, double seconds = 10) {
-        for (int i = 0; i < static_cast<int>(seconds / test::Harness::kFrame) && !done(); ++i) h->Frames(1);
+        for (int i = 0; i < static_cast<int>(seconds / test::Harness::kFrame) && !done(); ++i) {
+            engine::WebRequest::WaitForTransfers(30);
+            h->Frames(1);
+        }
         return done();
     }
     static bool Active(const std::string& path) {

@@ -75,6 +75,7 @@ TEST_F(DragTest, PressAndReleaseLiftsTheWorkerAndFliesItHome) {
 }
 
 TEST_F(DragTest, DropOnAnEqualWorkerMerges) {
+    sim::android::Script::Set("ab", {{"worker_discover_cash_profit", "0"}});  // no fu-cat draw at level 4
     Place(0, 3);
     Place(5, 3);
     StartBoard();
