@@ -1,0 +1,103 @@
+// The guide's level red packet when the server fails: the common information asked again, the player
+// told, and the guide never left waiting; a claim answered without its amounts pays nothing.
+
+#include "game/cash/CashController.h"
+#include "game/framework/InfoView.h"
+#include "game/framework/TextConst.h"
+#include "game/redpacket/RedPacketApi.h"
+#include "game/redpacket/RedPacketController.h"
+#include "sim/server/GameServer.h"
+#include "sim/server/RedPacketRoutes.h"
+#include "tests/guide/GuideFixture.h"
+
+namespace guidetest {
+namespace {
+
+using S = GuideStep;
+using sim::server::Answer;
+using Json = nlohmann::ordered_json;
+
+const std::string kLevelPacket = "ALertUI/RedPacketNewDialog";
+
+class GuideServerTest : public GuideTest {
+protected:
+    GuideServerTest() : GuideTest(true) {}
+
+    sim::server::GameServer& Server() { return *h.Server(); }
+    size_t Requests(std::string_view path) {
+        size_t n = 0;
+        for (const auto& r : Server().Requests()) n += r.path == path;
+        return n;
+    }
+    static std::string Toast() {
+        auto& view = game::UIManager::GetInstance().infoView;
+        return view ? view->toastBoxContent : std::string();
+    }
+    static bool Showing(const std::string& id) { return game::UIManager::GetInstance().IsWindowShowing(id); }
+    void TapWhenShown(const std::string& path) {
+        ASSERT_TRUE(RunUntil([&] { return Active(path); })) << path;
+        h.Step(0.4);  // the window's opening animation
+        h.Tap(path);
+        h.Step(0.2);
+    }
+
+    // A new player whose common information never arrived hires two workers and merges them; the next
+    // common-information requests get `answers`. Ends with the new-worker dialog closed by its button.
+    void MergeWithoutCommonInfo(const std::vector<Answer>& answers) {
+        Boot();
+        h.Step(0.6);
+        ASSERT_TRUE(RunUntil([] { return !game::RedPacketApi::IsQueryCommonInfo; }));
+        engine::Settings::DeleteKey(game::RedPacketController::KEY_RED_PACKET_COMMON_INFO);
+        for (const Answer& a : answers) Server().ScriptNext(sim::server::kCommonInfoPath, a);
+        Server().ClearRequests();
+        for (int i = 0; i < 2; ++i) {
+            h.Tap("Canvas/MainUI/BottomBar/SpawnButton");
+            h.Step(0.5);
+        }
+        ASSERT_EQ(Current(), S::mergeWorker);
+        h.DragPoints(SlotCentre(0).x, SlotCentre(0).y, SlotCentre(1).x, SlotCentre(1).y);
+        h.Step(0.5);
+        TapWhenShown("Canvas/DialogRoot/WorkerDiscoverAlertUI/Panel/BtnComfirm");
+    }
+};
+
+TEST_F(GuideServerTest, TheLevelRedPacketOpensOnceTheCommonInformationComesAfterFailures) {
+    MergeWithoutCommonInfo({Answer::Error(5, "busy"), Answer::Malformed(), Answer::Empty()});
+    ASSERT_TRUE(RunUntil([] { return Toast() == game::TextConst::NETWORK_ERROR; }, 3))
+        << "the player hears of the failure";
+    ASSERT_TRUE(RunUntil([] { return Showing(kLevelPacket); }, 40)) << "asked again until it came";
+    EXPECT_EQ(Requests(sim::server::kCommonInfoPath), 4u);
+    EXPECT_EQ(Current(), S::mergeWorker);
+
+    // A success whose data lacks the amounts pays nothing: the failure toast, no balance, still open.
+    const int balance = game::CashController::GetInstance().cashAmountCache();
+    const std::string stored =
+        engine::Settings::GetString(game::RedPacketController::KEY_RED_PACKET_COMMON_INFO);
+    Server().ScriptNext(sim::server::kUnlockWorkerPath, Answer::Data(Json::object()));
+    TapWhenShown("Canvas/DialogRoot/RedPacketNewDialog/Container/BtnOpen");
+    ASSERT_TRUE(RunUntil([] { return Toast() == game::TextConst::RED_PACKET_OPEN_ERROR; }));
+    EXPECT_EQ(Requests(sim::server::kUnlockWorkerPath), 1u);
+    EXPECT_EQ(game::CashController::GetInstance().cashAmountCache(), balance);
+    EXPECT_EQ(engine::Settings::GetString(game::RedPacketController::KEY_RED_PACKET_COMMON_INFO), stored);
+    EXPECT_TRUE(Showing(kLevelPacket));
+    EXPECT_EQ(Current(), S::mergeWorker);
+
+    // The next try is paid and the guide goes on.
+    EXPECT_FALSE(Active("Canvas/DialogRoot/RedPacketNewDialog/DetailContainer"));
+    h.Step(1.1);
+    TapWhenShown("Canvas/DialogRoot/RedPacketNewDialog/Container/BtnOpen");
+    TapWhenShown("Canvas/DialogRoot/RedPacketNewDialog/DetailContainer/VideoContainer/BtnVideo");
+    ASSERT_TRUE(RunUntil([] { return Current() == S::propertyTip; }));
+    EXPECT_GT(game::CashController::GetInstance().cashAmountCache(), balance);
+}
+
+TEST_F(GuideServerTest, WhenTheCommonInformationNeverComesTheGuideSkipsTheRedPacket) {
+    MergeWithoutCommonInfo({Answer::Error(5, "busy"), Answer::Malformed(), Answer::Empty(), Answer::Close()});
+    ASSERT_TRUE(RunUntil([] { return Current() == S::propertyTip; }, 40)) << "the guide goes on";
+    EXPECT_EQ(Requests(sim::server::kCommonInfoPath), 1u + game::RedPacketApi::kCommonInfoRetries);
+    EXPECT_EQ(Toast(), game::TextConst::NETWORK_ERROR);
+    EXPECT_FALSE(Showing(kLevelPacket));
+}
+
+}  // namespace
+}  // namespace guidetest
