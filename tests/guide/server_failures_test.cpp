@@ -1,6 +1,10 @@
 // The guide's level red packet when the server fails: the common information asked again, the player
 // told, and the guide never left waiting; a claim answered without its amounts pays nothing.
 
+#include <chrono>
+#include <functional>
+#include <thread>
+
 #include "game/cash/CashController.h"
 #include "game/framework/InfoView.h"
 #include "game/framework/TextConst.h"
@@ -34,8 +38,18 @@ protected:
         return view ? view->toastBoxContent : std::string();
     }
     static bool Showing(const std::string& id) { return game::UIManager::GetInstance().IsWindowShowing(id); }
+    // Runs frames until `done` holds, for up to `seconds` of real time (server answers take real time).
+    bool Await(const std::function<bool()>& done, double seconds = 30) {
+        auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+        while (!done()) {
+            if (std::chrono::steady_clock::now() > deadline) return false;
+            h.Frames(1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return true;
+    }
     void TapWhenShown(const std::string& path) {
-        ASSERT_TRUE(RunUntil([&] { return Active(path); })) << path;
+        ASSERT_TRUE(Await([&] { return Active(path); })) << path;
         h.Step(0.4);  // the window's opening animation
         h.Tap(path);
         h.Step(0.2);
@@ -46,7 +60,7 @@ protected:
     void MergeWithoutCommonInfo(const std::vector<Answer>& answers) {
         Boot();
         h.Step(0.6);
-        ASSERT_TRUE(RunUntil([] { return !game::RedPacketApi::IsQueryCommonInfo; }));
+        ASSERT_TRUE(Await([] { return !game::RedPacketApi::IsQueryCommonInfo; }));
         engine::Settings::DeleteKey(game::RedPacketController::KEY_RED_PACKET_COMMON_INFO);
         for (const Answer& a : answers) Server().ScriptNext(sim::server::kCommonInfoPath, a);
         Server().ClearRequests();
@@ -63,9 +77,9 @@ protected:
 
 TEST_F(GuideServerTest, TheLevelRedPacketOpensOnceTheCommonInformationComesAfterFailures) {
     MergeWithoutCommonInfo({Answer::Error(5, "busy"), Answer::Malformed(), Answer::Empty()});
-    ASSERT_TRUE(RunUntil([] { return Toast() == game::TextConst::NETWORK_ERROR; }, 3))
+    ASSERT_TRUE(Await([] { return Toast() == game::TextConst::NETWORK_ERROR; }))
         << "the player hears of the failure";
-    ASSERT_TRUE(RunUntil([] { return Showing(kLevelPacket); }, 40)) << "asked again until it came";
+    ASSERT_TRUE(Await([] { return Showing(kLevelPacket); })) << "asked again until it came";
     EXPECT_EQ(Requests(sim::server::kCommonInfoPath), 4u);
     EXPECT_EQ(Current(), S::mergeWorker);
 
@@ -75,7 +89,7 @@ TEST_F(GuideServerTest, TheLevelRedPacketOpensOnceTheCommonInformationComesAfter
         engine::Settings::GetString(game::RedPacketController::KEY_RED_PACKET_COMMON_INFO);
     Server().ScriptNext(sim::server::kUnlockWorkerPath, Answer::Data(Json::object()));
     TapWhenShown("Canvas/DialogRoot/RedPacketNewDialog/Container/BtnOpen");
-    ASSERT_TRUE(RunUntil([] { return Toast() == game::TextConst::RED_PACKET_OPEN_ERROR; }));
+    ASSERT_TRUE(Await([] { return Toast() == game::TextConst::RED_PACKET_OPEN_ERROR; }));
     EXPECT_EQ(Requests(sim::server::kUnlockWorkerPath), 1u);
     EXPECT_EQ(game::CashController::GetInstance().cashAmountCache(), balance);
     EXPECT_EQ(engine::Settings::GetString(game::RedPacketController::KEY_RED_PACKET_COMMON_INFO), stored);
@@ -87,13 +101,13 @@ TEST_F(GuideServerTest, TheLevelRedPacketOpensOnceTheCommonInformationComesAfter
     h.Step(1.1);
     TapWhenShown("Canvas/DialogRoot/RedPacketNewDialog/Container/BtnOpen");
     TapWhenShown("Canvas/DialogRoot/RedPacketNewDialog/DetailContainer/VideoContainer/BtnVideo");
-    ASSERT_TRUE(RunUntil([] { return Current() == S::propertyTip; }));
+    ASSERT_TRUE(Await([] { return Current() == S::propertyTip; }));
     EXPECT_GT(game::CashController::GetInstance().cashAmountCache(), balance);
 }
 
 TEST_F(GuideServerTest, WhenTheCommonInformationNeverComesTheGuideSkipsTheRedPacket) {
     MergeWithoutCommonInfo({Answer::Error(5, "busy"), Answer::Malformed(), Answer::Empty(), Answer::Close()});
-    ASSERT_TRUE(RunUntil([] { return Current() == S::propertyTip; }, 40)) << "the guide goes on";
+    ASSERT_TRUE(Await([] { return Current() == S::propertyTip; })) << "the guide goes on";
     EXPECT_EQ(Requests(sim::server::kCommonInfoPath), 1u + game::RedPacketApi::kCommonInfoRetries);
     EXPECT_EQ(Toast(), game::TextConst::NETWORK_ERROR);
     EXPECT_FALSE(Showing(kLevelPacket));

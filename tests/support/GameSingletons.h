@@ -7,13 +7,14 @@
 #include "game/merge/MergeGameLogic.h"
 #include "game/merge/WorkShopManager.h"
 #include "game/redpacket/RedCashValueManager.h"
+#include "game/redpacket/RedPacketApi.h"
 #include "game/tower/BuildGameLogic.h"
 #include "game/welfare/AchievemrntManager.h"
 
 namespace test {
 
-// The game's singletons dropped, as a new process would start without them; the next use builds each
-// again from stored settings.
+// The game's singletons dropped and the red packets' in-flight flags cleared, as a new process would
+// start without them; the next use builds each again from stored settings.
 inline void ResetGameSingletons() {
     game::BuildGameLogic::DestroyInstance();
     game::MergeGameLogic::DestroyInstance();
@@ -24,6 +25,7 @@ inline void ResetGameSingletons() {
     game::Superman::DestroyInstance();
     game::CashController::DestroyInstance();
     game::Lottery::GetInstance().overCard = false;
+    game::RedPacketApi::ResetFlags();  // no request outlives the process
 }
 
 }  // namespace test
