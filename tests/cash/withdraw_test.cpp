@@ -182,7 +182,7 @@ TEST_F(WithdrawTest, TheTwoRefusingCodesLockTheWithdrawForTheRestOfTheDay) {
 // The mask shows while a withdraw is in flight and a second tap sends nothing. Without a timely or
 // readable answer the balance and the orders are asked for: what the server did is what is shown.
 TEST_F(WithdrawTest, AWithdrawWithoutATimelyAnswerShowsWhatTheServerDid) {
-    engine::Config::Set("net.timeoutSeconds", 1);
+    engine::Config::Set("net.timeoutSeconds", 2);
     struct Restore {
         ~Restore() { engine::Config::Set("net.timeoutSeconds", 30); }
     } restore;
@@ -199,8 +199,8 @@ TEST_F(WithdrawTest, AWithdrawWithoutATimelyAnswerShowsWhatTheServerDid) {
         int balance;
     };
     const Case cases[] = {
-        {"paid, answered after the time-out", Answer::Normal().Hold(3), true, 4970},
-        {"a success without its amount", Answer::Data(Json{{"ticket_num", 0}}), false, 4970},
+        {"paid, answered after the time-out", Answer::Normal().Hold(4), true, 4970},
+        {"a success without its amount", Answer::Data(Json::object()), false, 4970},
         {"never reached the route", Answer::Close(), false, 4970},
     };
     for (const Case& c : cases) {

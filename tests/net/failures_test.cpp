@@ -80,7 +80,7 @@ TEST_F(FailuresTest, TheBetaServersAnswerLogSkipsADeepAnswer) {
 TEST_F(FailuresTest, EachFailedCallLogsItsRouteKindAndStatusOnceWithoutItsBody) {
     const std::string secret = "13800138000";
     const std::string token = sim::android::Script::ConfiguredToken();
-    engine::Config::Set("net.timeoutSeconds", 1);
+    engine::Config::Set("net.timeoutSeconds", 2);
     struct Restore {
         ~Restore() { engine::Config::Set("net.timeoutSeconds", 30); }
     } restore;
@@ -101,7 +101,7 @@ TEST_F(FailuresTest, EachFailedCallLogsItsRouteKindAndStatusOnceWithoutItsBody) 
         {"wrong kind quoting a personal value", Answer::Data({{"phone", secret}}), "unreadable answer"},
         {"refusal", Answer::Error(1001, secret), "error code 1001, status 200"},
         {"dropped", Answer::Close(), "no answer ("},
-        {"timed out", Answer::Normal().Delay(3), "no answer (Request timeout"},
+        {"timed out", Answer::Normal().Delay(4), "no answer (Request timeout"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
