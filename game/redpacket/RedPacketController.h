@@ -89,7 +89,7 @@ public:
 
     // Launches: each opens its dialog when its test finds a claimable packet and answers whether it did;
     // otherwise nothing happens.
-    bool TryShowNewUserRedPacketDialog();         // older dialog
+    bool TryShowNewUserRedPacketDialog();  // older dialog
     // Newer dialog. Without the common information it is asked for on the player's behalf (retried,
     // RedPacketApi::QueryCommonInfoForPlayer) and the dialog opens once it comes; onUnavailable runs when
     // the packet cannot be shown: the level has none to claim, or the information never came.

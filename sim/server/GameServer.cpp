@@ -363,7 +363,8 @@ struct GameServer::Impl {
             ServeRoute(rec, res);
         if (answer && answer->holdSeconds > 0) {
             std::unique_lock lock(mutex);
-            stopCv.wait_for(lock, std::chrono::duration<double>(answer->holdSeconds), [&] { return stopping; });
+            stopCv.wait_for(lock, std::chrono::duration<double>(answer->holdSeconds),
+                            [&] { return stopping; });
         }
     }
 };
