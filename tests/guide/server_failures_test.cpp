@@ -5,11 +5,17 @@
 #include <functional>
 #include <thread>
 
+#include "engine/core/Config.h"
+#include "engine/ui/Button.h"
+#include "game/cash/CashApi.h"
 #include "game/cash/CashController.h"
+#include "game/cash/CashWithdrawTipDialog.h"
+#include "game/cash/WithdrawCashPage.h"
 #include "game/framework/InfoView.h"
 #include "game/framework/TextConst.h"
 #include "game/redpacket/RedPacketApi.h"
 #include "game/redpacket/RedPacketController.h"
+#include "sim/server/CashRoutes.h"
 #include "sim/server/GameServer.h"
 #include "sim/server/RedPacketRoutes.h"
 #include "tests/guide/GuideFixture.h"
@@ -111,6 +117,43 @@ TEST_F(GuideServerTest, WhenTheCommonInformationNeverComesTheGuideSkipsTheRedPac
     EXPECT_EQ(Requests(sim::server::kCommonInfoPath), 1u + game::RedPacketApi::kCommonInfoRetries);
     EXPECT_EQ(Toast(), game::TextConst::NETWORK_ERROR);
     EXPECT_FALSE(Showing(kLevelPacket));
+}
+
+// In the game scene: the loading mask covers a withdraw in flight, and one the server paid but answered
+// after the time-out is shown as paid.
+TEST_F(GuideServerTest, AWithdrawAnsweredAfterTheTimeOutShowsTheMaskThenThePayout) {
+    engine::Settings::SetInt("IsGuideFinishKey", 1);
+    engine::Config::Set("net.timeoutSeconds", 2);
+    struct Restore {
+        ~Restore() { engine::Config::Set("net.timeoutSeconds", 30); }
+    } restore;
+    Boot();
+    h.Step(0.6);
+    ASSERT_TRUE(Server().UpdateAccountState(Script::ConfiguredToken(),
+                                            [](Json& account) { account["cash_fen"] = 5000; }));
+    auto& cash = game::CashController::GetInstance();
+    cash.OpenDrawCach();
+    auto* page = dynamic_cast<game::WithdrawCashPage*>(
+        game::UIManager::GetInstance().uiCache[game::WithdrawCashPage::DialogId].Get());
+    ASSERT_TRUE(page);
+    ASSERT_TRUE(Await([page] { return page->cashWithdrawInfo && !game::CashApi::IsQueryWithdrawInfo; }));
+    h.Step(0.5);
+    ASSERT_TRUE(page->currentGood);
+
+    Server().ScriptNext(sim::server::kDealWithdrawPath, Answer::Normal().Hold(4));
+    page->withdrawButton->Press();  // the free option: a WeChat login first, then the withdraw
+    ASSERT_TRUE(Await([] { return game::CashApi::IsDealWithdraw; }));
+    auto& ui = game::UIManager::GetInstance();
+    EXPECT_TRUE(ui.LoadingView && ui.LoadingView->ActiveInHierarchy()) << "the mask covers the request";
+    ASSERT_TRUE(Await([&ui] { return ui.IsWindowShowing(game::CashWithdrawTipDialog::DialogId); }));
+    auto* tip =
+        dynamic_cast<game::CashWithdrawTipDialog*>(ui.uiCache[game::CashWithdrawTipDialog::DialogId].Get());
+    ASSERT_TRUE(tip);
+    EXPECT_EQ(tip->titleStr, "0.30元提现成功啦");
+    EXPECT_FALSE(ui.LoadingView->ActiveInHierarchy());
+    EXPECT_EQ(Server().AccountState(Script::ConfiguredToken())->value("cash_fen", 0), 4970);
+    EXPECT_EQ(cash.cashAmountCache(), 4970);
+    EXPECT_EQ(Requests(sim::server::kDealWithdrawPath), 1u);
 }
 
 }  // namespace
