@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/cash/CashApi.h"
 #include "game/cash/CashController.h"
 #include "game/features/InvestmentManager.h"
 #include "game/features/Superman.h"
@@ -13,7 +14,7 @@
 
 namespace test {
 
-// The game's singletons dropped and the red packets' in-flight flags cleared, as a new process would
+// The game's singletons dropped and the red-packet and cash in-flight flags cleared, as a new process would
 // start without them; the next use builds each again from stored settings.
 inline void ResetGameSingletons() {
     game::BuildGameLogic::DestroyInstance();
@@ -25,7 +26,11 @@ inline void ResetGameSingletons() {
     game::Superman::DestroyInstance();
     game::CashController::DestroyInstance();
     game::Lottery::GetInstance().overCard = false;
-    game::RedPacketApi::ResetFlags();  // no request outlives the process
+    // No request outlives the process.
+    game::RedPacketApi::ResetFlags();
+    for (bool* flag : {&game::CashApi::IsQueryWithdrawInfo, &game::CashApi::IsQueryCashTask,
+                       &game::CashApi::IsQueryOrderList, &game::CashApi::IsDealWithdraw})
+        *flag = false;
 }
 
 }  // namespace test
