@@ -11,6 +11,7 @@
 #include "game/cash/CashApi.h"
 #include "game/cash/CashWithdrawTipDialog.h"
 #include "game/cash/WithdrawCashPage.h"
+#include "game/framework/DelayUtils.h"
 #include "game/framework/EventManager.h"
 #include "game/framework/TextConst.h"
 #include "game/framework/UIManager.h"
@@ -30,6 +31,8 @@ namespace {
 
 const std::string kInfoDialog = "Cash/CashWithdrawInfoDialog";
 const std::string kWithdrawFailed = "提现失败";
+constexpr int kMaxConfirmWaits = 200;
+constexpr float kConfirmWaitSeconds = 0.2f;
 
 // An order in review or paid (the record dialog's "提现中" and "成功到账"); the other states are refusals.
 bool OrderStands(int status) {
@@ -428,14 +431,21 @@ void CashController::ShowWithdrawSuccess(int amountFen) {
     CashWithdrawTipDialog::ShowDialog(title, "50元在向你招手，继续玩游戏很快就能提现啦！", "好的", onConfirm);
 }
 
-void CashController::ConfirmUnansweredWithdraw(const CashWithdrawGood& good, int balanceBefore) {
+void CashController::ConfirmUnansweredWithdraw(const CashWithdrawGood& good, int balanceBefore, int waits) {
     auto unknown = [] {
         UIManager::GetInstance().ShowLoading(false);
         UIManager::GetInstance().ShowToastBox(TextConst::NETWORK_ERROR, 2);
     };
-    // A query already in flight would drop these and never answer.
+    // A query already in flight would drop these and never answer: wait for it to end (each ends within
+    // the web request's time-out).
     if (CashApi::IsQueryWithdrawInfo || CashApi::IsQueryOrderList) {
-        unknown();
+        if (waits >= kMaxConfirmWaits) {
+            unknown();
+            return;
+        }
+        DelayUtils::StartDelaySafely(
+            [good, balanceBefore, waits] { ConfirmUnansweredWithdraw(good, balanceBefore, waits + 1); },
+            kConfirmWaitSeconds);
         return;
     }
     CashApi::QueryWithdrawInfo([good, balanceBefore, unknown](bool ok, std::optional<CashWithdrawInfo> info) {

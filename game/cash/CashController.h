@@ -148,7 +148,7 @@ private:
     static void AnnounceWithdrawInfo();
     // After a withdraw sent with `balanceBefore` fen cached got no readable answer: it was paid when the
     // balance dropped by the option's amount and an order of that amount is kept and not refused.
-    static void ConfirmUnansweredWithdraw(const CashWithdrawGood& good, int balanceBefore);
+    static void ConfirmUnansweredWithdraw(const CashWithdrawGood& good, int balanceBefore, int waits = 0);
 
     static inline std::unique_ptr<CashController> _instance;
 };

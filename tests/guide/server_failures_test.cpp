@@ -127,10 +127,11 @@ TEST_F(GuideServerTest, AWithdrawAnsweredAfterTheTimeOutShowsTheMaskThenThePayou
     struct Restore {
         ~Restore() { engine::Config::Set("net.timeoutSeconds", 30); }
     } restore;
-    Boot();
-    h.Step(0.6);
+    // The balance is the server's before the game starts, so every answer the game caches holds it.
     ASSERT_TRUE(Server().UpdateAccountState(Script::ConfiguredToken(),
                                             [](Json& account) { account["cash_fen"] = 5000; }));
+    Boot();
+    h.Step(0.6);
     auto& cash = game::CashController::GetInstance();
     cash.OpenDrawCach();
     auto* page = dynamic_cast<game::WithdrawCashPage*>(
@@ -139,13 +140,15 @@ TEST_F(GuideServerTest, AWithdrawAnsweredAfterTheTimeOutShowsTheMaskThenThePayou
     ASSERT_TRUE(Await([page] { return page->cashWithdrawInfo && !game::CashApi::IsQueryWithdrawInfo; }));
     h.Step(0.5);
     ASSERT_TRUE(page->currentGood);
+    ASSERT_EQ(cash.cashAmountCache(), 5000);
 
     Server().ScriptNext(sim::server::kDealWithdrawPath, Answer::Normal().Hold(4));
     page->withdrawButton->Press();  // the free option: a WeChat login first, then the withdraw
     ASSERT_TRUE(Await([] { return game::CashApi::IsDealWithdraw; }));
     auto& ui = game::UIManager::GetInstance();
     EXPECT_TRUE(ui.LoadingView && ui.LoadingView->ActiveInHierarchy()) << "the mask covers the request";
-    ASSERT_TRUE(Await([&ui] { return ui.IsWindowShowing(game::CashWithdrawTipDialog::DialogId); }));
+    ASSERT_TRUE(Await([&ui] { return ui.IsWindowShowing(game::CashWithdrawTipDialog::DialogId); }))
+        << Toast();
     auto* tip =
         dynamic_cast<game::CashWithdrawTipDialog*>(ui.uiCache[game::CashWithdrawTipDialog::DialogId].Get());
     ASSERT_TRUE(tip);
