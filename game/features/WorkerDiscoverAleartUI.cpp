@@ -111,7 +111,11 @@ void WorkerDiscoverCommon::HandOnLevel(int level, bool plainDialog) {
         if (GuideManager* guide = GuideManager::Instance()) guide->LevelUpClick();
         return;
     }
-    RedPacketController::GetInstance().TryShowGradeRedPacketDialog(level);
+    // Without a packet to open, the guide's merge step goes on as after a restart.
+    RedPacketController::GetInstance().TryShowGradeRedPacketDialog(level, [] {
+        if (GuideManager* guide = GuideManager::Instance(); guide && TowerNeighbours::InGuide())
+            guide->LevelUpClick();
+    });
 }
 
 // ---- plain dialog ----

@@ -357,11 +357,15 @@ struct GameServer::Impl {
                 return;
             }
         }
-        if (answer && answer->kind != Answer::Kind::Normal) {
+        if (answer && answer->kind != Answer::Kind::Normal)
             ServeScripted(*answer, res);
-            return;
+        else
+            ServeRoute(rec, res);
+        if (answer && answer->holdSeconds > 0) {
+            std::unique_lock lock(mutex);
+            stopCv.wait_for(lock, std::chrono::duration<double>(answer->holdSeconds),
+                            [&] { return stopping; });
         }
-        ServeRoute(rec, res);
     }
 };
 

@@ -40,6 +40,12 @@ struct Answer {
         delaySeconds = seconds;
         return *this;
     }
+    // Does the work at once (the route's state changes) and holds the answer this long: a call the server
+    // completed and answered late.
+    Answer& Hold(double seconds) {
+        holdSeconds = seconds;
+        return *this;
+    }
 
     Kind kind = Kind::Normal;
     nlohmann::ordered_json data;
@@ -50,6 +56,7 @@ struct Answer {
     std::string body;
     std::vector<std::pair<std::string, std::string>> headers;
     double delaySeconds = 0;
+    double holdSeconds = 0;
 };
 
 // A request as the server received it.

@@ -79,10 +79,12 @@ inline void RegisterAll() {
 }
 
 // The real game scene with the guide in it, on a fresh data folder (a new player), without the local
-// game server. The A/B arm is chosen before Boot.
+// game server unless asked for. The A/B arm is chosen before Boot.
 class GuideTest : public ::testing::Test {
 protected:
-    GuideTest() { RegisterAll(); }
+    explicit GuideTest(bool localServer = false) : h(test::Harness::Options{.localServer = localServer}) {
+        RegisterAll();
+    }
     ~GuideTest() override {
         if (HasFailure())
             for (const std::string& line : h.Logs().Errors()) std::cout << "  log: " << line << "\n";
