@@ -25,6 +25,7 @@ namespace sim::server {
 namespace {
 
 constexpr size_t kKeptRequests = 1000;
+constexpr size_t kWorkers = 96;
 constexpr const char* kPolicyPath = "/Jolvo/stackora/privacypolicy.html";
 constexpr const char* kJson = "application/json; charset=utf-8";
 constexpr const char* kDefaultMalformed =
@@ -151,18 +152,28 @@ struct GameServer::Impl {
 
     Impl() { InstallRoutes(routes); }
 
-    Account& AddAccountLocked(const std::string& token) {
-        auto [it, added] = accounts.try_emplace(TokenDigest(token));
-        if (added) {
+    // The state file: a snapshot is taken under `mutex` and written under `fileMutex` only, so that
+    // requests are served while it goes to disk; a snapshot older than the one written is skipped.
+    struct Snapshot {
+        uint64_t seq = 0;
+        std::string text;
+    };
+    std::mutex fileMutex;
+    uint64_t snapshotSeq = 0;
+    uint64_t writtenSeq = 0;
+
+    Account& AddAccountLocked(const std::string& token, bool* added = nullptr) {
+        auto [it, isNew] = accounts.try_emplace(TokenDigest(token));
+        if (isNew) {
             it->second.uid = std::to_string(nextUid++);
             it->second.state = NewPlayerState(it->second.uid, engine::Clock::UnixSeconds());
-            SaveLocked();
         }
+        if (added) *added = isNew;
         return it->second;
     }
 
-    void SaveLocked() const {
-        if (persistFile.empty()) return;
+    std::optional<Snapshot> SnapshotLocked() {
+        if (persistFile.empty()) return std::nullopt;
         nlohmann::ordered_json doc;
         doc["version"] = 1;
         doc["next_uid"] = nextUid;
@@ -171,12 +182,29 @@ struct GameServer::Impl {
             list[digest] = nlohmann::ordered_json{{"uid", account.uid}, {"state", account.state}};
         }
         doc["accounts"] = std::move(list);
+        return Snapshot{++snapshotSeq,
+                        doc.dump(1, '\t', false, nlohmann::ordered_json::error_handler_t::replace)};
+    }
+
+    // Call without holding `mutex`.
+    void Write(const std::optional<Snapshot>& snapshot, const std::filesystem::path& file) {
+        if (!snapshot) return;
+        std::lock_guard guard(fileMutex);
+        if (snapshot->seq <= writtenSeq) return;
         try {
-            engine::File::WriteAtomic(
-                persistFile, doc.dump(1, '\t', false, nlohmann::ordered_json::error_handler_t::replace));
+            engine::File::WriteAtomic(file, snapshot->text);
+            writtenSeq = snapshot->seq;
         } catch (const std::exception& e) {
             engine::Log::Error(std::string("local game server: cannot save its state: ") + e.what());
         }
+    }
+
+    // Takes a snapshot under the held lock, releases it and writes the snapshot.
+    void Persist(std::unique_lock<std::mutex>& lock) {
+        auto snapshot = SnapshotLocked();
+        std::filesystem::path file = persistFile;
+        lock.unlock();
+        Write(snapshot, file);
     }
 
     void LoadLocked(const std::filesystem::path& file) {
@@ -324,7 +352,8 @@ struct GameServer::Impl {
         try {
             nlohmann::ordered_json data = route->handler(ctx);
             SendEnvelope(res, Envelope::Success(std::move(data), now));
-            if (ctx.Changed()) SaveLocked();
+            // Written only when the state really changed (a read that marks it changes nothing).
+            if (ctx.Changed() && account->second.state != before) Persist(lock);
         } catch (const RouteError& e) {
             account->second.state = std::move(before);
             SendEnvelope(res, Envelope::Error(e.Code(), e.what(), "", now));
@@ -402,10 +431,13 @@ int GameServer::Start(int port) {
         res.set_content(
             Dump(Envelope::Error(code, Envelope::Message(code), "", engine::Clock::UnixSeconds())), kJson);
     });
-    // One request per connection: no idle keep-alive connection holds a worker (or Stop) up.
+    // One request per connection: no idle keep-alive connection holds a worker (or Stop) up. A
+    // connection that sends nothing holds a worker for the read time-out at most, and there are enough
+    // workers that a few dozen such connections leave others free.
     http->set_keep_alive_max_count(1);
     http->set_payload_max_length(1 << 20);
-    http->set_read_timeout(5, 0);
+    http->set_read_timeout(2, 0);
+    http->new_task_queue = [] { return new httplib::ThreadPool(kWorkers); };
     http->set_write_timeout(5, 0);
 
     int bound =
@@ -413,12 +445,14 @@ int GameServer::Start(int port) {
     if (bound <= 0)
         throw std::runtime_error("local game server: cannot listen on 127.0.0.1:" + std::to_string(port));
     {
-        std::lock_guard lock(d.mutex);
+        std::unique_lock lock(d.mutex);
         d.port = bound;
         d.stopping = false;
         d.info.baseUrl = "http://127.0.0.1:" + std::to_string(bound);
         if (!d.customPolicy) d.info.policyUrl = d.info.baseUrl + kPolicyPath;
-        d.AddAccountLocked(sim::android::Script::ConfiguredToken());
+        bool added = false;
+        d.AddAccountLocked(sim::android::Script::ConfiguredToken(), &added);
+        if (added) d.Persist(lock);
     }
     httplib::Server* server = http.get();
     d.http = std::move(http);
@@ -465,8 +499,11 @@ RouteTable& GameServer::Routes() {
 }
 
 std::string GameServer::AddAccount(const std::string& token) {
-    std::lock_guard lock(impl_->mutex);
-    return impl_->AddAccountLocked(token).uid;
+    std::unique_lock lock(impl_->mutex);
+    bool added = false;
+    std::string uid = impl_->AddAccountLocked(token, &added).uid;
+    if (added) impl_->Persist(lock);
+    return uid;
 }
 
 bool GameServer::HasAccount(const std::string& token) const {
@@ -475,8 +512,8 @@ bool GameServer::HasAccount(const std::string& token) const {
 }
 
 void GameServer::RemoveAccount(const std::string& token) {
-    std::lock_guard lock(impl_->mutex);
-    if (impl_->accounts.erase(TokenDigest(token)) > 0) impl_->SaveLocked();
+    std::unique_lock lock(impl_->mutex);
+    if (impl_->accounts.erase(TokenDigest(token)) > 0) impl_->Persist(lock);
 }
 
 std::optional<std::string> GameServer::AccountUid(const std::string& token) const {
@@ -495,25 +532,25 @@ std::optional<nlohmann::ordered_json> GameServer::AccountState(const std::string
 
 bool GameServer::UpdateAccountState(const std::string& token,
                                     const std::function<void(nlohmann::ordered_json&)>& change) {
-    std::lock_guard lock(impl_->mutex);
+    std::unique_lock lock(impl_->mutex);
     auto it = impl_->accounts.find(TokenDigest(token));
     if (it == impl_->accounts.end()) return false;
     change(it->second.state);
-    impl_->SaveLocked();
+    impl_->Persist(lock);
     return true;
 }
 
 void GameServer::SetPersistenceFile(const std::filesystem::path& file) {
-    std::lock_guard lock(impl_->mutex);
+    std::unique_lock lock(impl_->mutex);
     std::error_code ec;
     if (std::filesystem::exists(file, ec)) impl_->LoadLocked(file);
     impl_->persistFile = file;
-    impl_->SaveLocked();
+    impl_->Persist(lock);
 }
 
 void GameServer::Save() const {
-    std::lock_guard lock(impl_->mutex);
-    impl_->SaveLocked();
+    std::unique_lock lock(impl_->mutex);
+    impl_->Persist(lock);
 }
 
 void GameServer::SetPolicy(std::string url, int32_t version) {
