@@ -48,7 +48,8 @@ sim::server::GameServer& Server() {
     return *server;
 }
 
-void BM_ServerMixedLoad(benchmark::State& state) {
+// Each client sends `count` requests of `mix` in turn, one connection each.
+void Run(benchmark::State& state, const Request* mix, size_t count) {
     sim::server::GameServer& server = Server();
     httplib::Client client("127.0.0.1", server.Port());
     client.set_keep_alive(false);
@@ -56,14 +57,24 @@ void BM_ServerMixedLoad(benchmark::State& state) {
     size_t next = static_cast<size_t>(state.thread_index());
     int64_t failed = 0;
     for (auto _ : state) {
-        const Request& r = kMix[next++ % std::size(kMix)];
+        const Request& r = mix[next++ % count];
         auto res = client.Post(r.path, headers, r.body, "application/json");
         if (!res || res->status != 200) ++failed;
     }
     state.SetItemsProcessed(state.iterations());
     state.counters["failed"] = static_cast<double>(failed);
 }
+
+void BM_ServerMixedLoad(benchmark::State& state) {
+    Run(state, kMix, std::size(kMix));
+}
 BENCHMARK(BM_ServerMixedLoad)->Threads(1)->Threads(8)->UseRealTime()->MinTime(2.0);
+
+// Reads only: what the common information alone costs.
+void BM_ServerReads(benchmark::State& state) {
+    Run(state, kMix, 1);
+}
+BENCHMARK(BM_ServerReads)->Threads(8)->UseRealTime()->MinTime(2.0);
 
 }  // namespace
 

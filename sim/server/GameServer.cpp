@@ -150,17 +150,62 @@ struct GameServer::Impl {
     bool customPolicy = false;
     std::filesystem::path persistFile;
 
-    Impl() { InstallRoutes(routes); }
-
-    // The state file: a snapshot is taken under `mutex` and written under `fileMutex` only, so that
-    // requests are served while it goes to disk; a snapshot older than the one written is skipped.
+    // The state file is written by a thread of its own, so that no request waits for the disk: a change
+    // hands over a snapshot of every account, and of the snapshots that queue up only the newest is
+    // written.
     struct Snapshot {
         uint64_t seq = 0;
         std::string text;
+        std::filesystem::path file;
     };
     std::mutex fileMutex;
-    uint64_t snapshotSeq = 0;
-    uint64_t writtenSeq = 0;
+    std::condition_variable fileCv;
+    std::optional<Snapshot> pendingWrite;
+    bool writing = false;
+    bool writerStop = false;
+    uint64_t snapshotSeq = 0;  // under `mutex`
+    uint64_t writtenSeq = 0;   // under `fileMutex`
+    std::thread fileWriter;
+
+    Impl() {
+        InstallRoutes(routes);
+        fileWriter = std::thread([this] { WriterLoop(); });
+    }
+    ~Impl() {
+        {
+            std::lock_guard guard(fileMutex);
+            writerStop = true;
+        }
+        fileCv.notify_all();
+        fileWriter.join();  // writes what is still pending first
+    }
+
+    void WriterLoop() {
+        std::unique_lock lock(fileMutex);
+        while (true) {
+            fileCv.wait(lock, [&] { return pendingWrite || writerStop; });
+            if (!pendingWrite) return;
+            Snapshot snapshot = std::move(*pendingWrite);
+            pendingWrite.reset();
+            writing = true;
+            lock.unlock();
+            try {
+                engine::File::WriteAtomic(snapshot.file, snapshot.text);
+            } catch (const std::exception& e) {
+                engine::Log::Error(std::string("local game server: cannot save its state: ") + e.what());
+            }
+            lock.lock();
+            writing = false;
+            writtenSeq = std::max(writtenSeq, snapshot.seq);
+            fileCv.notify_all();
+        }
+    }
+
+    // Waits until every snapshot handed over is written.
+    void WaitWritten() {
+        std::unique_lock lock(fileMutex);
+        fileCv.wait(lock, [&] { return !pendingWrite && !writing; });
+    }
 
     Account& AddAccountLocked(const std::string& token, bool* added = nullptr) {
         auto [it, isNew] = accounts.try_emplace(TokenDigest(token));
@@ -183,28 +228,22 @@ struct GameServer::Impl {
         }
         doc["accounts"] = std::move(list);
         return Snapshot{++snapshotSeq,
-                        doc.dump(1, '\t', false, nlohmann::ordered_json::error_handler_t::replace)};
+                        doc.dump(1, '\t', false, nlohmann::ordered_json::error_handler_t::replace),
+                        persistFile};
     }
 
-    // Call without holding `mutex`.
-    void Write(const std::optional<Snapshot>& snapshot, const std::filesystem::path& file) {
-        if (!snapshot) return;
-        std::lock_guard guard(fileMutex);
-        if (snapshot->seq <= writtenSeq) return;
-        try {
-            engine::File::WriteAtomic(file, snapshot->text);
-            writtenSeq = snapshot->seq;
-        } catch (const std::exception& e) {
-            engine::Log::Error(std::string("local game server: cannot save its state: ") + e.what());
-        }
-    }
-
-    // Takes a snapshot under the held lock, releases it and writes the snapshot.
-    void Persist(std::unique_lock<std::mutex>& lock) {
+    // Takes a snapshot under the held lock, releases it and hands the snapshot to the writer; with
+    // `wait`, returns once it is on disk.
+    void Persist(std::unique_lock<std::mutex>& lock, bool wait = false) {
         auto snapshot = SnapshotLocked();
-        std::filesystem::path file = persistFile;
         lock.unlock();
-        Write(snapshot, file);
+        if (!snapshot) return;
+        const uint64_t seq = snapshot->seq;
+        std::unique_lock file(fileMutex);
+        if (seq > writtenSeq && (!pendingWrite || pendingWrite->seq < seq))
+            pendingWrite = std::move(*snapshot);
+        fileCv.notify_all();
+        if (wait) fileCv.wait(file, [&] { return writtenSeq >= seq; });
     }
 
     void LoadLocked(const std::filesystem::path& file) {
@@ -326,42 +365,52 @@ struct GameServer::Impl {
             return;
         }
 
+        // The digest, the body and the answer's text are made outside the lock; only the route runs in it.
         std::string token = rec.Cookie("auth_token").value_or("");
-        std::unique_lock lock(mutex);
-        auto account = token.empty() ? accounts.end() : accounts.find(TokenDigest(token));
-        if (account == accounts.end()) {
-            lock.unlock();
-            SendError(res, kInvalidToken, Envelope::Message(kInvalidToken));
-            return;
-        }
+        const std::string digest = token.empty() ? std::string() : TokenDigest(token);
         nlohmann::json body;  // null unless the route takes a JSON object
+        bool badBody = false;
         if (route->body == BodyKind::JsonObject) {
             body = nlohmann::json::parse(rec.body, nullptr, false);
-            if (body.is_discarded() || !body.is_object()) {
+            badBody = body.is_discarded() || !body.is_object();
+        }
+        auto query = rec.QueryParams();
+        int64_t now = engine::Clock::UnixSeconds();
+        nlohmann::ordered_json envelope;
+        int status = 200;
+        {
+            std::unique_lock lock(mutex);
+            auto account = digest.empty() ? accounts.end() : accounts.find(digest);
+            if (account == accounts.end()) {
+                lock.unlock();
+                SendError(res, kInvalidToken, Envelope::Message(kInvalidToken));
+                return;
+            }
+            if (badBody) {
                 lock.unlock();
                 SendError(res, kBadRequest, Envelope::Message(kBadRequest) + ": 请求体不是 JSON 对象");
                 return;
             }
+            // A refused or failed call leaves the account as it was.
+            nlohmann::ordered_json before = account->second.state;
+            RouteContext ctx(rec.method, rec.path, body, query, account->second.uid, account->second.state,
+                             now, info);
+            try {
+                envelope = Envelope::Success(route->handler(ctx), now);
+                // Written only when the state really changed (a read that marks it changes nothing).
+                if (ctx.Changed() && account->second.state != before) Persist(lock);
+            } catch (const RouteError& e) {
+                account->second.state = std::move(before);
+                envelope = Envelope::Error(e.Code(), e.what(), "", now);
+            } catch (const std::exception& e) {
+                account->second.state = std::move(before);
+                engine::Log::Error("local game server: " + rec.method + " " + rec.path +
+                                   " failed: " + e.what());
+                envelope = Envelope::Error(kInternal, Envelope::Message(kInternal), "", now);
+                status = 500;
+            }
         }
-        auto query = rec.QueryParams();
-        int64_t now = engine::Clock::UnixSeconds();
-        // A refused or failed call leaves the account as it was.
-        nlohmann::ordered_json before = account->second.state;
-        RouteContext ctx(rec.method, rec.path, body, query, account->second.uid, account->second.state, now,
-                         info);
-        try {
-            nlohmann::ordered_json data = route->handler(ctx);
-            SendEnvelope(res, Envelope::Success(std::move(data), now));
-            // Written only when the state really changed (a read that marks it changes nothing).
-            if (ctx.Changed() && account->second.state != before) Persist(lock);
-        } catch (const RouteError& e) {
-            account->second.state = std::move(before);
-            SendEnvelope(res, Envelope::Error(e.Code(), e.what(), "", now));
-        } catch (const std::exception& e) {
-            account->second.state = std::move(before);
-            engine::Log::Error("local game server: " + rec.method + " " + rec.path + " failed: " + e.what());
-            SendEnvelope(res, Envelope::Error(kInternal, Envelope::Message(kInternal), "", now), 500);
-        }
+        SendEnvelope(res, envelope, status);
     }
 
     void Handle(const httplib::Request& req, httplib::Response& res) {
@@ -475,6 +524,7 @@ void GameServer::Stop() {
     d.http->stop();
     if (d.listener.joinable()) d.listener.join();
     d.http.reset();
+    d.WaitWritten();
     std::lock_guard lock(d.mutex);
     d.stopping = false;
     d.port = 0;
@@ -545,12 +595,16 @@ void GameServer::SetPersistenceFile(const std::filesystem::path& file) {
     std::error_code ec;
     if (std::filesystem::exists(file, ec)) impl_->LoadLocked(file);
     impl_->persistFile = file;
-    impl_->Persist(lock);
+    impl_->Persist(lock, true);
 }
 
 void GameServer::Save() const {
     std::unique_lock lock(impl_->mutex);
-    impl_->Persist(lock);
+    impl_->Persist(lock, true);
+}
+
+void GameServer::Flush() const {
+    impl_->WaitWritten();
 }
 
 void GameServer::SetPolicy(std::string url, int32_t version) {

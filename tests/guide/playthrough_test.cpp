@@ -337,8 +337,8 @@ TEST_F(PlayThroughTest, AKillRightAfterAHireAMergeOrAGuideStepLeavesAStoreTheGui
             FILE* f = std::freopen(out.c_str(), "w", stdout);
             if (f) dup2(fileno(stdout), STDERR_FILENO);
             // In real time, so that the five seconds between the board's own saves are real.
-            execl(TOWERGAME_EXE, TOWERGAME_EXE, "--headless", "--seconds", "120", "--script",
-                  script.c_str(), "--data-dir", data.c_str(), static_cast<char*>(nullptr));
+            execl(TOWERGAME_EXE, TOWERGAME_EXE, "--headless", "--seconds", "120", "--script", script.c_str(),
+                  "--data-dir", data.c_str(), static_cast<char*>(nullptr));
             _exit(127);
         }
         StoreWatch watch(data / "settings.db");
@@ -387,6 +387,8 @@ TEST_F(PlayThroughTest, AKillRightAfterAHireAMergeOrAGuideStepLeavesAStoreTheGui
             "Canvas/DialogRoot/RedPacketNewDialog/DetailContainer/VideoContainer/BtnVideo",
             "Canvas/DialogRoot/RedPacketNewDialog/DetailContainer/NoVideoContainer/BtnGot",
             "Canvas/DialogRoot/UserRedEnvelopeUI/Panel/OneRedContainer/red2",
+            "Canvas/DialogRoot/RedPacketDialog/Container/BtnOpen",
+            "Canvas/DialogRoot/RedPacketDialog/DetailContainer/VideoContainer/BtnVideo",
             "Canvas/DialogRoot/RedPacketDialog/DetailContainer/NoVideoContainer/BtnGot",
             "Canvas/DialogRoot/BuildGameResultDialog/Panel/BtnComfirm",
         };
@@ -430,9 +432,9 @@ TEST_F(PlayThroughTest, AKillRightAfterAHireAMergeOrAGuideStepLeavesAStoreTheGui
         std::string open;
         for (const auto& [id, window] : game::UIManager::GetInstance().uiCache)
             if (Showing(id)) open += " " + id;
-        EXPECT_FALSE(Guide().isInGuide) << "the guide came to its end; it stopped at step "
-                                        << (Step() ? static_cast<int>(*Step()) : -1) << " after a kill at "
-                                        << guideIndex(seen) << "; open:" << open;
+        EXPECT_FALSE(Guide().isInGuide)
+            << "the guide came to its end; it stopped at step " << (Step() ? static_cast<int>(*Step()) : -1)
+            << " after a kill at " << guideIndex(seen) << "; open:" << open;
         EXPECT_EQ(BuildGameLogic::Instance().GetInBusinessFloorCount(), 1);
     }
 }

@@ -331,15 +331,18 @@ protected:
 
 TEST_F(GameServerStateFileTest, TheStateFileIsWrittenOnlyAfterAChange) {
     const auto file = dir_ / "state.json";
+    server_.Flush();
     ino_t start = Inode(file);
     ASSERT_NE(start, 0u);
     for (int i = 0; i < 3; ++i)
         ASSERT_EQ(Post("/zuv/building/common/index", std::nullopt).body["error_code"], 0);
     ASSERT_EQ(Post("/zuv/common/v1/config", ConfigReq().dump()).body["error_code"], 0);
+    server_.Flush();
     EXPECT_EQ(Inode(file), start) << "reads leave the file alone";
 
     Reply r = Post("/selvarn/center/feedback/commit", R"({"content":"好玩","phone_num":""})");
     ASSERT_EQ(r.body["error_code"], 0) << r.body.dump();
+    server_.Flush();
     EXPECT_NE(Inode(file), start);
     EXPECT_NE(engine::File::ReadText(file)->find("好玩"), std::string::npos);
 }
