@@ -220,8 +220,8 @@ sqlite3* OpenAndLoad(const std::filesystem::path& path, std::map<std::string, Va
             }
             if (result != "ok") throw DbError{SQLITE_CORRUPT, "integrity check: " + result};
         }
-        // The value column has no declared type, so each value keeps the type it was stored with.
         CheckNotForeign(db);
+        // The value column has no declared type, so each value keeps the type it was stored with.
         Exec(db, "CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID");
         CheckSchema(db);
         Statement select(db, "SELECT key, value FROM settings");

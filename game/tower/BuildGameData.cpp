@@ -68,7 +68,7 @@ void AppendJsonString(std::string& out, std::string_view value) {
     out += Json(std::string(value)).dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
-bool ReadFloor(const Json& item, FloorData& f, std::string& error) {
+bool ReadFloor(const Json& item, FloorData& f, std::string& error, std::vector<std::string>& lost) {
     if (!item.is_object()) {
         error = "a floor is not an object";
         return false;
@@ -94,11 +94,18 @@ bool ReadFloor(const Json& item, FloorData& f, std::string& error) {
                 item.dump(-1, ' ', false, Json::error_handler_t::replace);
         return false;
     }
-    // The optional values fall back to their defaults, like a missing one.
+    // An unreadable optional value falls back to its default, like a missing one, and is noted.
     auto bonusValue = engine::Format::ParseDouble(BuildGameData::TryGetValue(item, "additionPercent", "0"));
-    if (!bonusValue || std::fabs(*bonusValue) > std::numeric_limits<float>::max()) bonusValue = 0;
+    if (!bonusValue || std::fabs(*bonusValue) > std::numeric_limits<float>::max()) {
+        lost.push_back("floor " + std::to_string(*indexValue) +
+                       " has an unreadable \"additionPercent\"; 0 is used");
+        bonusValue = 0;
+    }
     auto levelValue = engine::Format::ParseInt(BuildGameData::TryGetValue(item, "level", "1"));
-    if (!levelValue || *levelValue < 0 || *levelValue > std::numeric_limits<int>::max()) levelValue = 1;
+    if (!levelValue || *levelValue < 0 || *levelValue > std::numeric_limits<int>::max()) {
+        lost.push_back("floor " + std::to_string(*indexValue) + " has an unreadable \"level\"; 1 is used");
+        levelValue = 1;
+    }
     if (*statusValue < 0 || *statusValue > static_cast<int>(BuildingStatus::Wait)) {
         error = "a floor has the unknown status " + std::to_string(*statusValue);
         return false;
@@ -245,7 +252,7 @@ bool BuildGameData::FromJson(std::string_view text, std::string& error, std::vec
     for (const Json& item : *floorList) {
         auto f = std::make_shared<FloorData>();
         std::string why;
-        if (ReadFloor(item, *f, why))
+        if (ReadFloor(item, *f, why, dropped))
             floors.push_back(std::move(f));
         else
             dropped.push_back(why);
