@@ -122,6 +122,7 @@ void ItemSlotMoveHandler::Merge(MergeItemUI* target, ItemSlotUI* source, ItemSlo
     logic.OnMergeMaxCashProfit(targetId);
     board->DeleteItem(from);
     board->DeleteItem(to);
+    logic.SaveGame(true);
     events.DispatchEvent(BuildGameDefine::EVENT_BOARD_WORKER_CHANGE, nullptr);
 }
 

@@ -299,6 +299,8 @@ bool MergeGame::MergeLevelUp(int fromItemIdx, int toItemIdx, bool doubleLevelUp)
     Owner()->SetActive(true);
     if (doubleLevelUp) logic.DoDoubleLevelUp(b, toItemIdx, view);
     lastMergeTime = engine::Clock::LocalNow();
+    // Stored with what the merge counts (tasks, energy, the guide's step) in this frame.
+    logic.SaveGame(true);
     MergeNeighbours::MergeWorkerRecorded(level);
     MergeNeighbours::RedPacketEnergy(1);
     EnergyEventArgs energy;

@@ -77,8 +77,8 @@ struct RecordedRequest {
 // {"error_code", "msg", "result_message", "time_unix", "data"}; a request needs the cookie "auth_token" of
 // a known account. Routes come from InstallRoutes; a path of no route answers error 1004 (HTTP 404), a
 // known path with another method error 1003 (HTTP 405), a bad body error 1002, an unknown token 1001.
-// State lives per account in memory, optionally persisted to a JSON file after every change. All methods
-// are thread-safe.
+// State lives per account in memory, optionally persisted to a JSON file after every change (a request
+// that changes nothing writes nothing). All methods are thread-safe.
 class GameServer {
 public:
     GameServer();
@@ -108,10 +108,12 @@ public:
     bool UpdateAccountState(const std::string& token,
                             const std::function<void(nlohmann::ordered_json&)>& change);
 
-    // Keeps every account in `file` (written atomically after each change; loaded now when it exists).
+    // Keeps every account in `file` (loaded now when it exists; written atomically by a thread of its own
+    // after each change, so no request waits for the disk; Stop and the destructor write what is left).
     // Throws std::runtime_error naming the file when it is unreadable or malformed; the file is left alone.
     void SetPersistenceFile(const std::filesystem::path& file);
-    void Save() const;
+    void Save() const;   // writes the file now and returns once it is on disk
+    void Flush() const;  // returns once every change so far is on disk
 
     // The privacy-policy page the common configuration reports (default: this server's page, version 4).
     void SetPolicy(std::string url, int32_t version);

@@ -53,6 +53,7 @@ public:
         bool quietConsole = true;                  // keep the log off stderr (it is captured)
         bool android = true;                       // the simulated Android side, idle at every step
         bool localServer = false;                  // the local game server on a free port
+        std::filesystem::path dataFrom;            // when set, the data folder starts as a copy of it
     };
 
     Harness();
