@@ -19,6 +19,7 @@
 #include "engine/world/Animator.h"
 #include "engine/world/SkeletonAnimation.h"
 #include "game/GameRegistration.h"
+#include "game/cash/CashApi.h"
 #include "game/framework/EventManager.h"
 #include "game/framework/InfoView.h"
 #include "game/framework/ResManager.h"
@@ -37,14 +38,14 @@
 #include "game/merge/MergeViewsRegistration.h"
 #include "game/merge/SellButton.h"
 #include "game/merge/WorkShopManager.h"
-#include "game/platform/PlatformNeighbours.h"
+#include "game/redpacket/RedPacketApi.h"
 #include "game/tower/BuildGameLogic.h"
 #include "game/tower/MainScreenRegistration.h"
 #include "game/tower/SceneRegistration.h"
-#include "game/tower/TowerSceneNeighbours.h"
 #include "sim/android/PlatformRecord.h"
 #include "sim/android/Script.h"
 #include "tests/support/BoardSetup.h"
+#include "tests/support/GuideSwitch.h"
 #include "tests/support/Harness.h"
 
 namespace merge_views_test {
@@ -86,7 +87,7 @@ class MergeViewsFixture : public ::testing::Test {
 protected:
     void SetUp() override {
         Script::Reset();
-        harness = std::make_unique<test::Harness>();
+        harness = std::make_unique<test::Harness>(harnessOptions);
         engine::InstallModules();
         game::RegisterComponents();
         game::RegisterMergeComponents();
@@ -100,12 +101,13 @@ protected:
         game::BuildGameLogic::DestroyInstance();
         ResetDragState();
         ResetNeighbours();
+        game::RedPacketApi::ResetFlags();
+        game::CashApi::IsQueryCashTask = false;
         using V = game::MergeViewsNeighbours;
         V::RecordShopBuyWorker = [this] { ++shopBuyRecords; };
         V::RecordBuyWorker = [this] { ++buyRecords; };
         V::RecordAutoMerge = [this] { ++autoMergeRecords; };
         V::RecordDoubleIncome = [this] { ++doubleIncomeRecords; };
-        V::AddDoCashTask = [this](int type) { cashTasks.push_back(type); };
         game::MergeNeighbours::TryGetFuCat = [this](const game::BigInteger& coins, int level,
                                                     std::function<void(bool)>) {
             fuCats.push_back(coins.ToString() + "@" + std::to_string(level));
@@ -151,14 +153,7 @@ protected:
         V::RecordBuyWorker = nullptr;
         V::RecordAutoMerge = nullptr;
         V::RecordDoubleIncome = nullptr;
-        V::AddDoCashTask = nullptr;
-        V::IsGuideing = nullptr;
-        V::IsBuyWorkerStep = nullptr;
-        V::SpawnClicked = nullptr;
         game::MergeNeighbours::TryGetFuCat = nullptr;
-        game::MergeNeighbours::AddWorker = nullptr;
-        game::PlatformNeighbours::IsInGuide = nullptr;
-        game::TowerSceneNeighbours::GuideNextStep = nullptr;
     }
 
     static void Stretch(engine::SceneObject* o) {
@@ -267,6 +262,7 @@ protected:
     // A point over nothing that takes pointer events.
     static engine::Vector2 Nowhere() { return {540, 1700}; }
 
+    test::Harness::Options harnessOptions;  // set before SetUp
     std::unique_ptr<test::Harness> harness;
     engine::SceneObject* canvas = nullptr;
     engine::SceneObject* gameLayer = nullptr;
@@ -278,7 +274,6 @@ protected:
     int buyRecords = 0;
     int autoMergeRecords = 0;
     int doubleIncomeRecords = 0;
-    std::vector<int> cashTasks;
     std::vector<std::string> fuCats;
 };
 

@@ -80,7 +80,6 @@ protected:
         BuildGameLogic::DestroyInstance();
         game::MergeGameLogic::DestroyInstance();
         game::WorkShopManager::DestroyInstance();
-        game::TowerNeighbours::IsInGuide = nullptr;
         game::MergeNeighbours::TryGetFuCat = nullptr;
         game::StartupNeighbours::Clear();
         game::RouteHelper::GetInstance().isProcessingPush = false;

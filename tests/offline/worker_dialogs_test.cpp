@@ -13,6 +13,7 @@
 #include "game/merge/MergeItemSData.h"
 #include "game/redpacket/RedPacketController.h"
 #include "tests/offline/OfflineFixture.h"
+#include "tests/support/GuideSwitch.h"
 
 namespace offline_test {
 namespace {
@@ -130,8 +131,7 @@ TEST_F(WorkerDialogsTest, ClosingHandsTheLevelToTheProfitCatTheGuideOrTheRedPack
         fuCats.emplace_back(coins, level);
         EXPECT_FALSE(cb) << "no result callback";
     };
-    bool inGuide = false;
-    game::TowerNeighbours::IsInGuide = [&] { return inGuide; };
+    test::GuideSwitch inGuide;
 
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

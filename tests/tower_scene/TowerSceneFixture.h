@@ -35,6 +35,7 @@
 #include "game/tower/TowerSceneNeighbours.h"
 #include "sim/android/PlatformRecord.h"
 #include "sim/android/Script.h"
+#include "tests/support/GuideSwitch.h"
 #include "tests/support/Harness.h"
 
 namespace towertest {
@@ -54,7 +55,6 @@ protected:
         engine::InstallModules();
         game::RegisterComponents();
         game::RegisterTowerSceneComponents();
-        game::TowerNeighbours::IsInGuide = [this] { return inGuide; };
         game::TowerSceneNeighbours::RecordSendWorker = [this] { ++sendWorkerRecords; };
         BuildGameLogic::Instance().LoadGame();
     }
@@ -69,7 +69,6 @@ protected:
         BuildGameLogic::DestroyInstance();
         game::MergeGameLogic::DestroyInstance();
         game::WorkShopManager::DestroyInstance();
-        game::TowerNeighbours::IsInGuide = nullptr;
         game::TowerSceneNeighbours::RecordSendWorker = nullptr;
         game::TowerSceneNeighbours::NeedCreateCardBubble = nullptr;
         game::StartupNeighbours::Clear();
@@ -163,7 +162,7 @@ protected:
 
     Reset reset_;
     test::Harness h;
-    bool inGuide = false;
+    test::GuideSwitch inGuide;
     int sendWorkerRecords = 0;
 };
 

@@ -44,8 +44,6 @@ TEST_F(SceneObjectsTest, ListenersOfDestroyedSceneObjectsAreRemoved) {
     EXPECT_EQ(events.ListenerCount(BuildGameDefine::EVENT_BUILDGAME_Floor_DONE), 0u);
     EXPECT_EQ(events.ListenerCount(BuildGameDefine::EVENT_BUILDGAME_WORKER_CHANGED), 0u);
     EXPECT_EQ(events.ListenerCount(BuildGameDefine::EVEENT_APP_START), appStart);
-    EXPECT_FALSE(game::TowerNeighbours::SetupBuilding);
-    EXPECT_FALSE(game::MergeNeighbours::AddWorker);
     game::FloorDoneEventArgs args;
     args.s = Model().Stroreys()[0];
     EXPECT_NO_THROW(events.DispatchEvent(BuildGameDefine::EVENT_BUILDGAME_Floor_DONE, nullptr, &args));
