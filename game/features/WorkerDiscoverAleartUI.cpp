@@ -25,7 +25,6 @@
 #include "game/redpacket/RedPacketController.h"
 #include "game/tower/BuildGameDefine.h"
 #include "game/tower/GameManager.h"
-#include "game/tower/TowerNeighbours.h"
 
 namespace game {
 
@@ -107,7 +106,7 @@ void WorkerDiscoverCommon::HandOnLevel(int level, bool plainDialog) {
                                                         nullptr);
         return;
     }
-    if (plainDialog && TowerNeighbours::InGuide() && ABHelper::IsNewGuideStep()) {
+    if (plainDialog && GuideManager::InGuide() && ABHelper::IsNewGuideStep()) {
         if (GuideManager* guide = GuideManager::Instance()) guide->LevelUpClick();
         return;
     }

@@ -31,7 +31,6 @@
 #include "game/redpacket/RedCashValueManager.h"
 #include "game/redpacket/RedPacketActivityRegistration.h"
 #include "game/redpacket/RedPacketDialogsRegistration.h"
-#include "game/redpacket/RedPacketRegistration.h"
 #include "game/tower/BuildGameLogic.h"
 #include "game/tower/BuildGameTouchHandler.h"
 #include "game/tower/DataSourceLoader.h"

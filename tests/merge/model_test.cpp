@@ -84,7 +84,8 @@ TEST_F(ModelTest, ReaderIsLenientAboutStringsNumbersAndMissingType) {
         bool onStation;
     };
     const std::vector<Case> cases = {
-        {"strings", R"({"ID":"10003","type":0,"OnStation":"False"})", 10003, MergeItemType::TYPE_WOKRER, false},
+        {"strings", R"({"ID":"10003","type":0,"OnStation":"False"})", 10003, MergeItemType::TYPE_WOKRER,
+         false},
         {"numbers", R"({"ID":10003,"type":"0","OnStation":"True"})", 10003, MergeItemType::TYPE_WOKRER, true},
         {"no type", R"({"ID":"10004","OnStation":"true"})", 10004, MergeItemType::TYPE_WOKRER, true},
         {"null type", R"({"ID":"10004","type":null,"OnStation":"FALSE"})", 10004, MergeItemType::TYPE_WOKRER,
@@ -110,9 +111,9 @@ TEST_F(ModelTest, ReaderIsLenientAboutStringsNumbersAndMissingType) {
 TEST_F(ModelTest, LoadDropsRedEnvelopesAndUnknownItemsAndMarksTheBoard) {
     engine::Settings::SetString(
         MergeGameConstants::MERGE_GAME_DATA,
-        Board({R"({"ID":"10002","type":0,"OnStation":"False"})", R"({"ID":"-1","type":2,"OnStation":"False"})",
-               R"({"ID":"777","type":0,"OnStation":"False"})", R"({"ID":"5","type":1,"OnStation":"False"})",
-               R"({"ID":"1","type":1,"OnStation":"False"})"}));
+        Board({R"({"ID":"10002","type":0,"OnStation":"False"})",
+               R"({"ID":"-1","type":2,"OnStation":"False"})", R"({"ID":"777","type":0,"OnStation":"False"})",
+               R"({"ID":"5","type":1,"OnStation":"False"})", R"({"ID":"1","type":1,"OnStation":"False"})"}));
     auto& m = logic();
     EXPECT_EQ(LevelAt(0), 2);
     for (int i : {1, 2, 3}) {
@@ -258,7 +259,6 @@ TEST_F(ModelTest, DiscoverLevelOnlyRisesAndQueuesTheProfitCatTaskOnce) {
     EXPECT_EQ(m.DiscoverLevel(), 4);
     EXPECT_TRUE(m.shouldSave);
     EXPECT_EQ(CashProfitTasks(), std::vector<std::string>{"cat_new_worker"});
-    EXPECT_EQ(game::PlatformNeighbours::Discovered(), 4);
 }
 
 TEST_F(ModelTest, UpgradeRaisesOneLevelUntilTheTop) {

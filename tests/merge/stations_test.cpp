@@ -24,34 +24,28 @@ protected:
         }
         return tower;
     }
-    struct Sent {
-        int workerIdx, station, type;
-        bool operator==(const Sent&) const = default;
-    };
-    void RecordSends() {
-        game::MergeNeighbours::AddWorker = [this](int w, int s, int t) { sent.push_back({w, s, t}); };
-    }
-    std::vector<Sent> sent;
+    static std::vector<int>& Stations() { return game::BuildGameLogic::Instance().data->workers; }
 };
 
+// Without a tower scene the tower model takes the worker onto the tapped station.
 TEST_F(StationsTest, TappedStationGetsTheBestFreeWorkerLowestIndexFirst) {
     TowerBuilding(8);  // worker level 5
-    RecordSends();
     Place(0, 4);
     Place(1, 7, true);  // on a station: never sent
     Place(2, 6);
     Place(5, 6);
     logic().TryFloorAddWorker(1);
-    ASSERT_EQ(sent.size(), 1u);
-    EXPECT_EQ(sent[0], (Sent{2, 1, game::MergeNeighbours::AddWorkerClick}));
+    EXPECT_EQ(Stations()[1], Id(6));
+    EXPECT_EQ(logic().GetItem(2), nullptr);
+    EXPECT_NE(logic().GetItem(5), nullptr);
+    EXPECT_NE(logic().GetItem(1), nullptr);
 }
 
 TEST_F(StationsTest, TappedStationWithoutAWorkerOfTheLevelToasts) {
     TowerBuilding(8);
-    RecordSends();
     Place(0, 4);
     logic().TryFloorAddWorker(0);
-    EXPECT_TRUE(sent.empty());
+    EXPECT_EQ(game::BuildGameLogic::Instance().GetCurrentWorkerCount(), 0);
     EXPECT_EQ(LastToast(), "需要5级及以上的工人才能施工哦");
 }
 
@@ -91,15 +85,12 @@ TEST_F(StationsTest, NewConstructionSendsTheBestWorkersWhileStationsAreFree) {
     EXPECT_EQ(logic().CurrentWorkerCount(), 3);
 }
 
-TEST_F(StationsTest, AutoFillAsksTheTowerSceneForItsFirstFreeStation) {
+TEST_F(StationsTest, AutoFillPutsTheBestWorkersOnTheFirstFreeStations) {
     TowerBuilding(1);
-    RecordSends();
     Place(0, 1);
     Place(1, 2);
     logic().TryAutoFloorAddWorker();
-    // The recorder takes nobody, so the free station stays free and both are asked for.
-    EXPECT_EQ(sent, (std::vector<Sent>{{1, -1, game::MergeNeighbours::AddWorkerAuto},
-                                       {0, -1, game::MergeNeighbours::AddWorkerAuto}}));
+    EXPECT_EQ(Stations(), (std::vector<int>{Id(2), Id(1), -1}));
 }
 
 TEST_F(StationsTest, TopLevelMergeCreditsTheBasePriceWhenTheDrawFails) {

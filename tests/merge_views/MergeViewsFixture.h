@@ -25,6 +25,7 @@
 #include "game/framework/ParamMap.h"
 #include "game/framework/UIWindow.h"
 #include "game/tower/CurrencyManager.h"
+#include "game/cash/CashApi.h"
 #include "game/framework/EventManager.h"
 #include "game/framework/InfoView.h"
 #include "game/framework/ResManager.h"
@@ -43,14 +44,14 @@
 #include "game/merge/MergeViewsRegistration.h"
 #include "game/merge/SellButton.h"
 #include "game/merge/WorkShopManager.h"
-#include "game/platform/PlatformNeighbours.h"
+#include "game/redpacket/RedPacketApi.h"
 #include "game/tower/BuildGameLogic.h"
 #include "game/tower/MainScreenRegistration.h"
 #include "game/tower/SceneRegistration.h"
-#include "game/tower/TowerSceneNeighbours.h"
 #include "sim/android/PlatformRecord.h"
 #include "sim/android/Script.h"
 #include "tests/support/BoardSetup.h"
+#include "tests/support/GuideSwitch.h"
 #include "tests/support/Harness.h"
 
 namespace merge_views_test {
@@ -92,7 +93,7 @@ class MergeViewsFixture : public ::testing::Test {
 protected:
     void SetUp() override {
         Script::Reset();
-        harness = std::make_unique<test::Harness>();
+        harness = std::make_unique<test::Harness>(harnessOptions);
         engine::InstallModules();
         game::RegisterComponents();
         game::RegisterMergeComponents();
@@ -106,12 +107,13 @@ protected:
         game::BuildGameLogic::DestroyInstance();
         ResetDragState();
         ResetNeighbours();
+        game::RedPacketApi::ResetFlags();
+        game::CashApi::IsQueryCashTask = false;
         using V = game::MergeViewsNeighbours;
         V::RecordShopBuyWorker = [this] { ++shopBuyRecords; };
         V::RecordBuyWorker = [this] { ++buyRecords; };
         V::RecordAutoMerge = [this] { ++autoMergeRecords; };
         V::RecordDoubleIncome = [this] { ++doubleIncomeRecords; };
-        V::AddDoCashTask = [this](int type) { cashTasks.push_back(type); };
         if (!game::StaticDataManager::Instance().HasTable("I18N"))
             game::ResManager::Instance().LoadI18NTable();
         game::BuildGameLogic::Instance().LoadGame();
@@ -153,15 +155,8 @@ protected:
         V::RecordBuyWorker = nullptr;
         V::RecordAutoMerge = nullptr;
         V::RecordDoubleIncome = nullptr;
-        V::AddDoCashTask = nullptr;
-        V::IsGuideing = nullptr;
-        V::IsBuyWorkerStep = nullptr;
-        V::SpawnClicked = nullptr;
         game::CashProfitController::DestroyInstance();
         game::CashProfitApi::Reset();
-        game::MergeNeighbours::AddWorker = nullptr;
-        game::PlatformNeighbours::IsInGuide = nullptr;
-        game::TowerSceneNeighbours::GuideNextStep = nullptr;
     }
 
     static void Stretch(engine::SceneObject* o) {
@@ -270,6 +265,7 @@ protected:
     // A point over nothing that takes pointer events.
     static engine::Vector2 Nowhere() { return {540, 1700}; }
 
+    test::Harness::Options harnessOptions;  // set before SetUp
     std::unique_ptr<test::Harness> harness;
     engine::SceneObject* canvas = nullptr;
     engine::SceneObject* gameLayer = nullptr;
@@ -281,7 +277,6 @@ protected:
     int buyRecords = 0;
     int autoMergeRecords = 0;
     int doubleIncomeRecords = 0;
-    std::vector<int> cashTasks;
     // The merge-result dialog's parameters ("level", "coinsText", ...) once the fu-cat draw in flight is
     // answered (no server answers here: the draw fails and pays coins); empty when no dialog opened.
     game::ParamMap FuCatResult() {

@@ -5,7 +5,11 @@
 #include "game/merge/AutoMerge.h"
 #include "game/merge/MergeGameEventDefine.h"
 #include "game/merge/OnBoardRedEvelope.h"
+#include "game/redpacket/CommonInfo.h"
+#include "game/redpacket/RedPacketController.h"
 #include "game/tower/BuildGameDefine.h"
+#include "sim/server/CashRoutes.h"
+#include "sim/server/GameServer.h"
 #include "tests/merge_views/MergeViewsFixture.h"
 
 namespace merge_views_test {
@@ -74,7 +78,19 @@ TEST_F(DragTest, PressAndReleaseLiftsTheWorkerAndFliesItHome) {
     EXPECT_EQ(LevelAt(0), 3);
 }
 
-TEST_F(DragTest, DropOnAnEqualWorkerMerges) {
+// With the local game server, which takes the cash task a merge reports.
+class DragServerTest : public DragTest {
+protected:
+    DragServerTest() { harnessOptions.localServer = true; }
+    int CashTaskReports(const std::string& task) const {
+        int n = 0;
+        for (const auto& r : harness->Server()->Requests())
+            n += r.path == sim::server::kCashTaskPath && r.body.find(task) != std::string::npos;
+        return n;
+    }
+};
+
+TEST_F(DragServerTest, DropOnAnEqualWorkerMerges) {
     sim::android::Script::Set("ab", {{"worker_discover_cash_profit", "0"}});  // no fu-cat draw at level 4
     Place(0, 3);
     Place(5, 3);
@@ -84,7 +100,8 @@ TEST_F(DragTest, DropOnAnEqualWorkerMerges) {
     EXPECT_EQ(LevelAt(5), 4);
     EXPECT_EQ(merged_, (std::vector<std::string>{"0>5"}));
     EXPECT_EQ(Usage("Homepage_Merge_Click"), (std::vector<std::vector<std::string>>{{"highlevel=4"}}));
-    EXPECT_EQ(cashTasks, (std::vector<int>{game::MergeViewsNeighbours::CashTaskCompoundWorker}));
+    for (int i = 0; i < 100 && CashTaskReports("compound_worker") == 0; ++i) harness->Step(0.05);
+    EXPECT_EQ(CashTaskReports("compound_worker"), 1);
     EXPECT_FALSE(board->Moving);
     EXPECT_EQ(View(0), nullptr);
     ASSERT_TRUE(View(5));
@@ -320,12 +337,13 @@ TEST_F(DragTest, TapOpensABoxWithoutADrag) {
 
 TEST_F(DragTest, TapOpensTheRedEnvelope) {
     logic().SetItem(3, logic().NewItem(MergeItemType::TYPE_RED, -1));
-    int dialogs = 0;
-    game::MergeNeighbours::TryShowRainRedPacketDialog = [&] { ++dialogs; };
+    game::CommonInfo info;  // a rain packet can be claimed
+    info.gift_rain.emplace();
+    info.gift_rain->total_max_num = 10;
+    game::RedPacketController::GetInstance().SetCommonInfo(info);
     StartBoard();
     TapSlot(3);
-    game::MergeNeighbours::TryShowRainRedPacketDialog = nullptr;
-    EXPECT_EQ(dialogs, 1);
+    EXPECT_TRUE(game::UIManager::GetInstance().IsWindowShowing(game::BuildGameDefine::DIALOG_RED_PACKET_NEW));
     EXPECT_EQ(logic().GetItem(3), nullptr);
     EXPECT_TRUE(events_.empty());
 }

@@ -81,7 +81,6 @@ protected:
         BuildGameLogic::DestroyInstance();
         game::MergeGameLogic::DestroyInstance();
         game::WorkShopManager::DestroyInstance();
-        game::TowerNeighbours::IsInGuide = nullptr;
         game::CashProfitController::DestroyInstance();
         game::CashProfitApi::Reset();
         game::StartupNeighbours::Clear();

@@ -17,6 +17,7 @@
 #include "game/merge/MergeItemSData.h"
 #include "game/redpacket/RedPacketController.h"
 #include "tests/offline/OfflineFixture.h"
+#include "tests/support/GuideSwitch.h"
 
 namespace offline_test {
 namespace {
@@ -128,8 +129,7 @@ TEST_F(WorkerDialogsTest, ClosingHandsTheLevelToTheProfitCatTheGuideOrTheRedPack
     StartGame();
     OpenGradePackets({4, 5});
     StandIn* redPacket = PutStandIn(game::BuildGameDefine::DIALOG_RED_PACKET_NEW);
-    bool inGuide = false;
-    game::TowerNeighbours::IsInGuide = [&] { return inGuide; };
+    test::GuideSwitch inGuide;
 
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

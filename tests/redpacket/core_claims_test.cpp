@@ -223,13 +223,14 @@ TEST_F(ClaimTest, ADroppedClaimTellsItsCaller) {
     EXPECT_EQ(Requests(sim::server::kCountdownPath), 1u);
     EXPECT_EQ(Requests(sim::server::kBubblePath), 1u);
 
-    // The board's free-box entry turns a drop into a failed result at once.
+    // A second free-box claim while one is in flight is dropped and never answered.
     std::vector<bool> results;
-    game::MergeNeighbours::ClaimFreeBoxRedPacket([&](bool ok) { results.push_back(ok); });
-    game::MergeNeighbours::ClaimFreeBoxRedPacket([&](bool ok) { results.push_back(ok); });
-    EXPECT_EQ(results, std::vector<bool>{false});
-    ASSERT_TRUE(RunUntil([&] { return results.size() == 2; }));
-    EXPECT_EQ(results, (std::vector<bool>{false, true}));
+    auto record = [&](bool ok, std::optional<game::GotRedPacketFreeBoxResp>) { results.push_back(ok); };
+    EXPECT_TRUE(RedPacketApi::GotRedPacketFreeBox(record));
+    EXPECT_FALSE(RedPacketApi::GotRedPacketFreeBox(record));
+    ASSERT_TRUE(RunUntil([&] { return !results.empty(); }));
+    harness->Frames(5);
+    EXPECT_EQ(results, std::vector<bool>{true});
 }
 
 // A success answer without data, and a refusal: failures that change nothing and free the flag.

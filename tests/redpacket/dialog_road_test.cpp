@@ -1,5 +1,6 @@
 // The red-packet dialogs' road against the local server: open, (ad), claim, amount, close, event.
 
+#include "game/platform/RouteHelper.h"
 #include "game/redpacket/ActivityManager.h"
 #include "game/tower/StartupNeighbours.h"
 #include "tests/redpacket/dialog_fixture.h"
@@ -216,10 +217,8 @@ TEST_F(DialogTest, APaidCountdownStartsTheNextWaitBeforeTheDialogCloses) {
 // packets give the offline earnings opened from a push message their turn.
 TEST_F(DialogTest, ClosingMovesTheFloorCloudAndHandsOnToTheOfflineDialog) {
     int cloudMoves = 0;
-    int offlineTurns = 0;
     game::EventManager::Instance().AddEventListener(game::BuildGameDefine::EVENT_BUILDGAME_FLOOR_CLOUD_MOVE,
                                                     [&] { ++cloudMoves; });
-    game::StartupNeighbours::ContinueTryShowByOutsideNotify = [&] { ++offlineTurns; };
     struct Case {
         Type type;
         bool older;
@@ -233,15 +232,16 @@ TEST_F(DialogTest, ClosingMovesTheFloorCloudAndHandsOnToTheOfflineDialog) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.type));
-        cloudMoves = offlineTurns = 0;
+        cloudMoves = 0;
+        game::RouteHelper::GetInstance().isProcessingPush = true;  // the offline dialog's turn is used up
         RedPacketDialogBase* d =
             c.older ? static_cast<RedPacketDialogBase*>(Open<game::RedPacketDialog>(c.type, 4))
                     : Open(c.type, 4);
         d->OnBtnCloseClick();
         EXPECT_EQ(cloudMoves, c.cloud);
-        EXPECT_EQ(offlineTurns, c.offline);
+        EXPECT_EQ(!game::RouteHelper::GetInstance().isProcessingPush, c.offline == 1);
     }
-    game::StartupNeighbours::ContinueTryShowByOutsideNotify = nullptr;
+    game::RouteHelper::GetInstance().isProcessingPush = false;
     EXPECT_TRUE(events.empty());
 }
 
