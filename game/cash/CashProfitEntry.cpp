@@ -1,3 +1,4 @@
+#include "game/features/GuideManager.h"
 #include "game/cash/CashProfitEntry.h"
 
 #include "engine/core/Random.h"
@@ -59,7 +60,7 @@ void CashProfitEntry::UpdateAmountUI() {
 }
 
 void CashProfitEntry::OnBtnEntryClick() {
-    if (TowerNeighbours::InGuide()) return;
+    if (GuideManager::InGuide()) return;
     CashProfitController::GetInstance().ShowCashProfitMainPage("entry");
     Usager::Record("MoneyBuild_Enter_Click", {KeyValuePairExt::Paired("source", "entry")});
 }

@@ -1,3 +1,4 @@
+#include "game/features/GuideManager.h"
 #include "game/cash/CashProfitLimitEntry.h"
 
 #include <cmath>
@@ -130,7 +131,7 @@ void CashProfitLimitEntry::RefreshEntry(int level) {
 }
 
 void CashProfitLimitEntry::OnBtnEntryClick() {
-    if (TowerNeighbours::InGuide() || !nextLevelAward || currentLevel <= 0) return;
+    if (GuideManager::InGuide() || !nextLevelAward || currentLevel <= 0) return;
     CashProfitController& controller = CashProfitController::GetInstance();
     const std::string levelText = std::to_string(nextLevelAward->level);
     switch (nextLevelAward->GetState(currentLevel)) {

@@ -112,7 +112,7 @@ void WorkerDiscoverCommon::HandOnLevel(int level, bool plainDialog) {
     }
     // Without a packet to open, the guide's merge step goes on as after a restart.
     RedPacketController::GetInstance().TryShowGradeRedPacketDialog(level, [] {
-        if (GuideManager* guide = GuideManager::Instance(); guide && TowerNeighbours::InGuide())
+        if (GuideManager* guide = GuideManager::Instance(); guide && GuideManager::InGuide())
             guide->LevelUpClick();
     });
 }
