@@ -550,13 +550,13 @@ int Settings::GetInt(std::string_view key, int def) {
     return Read<int>(key).value_or(def);
 }
 void Settings::SetInt(std::string_view key, int v) {
-    Change(key, Value(v));
+    Change(key, std::optional<Value>(std::in_place, std::in_place_type<int>, v));
 }
 float Settings::GetFloat(std::string_view key, float def) {
     return Read<float>(key).value_or(def);
 }
 void Settings::SetFloat(std::string_view key, float v) {
-    Change(key, Value(v));
+    Change(key, std::optional<Value>(std::in_place, std::in_place_type<float>, v));
 }
 std::string Settings::GetString(std::string_view key, std::string def) {
     auto v = Read<std::string>(key);

@@ -139,6 +139,7 @@ struct GameServer::Impl {
     std::unique_ptr<httplib::Server> http;
     std::thread listener;
     int port = 0;
+    std::chrono::seconds readTimeout{2};
 
     RouteTable routes;
     std::map<std::string, Account> accounts;  // by token digest
@@ -489,7 +490,7 @@ int GameServer::Start(int port) {
     // workers that a few dozen such connections leave others free.
     http->set_keep_alive_max_count(1);
     http->set_payload_max_length(1 << 20);
-    http->set_read_timeout(2, 0);
+    http->set_read_timeout(d.readTimeout);
     http->new_task_queue = [] { return new httplib::ThreadPool(kWorkers); };
     http->set_write_timeout(5, 0);
 
@@ -609,6 +610,11 @@ void GameServer::Save() const {
 
 void GameServer::Flush() const {
     impl_->WaitWritten();
+}
+
+void GameServer::SetReadTimeout(std::chrono::seconds timeout) {
+    std::lock_guard lock(impl_->mutex);
+    impl_->readTimeout = timeout;
 }
 
 void GameServer::SetPolicy(std::string url, int32_t version) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -94,6 +95,9 @@ public:
     bool IsRunning() const;
     int Port() const;
     std::string BaseUrl() const;  // "http://127.0.0.1:<port>"
+
+    // How long a connection may take to send its request (default 2 s); set before Start.
+    void SetReadTimeout(std::chrono::seconds timeout);
 
     // Routes: the full table by default; tests may add or replace routes before Start.
     RouteTable& Routes();

@@ -65,8 +65,10 @@ protected:
         options.localServer = true;
         h = std::make_unique<test::Harness>(options);
         engine::Settings::SetInt("IsGuideFinishKey", 1);
-        Script::Set("ab", {{"cash_profit_ad", "0"}});  // the dialogs without their native ad
+        ScriptSwitches();
     }
+    // The dialogs without their native ad; the entry on the main screen, not the bottom bar.
+    static void ScriptSwitches() { Script::Set("ab", {{"cash_profit_ad", "0"}, {"share_location", "0"}}); }
     ~CashProfitTest() override {
         if (HasFailure())
             for (const std::string& line : h->Logs().Errors()) std::cout << "  log: " << line << "\n";
@@ -89,6 +91,7 @@ protected:
         ResetAll();
         engine::InstallModules();
         game::RegisterComponents();
+        ScriptSwitches();
         Boot();
     }
 

@@ -398,6 +398,8 @@ TEST_F(PlayThroughTest, AKillRightAfterAHireAMergeOrAGuideStepLeavesAStoreTheGui
             "Canvas/DialogRoot/RedPacketDialog/DetailContainer/VideoContainer/BtnVideo",
             "Canvas/DialogRoot/RedPacketDialog/DetailContainer/NoVideoContainer/BtnGot",
             "Canvas/DialogRoot/BuildGameResultDialog/Panel/BtnComfirm",
+            // A tap on the floor as it opens for business offers its level-up.
+            "Canvas/DialogRoot/FloorLevelUpAlertUI/Panel/CloseBtn",
         };
         for (int turn = 0; turn < 60 && Guide().isInGuide; ++turn) {
             h->Step(0.5);

@@ -166,7 +166,9 @@ TEST_F(BuildDialogsTest, ADoubleConfirmBuildsAndPaysOnce) {
         Model().data->Floors.clear();
         game::BuildGameSelectionDialog* dialog = OpenSelection();
         ASSERT_NE(dialog, nullptr);
-        if (c.floorAlreadyBuilding) ASSERT_TRUE(Model().NewFloor(a->id));
+        if (c.floorAlreadyBuilding) {
+            ASSERT_TRUE(Model().NewFloor(a->id));
+        }
         game::BigInteger start = dialog->spend * game::BigInteger(2);
         Model().currency.coins = start;
         Tap("SelectionB");

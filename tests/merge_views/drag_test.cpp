@@ -2,6 +2,7 @@
 
 #include "engine/input/Input.h"
 #include "engine/scene/Template.h"
+#include "engine/net/WebRequest.h"
 #include "game/merge/AutoMerge.h"
 #include "game/merge/MergeGameEventDefine.h"
 #include "game/merge/OnBoardRedEvelope.h"
@@ -107,9 +108,17 @@ TEST_F(DragServerTest, DropOnAnEqualWorkerMerges) {
     ASSERT_TRUE(View(5));
     EXPECT_EQ(View(5)->data, logic().GetItem(5));
     EXPECT_EQ(Slot(0)->Owner()->Tag(), "Untagged");
-    // The board takes the next press at once (once the new level's dialog is closed).
+    // The board takes the next press at once (once the new level's dialog and the level red packet it
+    // leads to are closed).
     game::UIManager::GetInstance().CloseDialog("ALertUI/WorkerDiscoverAlertUI");
     game::UIManager::GetInstance().CloseDialog("ALertUI/WorkerDiscoverAlertUIAd");
+    auto& ui = game::UIManager::GetInstance();
+    for (int i = 0; i < 200 && !ui.IsWindowShowing(BuildGameDefine::DIALOG_RED_PACKET_NEW); ++i) {
+        harness->Step(0.05);
+        engine::WebRequest::WaitForTransfers(1);
+    }
+    EXPECT_TRUE(ui.IsWindowShowing(BuildGameDefine::DIALOG_RED_PACKET_NEW));
+    ui.CloseDialog(BuildGameDefine::DIALOG_RED_PACKET_NEW);
     harness->Step(0.5);
     Place(1, 4);
     board->RefreshGameboard();

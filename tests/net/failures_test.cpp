@@ -115,7 +115,9 @@ TEST_F(FailuresTest, EachFailedCallLogsItsRouteKindAndStatusOnceWithoutItsBody) 
         EXPECT_NE(lines[0].find(c.expected), std::string::npos) << lines[0];
         for (const auto& line : harness->Logs().Lines()) {
             EXPECT_EQ(line.text.find(secret), std::string::npos) << line.text;
-            if (!token.empty()) EXPECT_EQ(line.text.find(token), std::string::npos) << line.text;
+            if (!token.empty()) {
+                EXPECT_EQ(line.text.find(token), std::string::npos) << line.text;
+            }
         }
     }
     // A call that succeeds logs nothing of the kind.

@@ -348,7 +348,10 @@ TEST_F(GameServerStateFileTest, TheStateFileIsWrittenOnlyAfterAChange) {
 }
 
 TEST_F(GameServerTest, IdleConnectionsDoNotHoldUpOtherRequests) {
-    // Connections that never send a byte.
+    // Connections that never send a byte, held open longer than any load can delay the request.
+    server_.Stop();
+    server_.SetReadTimeout(std::chrono::seconds(60));
+    server_.Start();
     std::vector<int> idle;
     for (int i = 0; i < 50; ++i) {
         int fd = ::socket(AF_INET, SOCK_STREAM, 0);

@@ -175,8 +175,9 @@ TEST_F(LevelUpTest, ADoubleTapRaisesTheFloorOnceAndNeverPastTheTop) {
         (d->*c.tap)();
         h.Step(0.05);
         (d->*c.tap)();
-        if (c.tap == &FloorLevelUpDialog::OnMoneyBtnClick)
+        if (c.tap == &FloorLevelUpDialog::OnMoneyBtnClick) {
             EXPECT_EQ(Model().currency.coins, price) << "paid once";
+        }
         h.Step(3.0);  // the ad plays and closes
         EXPECT_EQ(floor->level, c.to);
         EXPECT_FALSE(Ui().IsWindowShowing(BuildGameDefine::DIALOG_FLOOR_LEVEL_UP));
