@@ -153,6 +153,12 @@ void UserPolicyAgreement::OnSystemBack() {
     Back();
 }
 
+bool UserPolicyAgreement::handleBackKey() {
+    if (_viewStack.empty() && !(alertView && alertView->ActiveSelf())) return false;
+    Back();
+    return true;
+}
+
 void UserPolicyAgreement::Close(bool) {
     Back();
 }

@@ -63,6 +63,8 @@ public:
     void Back();
     void UpdateAlertData();
 
+    // The back key steps back while a view or the alert is open (the window stays listed).
+    bool handleBackKey() override;
     void Close(bool back) override;
     void OnSystemBack() override;
     void Describe(engine::FieldVisitor& v) override;

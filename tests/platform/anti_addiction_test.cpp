@@ -87,8 +87,8 @@ protected:
         h->Frames(1);
     }
     // A new run of the program on the same data folder, as a new process starts it.
-    void RestartGame() {
-        h->Restart();
+    void RestartGame(double away) {
+        h->Restart(away);
         test::ResetGameSingletons();
         AntiAddictionHandler::DestroyInstance();
         StartGame();
@@ -127,9 +127,10 @@ TEST_F(AntiAddictionTest, AMinorsPlayTimeRulesFireWhenALongFrameStepsOverThem) {
     EXPECT_EQ(outcomes.size(), 1u);
 
     // Started again, the limit is stepped over by the next long frame.
+    AntiAddictionSim::SetPlayDurationOfDay(5350);
     Handler().monitorPlayTime(Note());
+    EXPECT_EQ(outcomes.size(), 1u);
     LongFrame(90);
-    LongFrame(200);
     EXPECT_EQ(outcomes.back(), T::BeyondPlayMaxTime);
 }
 
@@ -137,9 +138,7 @@ TEST_F(AntiAddictionTest, PlayTimeCarriesOverARestart) {
     AntiAddictionSim::SetAuthenticated(true, 17);
     AntiAddictionSim::SetPlayDurationOfDay(5000);
     h->Step(1);
-    RestartGame();
-    engine::Clock::Advance(3600 * 1000);  // an hour away does not count as play
-    h->Frames(1);
+    RestartGame(3600);  // an hour away does not count as play
     int64_t played = AntiAddictionSim::PlayDurationOfDay();
     EXPECT_GE(played, 5000);
     EXPECT_LT(played, 5060);
