@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/scene/Ref.h"
-#include "game/framework/TEventDispatcher.h"
 #include "game/framework/ParamMap.h"
+#include "game/framework/TEventDispatcher.h"
 #include "game/framework/UIWindow.h"
 
 namespace engine {

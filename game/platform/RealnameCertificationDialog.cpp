@@ -84,11 +84,13 @@ bool RealnameCertificationDialog::CheckDataOKOnInput() {
 
 bool RealnameCertificationDialog::CheckDataOK(bool showHint) {
     if (Id().empty()) {
-        if (showHint) UIManager::GetInstance().ShowToastBox(BuildGameDefine::TEXT_ID_REALNAME_CERTIFICATE_INVALID_ID);
+        if (showHint)
+            UIManager::GetInstance().ShowToastBox(BuildGameDefine::TEXT_ID_REALNAME_CERTIFICATE_INVALID_ID);
         return false;
     }
     if (Name().empty()) {
-        if (showHint) UIManager::GetInstance().ShowToastBox(BuildGameDefine::TEXT_ID_REALNAME_CERTIFICATE_INVALID_NAME);
+        if (showHint)
+            UIManager::GetInstance().ShowToastBox(BuildGameDefine::TEXT_ID_REALNAME_CERTIFICATE_INVALID_NAME);
         return false;
     }
     return true;
@@ -120,10 +122,12 @@ void RealnameCertificationDialog::BtnComfirm_OnClick() {
                         return;
                     }
                     // The dialog is gone: the player still hears the outcome.
-                    UIManager::GetInstance().ShowToastBox(isAuth ? BuildGameDefine::TEXT_ID_REALNAME_CERTIFICATE
-                                                                 : BuildGameDefine::TEXT_ID_REALNAME_CERTIFICATE_FAILED);
+                    UIManager::GetInstance().ShowToastBox(
+                        isAuth ? BuildGameDefine::TEXT_ID_REALNAME_CERTIFICATE
+                               : BuildGameDefine::TEXT_ID_REALNAME_CERTIFICATE_FAILED);
                     if (isAuth)
-                        EventManager::Instance().DispatchEvent(BuildGameDefine::EVEENT_REALNAME_CERTIFICATION_SUCC);
+                        EventManager::Instance().DispatchEvent(
+                            BuildGameDefine::EVEENT_REALNAME_CERTIFICATION_SUCC);
                 });
         } catch (const std::exception& e) {
             engine::Log::Error(std::string("RealnameCertificationDialog: ") + e.what());

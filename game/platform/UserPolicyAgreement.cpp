@@ -33,7 +33,8 @@ void SetShown(const engine::Ref<engine::SceneObject>& view, bool shown) {
 }  // namespace
 
 std::string UserPolicyAgreement::SureAlertText() {
-    return "亲~遇到问题可以找客服邮箱" + engine::Config::GetString("app.serviceEmail") + "反馈和解决哦，不要就这样放弃嘛~";
+    return "亲~遇到问题可以找客服邮箱" + engine::Config::GetString("app.serviceEmail") +
+           "反馈和解决哦，不要就这样放弃嘛~";
 }
 
 void UserPolicyAgreement::Describe(engine::FieldVisitor& v) {
@@ -90,7 +91,8 @@ void UserPolicyAgreement::OpenUserAgreement() {
 }
 
 void UserPolicyAgreement::OpenPrivacyPolicy() {
-    PolicyWebView::ShowPrivacyPolicy(_policy, CommonConfigManager::GetInstance().commonConfigWithFallback().url);
+    PolicyWebView::ShowPrivacyPolicy(_policy,
+                                     CommonConfigManager::GetInstance().commonConfigWithFallback().url);
     RecordSource(UsageConst::SETTING_PRIVACY_CLICK, "list_2");
 }
 
@@ -137,7 +139,8 @@ void UserPolicyAgreement::AlertSureButtonClick() {
 void UserPolicyAgreement::UpdateAlertData() {
     bool sure = _alertType == AlertType::SureAlert;
     if (alertText)
-        alertText->SetText(sure ? SureAlertText() : "您可以在 手机设置 - 应用管理 - Tovrina - 存储 中清除数据。");
+        alertText->SetText(sure ? SureAlertText()
+                                : "您可以在 手机设置 - 应用管理 - Tovrina - 存储 中清除数据。");
     if (rightBtnText) rightBtnText->SetText(sure ? "确认清除" : "去清除");
 }
 
@@ -186,8 +189,9 @@ void UserPolicyAgreement::OnPersonalSwitch(bool on) {
     if (on == SwitchPersonalController::PersonalIsOpen()) return;
     SwitchPersonalController::SetPersonalIsOpen(on);
     SwitchPersonalApi::SwitchPersonalStatus();
-    Usager::Record(UsageConst::ME_SETTING_ACCOUNTSECURITY_PERSONALIZED_ONOFF,
-                   {KeyValuePairExt::Paired("onOff", SwitchPersonalController::PersonalIsOpen() ? "on" : "off")});
+    Usager::Record(
+        UsageConst::ME_SETTING_ACCOUNTSECURITY_PERSONALIZED_ONOFF,
+        {KeyValuePairExt::Paired("onOff", SwitchPersonalController::PersonalIsOpen() ? "on" : "off")});
 }
 
 }  // namespace game

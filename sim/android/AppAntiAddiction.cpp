@@ -32,9 +32,9 @@ struct Data {
     bool authenticated = false;
     int age = 0;
     int mode = 0;
-    int64_t playDay = 0;       // local day (days since 1970-01-01) of playSeconds
-    int64_t playSeconds = 0;   // counted up to markUnix
-    int64_t markUnix = 0;      // wall clock of the last count
+    int64_t playDay = 0;      // local day (days since 1970-01-01) of playSeconds
+    int64_t playSeconds = 0;  // counted up to markUnix
+    int64_t markUnix = 0;     // wall clock of the last count
     std::optional<int64_t> trialTime;
     int authenticateCount = 0;
 };
@@ -75,8 +75,10 @@ std::filesystem::path StateFile() {
 
 void SaveLocked() {
     State& s = S();
-    nlohmann::json j = {{"authenticated", s.authenticated}, {"age", s.age},
-                        {"playDay", s.playDay},             {"playSeconds", s.playSeconds}};
+    nlohmann::json j = {{"authenticated", s.authenticated},
+                        {"age", s.age},
+                        {"playDay", s.playDay},
+                        {"playSeconds", s.playSeconds}};
     if (s.trialTime) j["trialTime"] = *s.trialTime;
     try {
         engine::File::WriteAtomic(StateFile(), j.dump());
@@ -101,7 +103,8 @@ void Load() {
     s.authenticated = j.value("authenticated", false);
     s.age = j.value("age", 0);
     if (j.value("playDay", int64_t{-1}) == s.playDay) s.playSeconds = j.value("playSeconds", int64_t{0});
-    if (j.contains("trialTime") && j["trialTime"].is_number_integer()) s.trialTime = j["trialTime"].template get<int64_t>();
+    if (j.contains("trialTime") && j["trialTime"].is_number_integer())
+        s.trialTime = j["trialTime"].template get<int64_t>();
 }
 
 // The scripted answer of the next authentication: true when it succeeds.
@@ -128,7 +131,8 @@ void RegisterAntiAddiction() {
     Load();
     ClassBuilder(kAuthCallback).Interface().Register();
     ClassBuilder(kSdk)
-        .StaticMethod("authenticateUser", {"java.lang.String", "java.lang.String", "java.lang.Integer", kAuthCallback},
+        .StaticMethod("authenticateUser",
+                      {"java.lang.String", "java.lang.String", "java.lang.Integer", kAuthCallback},
                       [](const Args& a) -> Value {
                           // The name and the number are not kept in the record.
                           PlatformRecord::Add(kSdk, "authenticateUser", {a[2]});
@@ -153,8 +157,10 @@ void RegisterAntiAddiction() {
                               delay > 0 ? delay : 0);
                           return {};
                       })
-        .StaticMethod("isAuthenticated", {}, Locked("isAuthenticated", [](State& s) { return Value(s.authenticated); }))
-        .StaticMethod("getAge", {}, Locked("getAge", [](State& s) { return Value(s.authenticated ? s.age : 0); }))
+        .StaticMethod("isAuthenticated", {},
+                      Locked("isAuthenticated", [](State& s) { return Value(s.authenticated); }))
+        .StaticMethod("getAge", {},
+                      Locked("getAge", [](State& s) { return Value(s.authenticated ? s.age : 0); }))
         .StaticMethod("start", {"java.lang.Integer"},
                       [](const Args& a) -> Value {
                           PlatformRecord::Add(kSdk, "start", a);
@@ -166,22 +172,28 @@ void RegisterAntiAddiction() {
                           }
                           return {};
                       })
-        .StaticMethod("stop", {}, Locked("stop", [](State& s) {
-                          s.mode = 0;
-                          return Value();
-                      }))
+        .StaticMethod("stop", {},
+                      Locked("stop",
+                             [](State& s) {
+                                 s.mode = 0;
+                                 return Value();
+                             }))
         .StaticMethod("getPlayMode", {}, Locked("getPlayMode", [](State& s) { return Value(s.mode); }))
-        .StaticMethod("getTrialTime", {}, Locked("getTrialTime", [](State& s) {
-                          return Value(static_cast<int64_t>(s.trialTime.value_or(0)));
-                      }))
-        .StaticMethod("getPlayDurationOfDay", {}, Locked("getPlayDurationOfDay", [](State& s) {
-                          CountLocked();
-                          return Value(static_cast<int64_t>(s.playSeconds));
-                      }))
-        .StaticMethod("getCurrentTime", {},
-                      Locked("getCurrentTime",
-                             [](State&) { return Value(static_cast<int64_t>(engine::Clock::UnixSeconds())); }))
-        .StaticMethod("getIdentifier", {}, Locked("getIdentifier", [](State&) { return Value("sim-device-0001"); }))
+        .StaticMethod("getTrialTime", {},
+                      Locked("getTrialTime",
+                             [](State& s) { return Value(static_cast<int64_t>(s.trialTime.value_or(0))); }))
+        .StaticMethod("getPlayDurationOfDay", {},
+                      Locked("getPlayDurationOfDay",
+                             [](State& s) {
+                                 CountLocked();
+                                 return Value(static_cast<int64_t>(s.playSeconds));
+                             }))
+        .StaticMethod(
+            "getCurrentTime", {},
+            Locked("getCurrentTime",
+                   [](State&) { return Value(static_cast<int64_t>(engine::Clock::UnixSeconds())); }))
+        .StaticMethod("getIdentifier", {},
+                      Locked("getIdentifier", [](State&) { return Value("sim-device-0001"); }))
         .Register();
 }
 

@@ -17,7 +17,9 @@ using game::VLAds::AntiAddiction::AniAddictionTimeType;
 using game::VLAds::AntiAddiction::AntiAddictionHandler;
 using T = AniAddictionTimeType;
 
-constexpr int At(int h, int m, int s) { return h * 3600 + m * 60 + s; }
+constexpr int At(int h, int m, int s) {
+    return h * 3600 + m * 60 + s;
+}
 
 TEST(AntiAddictionRules, DailyPlayTimeAndCurfew) {
     struct Case {
@@ -40,7 +42,11 @@ TEST(AntiAddictionRules, DailyPlayTimeAndCurfew) {
         {"school day, d 5100", At(12, 0, 0), 5100, false, {}, T::FiveMinBefore},
         {"warning stepped over", At(12, 0, 0), 5130, false, {{At(11, 59, 0), 5070}}, T::FiveMinBefore},
         {"limit stepped over", At(12, 0, 0), 5430, false, {{At(11, 59, 0), 5370}}, T::BeyondPlayMaxTime},
-        {"both stepped over by one long frame", At(12, 0, 0), 5700, false, {{At(11, 0, 0), 4000}},
+        {"both stepped over by one long frame",
+         At(12, 0, 0),
+         5700,
+         false,
+         {{At(11, 0, 0), 4000}},
          T::BeyondPlayMaxTime},
         {"used up at a first check", At(12, 0, 0), 5401, false, {}, T::ForcedOffline},
         {"used up, checked again", At(12, 0, 0), 5460, false, {{At(11, 59, 0), 5401}}, T::ForcedOffline},
@@ -53,12 +59,10 @@ TEST(AntiAddictionRules, DailyPlayTimeAndCurfew) {
 }
 
 TEST(AntiAddictionRules, AgeBands) {
-    std::pair<int, AniAddictionAgeType> cases[] = {{7, AniAddictionAgeType::UnderEight},
-                                                   {8, AniAddictionAgeType::EightToSixteen},
-                                                   {15, AniAddictionAgeType::EightToSixteen},
-                                                   {16, AniAddictionAgeType::SixteenToEighteen},
-                                                   {18, AniAddictionAgeType::SixteenToEighteen},
-                                                   {19, AniAddictionAgeType::Adult}};
+    std::pair<int, AniAddictionAgeType> cases[] = {
+        {7, AniAddictionAgeType::UnderEight},         {8, AniAddictionAgeType::EightToSixteen},
+        {15, AniAddictionAgeType::EightToSixteen},    {16, AniAddictionAgeType::SixteenToEighteen},
+        {18, AniAddictionAgeType::SixteenToEighteen}, {19, AniAddictionAgeType::Adult}};
     for (auto [age, band] : cases) {
         SCOPED_TRACE(age);
         EXPECT_EQ(AntiAddictionHandler::AgeBand(age), band);
@@ -118,7 +122,7 @@ TEST_F(AntiAddictionTest, AMinorsPlayTimeRulesFireWhenALongFrameStepsOverThem) {
     ASSERT_TRUE(Handler().start(2, Note()));
     EXPECT_EQ(AntiAddictionSim::Mode(), 2);
     EXPECT_TRUE(outcomes.empty());
-    LongFrame(30);  // not yet a minute: no check
+    LongFrame(30);   // not yet a minute: no check
     LongFrame(200);  // 5230 s: the warning at 5100 s was stepped over
     ASSERT_EQ(outcomes, std::vector<T>{T::FiveMinBefore});
     EXPECT_TRUE(onMainThread);

@@ -125,7 +125,8 @@ TEST_F(CertificationTest, InputIsCheckedWithItsSpacesRemovedNumberFirst) {
         int hint;  // 0: passes
     } cases[] = {
         {"", "", false, game::BuildGameDefine::TEXT_ID_REALNAME_CERTIFICATE_INVALID_ID},
-        {"   ", "110105199001011234", false, game::BuildGameDefine::TEXT_ID_REALNAME_CERTIFICATE_INVALID_NAME},
+        {"   ", "110105199001011234", false,
+         game::BuildGameDefine::TEXT_ID_REALNAME_CERTIFICATE_INVALID_NAME},
         {"王五", "  ", false, game::BuildGameDefine::TEXT_ID_REALNAME_CERTIFICATE_INVALID_ID},
         {" 王五", "1", true, 0},
     };

@@ -69,7 +69,8 @@ TEST_F(PolicyPageTest, ViewsStackAndStepBackOneLevelAtATime) {
     EXPECT_TRUE(page->sureCleanButton->Interactable());
     Tap("CleanDataView/SureCleanButton");
     EXPECT_TRUE(Shown(page->alertView));
-    EXPECT_NE(page->alertText->GetText().find(engine::Config::GetString("app.serviceEmail")), std::string::npos);
+    EXPECT_NE(page->alertText->GetText().find(engine::Config::GetString("app.serviceEmail")),
+              std::string::npos);
     Tap("AlertView/Panel/BtnAlertSure");
     EXPECT_EQ(page->rightBtnText->GetText(), "去清除");
     size_t settings = PlatformRecord::Count("goToSetting");
@@ -78,7 +79,8 @@ TEST_F(PolicyPageTest, ViewsStackAndStepBackOneLevelAtATime) {
     EXPECT_FALSE(Shown(page->alertView));
     EXPECT_TRUE(Shown(page->cleanDataView)) << "back at the clean-data view";
     EXPECT_EQ(page->rightBtnText->GetText(), "确认清除") << "the alert starts again at its first step";
-    EXPECT_EQ(UsageValues("Setting_Delete_Click"), (std::vector<std::string>{"list", "button", "pop_1", "pop_2"}));
+    EXPECT_EQ(UsageValues("Setting_Delete_Click"),
+              (std::vector<std::string>{"list", "button", "pop_1", "pop_2"}));
 
     // A close request of the window manager and the back key only step back.
     UI().CloseDialog("SettingUI/UserPolicyAgreement");

@@ -10,12 +10,14 @@ std::mutex callbackLock;  // the SDK answers on its own thread
 
 std::shared_ptr<AntiAddiction::AuthCallback> AntiAddiction::OnAuthCallback::callback;
 
-AntiAddiction::OnAuthCallback::OnAuthCallback(std::shared_ptr<AuthCallback> cb) : engine::java::Proxy(JAVA_AUTH_CALLBACK) {
+AntiAddiction::OnAuthCallback::OnAuthCallback(std::shared_ptr<AuthCallback> cb)
+    : engine::java::Proxy(JAVA_AUTH_CALLBACK) {
     std::lock_guard lock(callbackLock);
     callback = std::move(cb);
 }
 
-engine::java::Value AntiAddiction::OnAuthCallback::Invoke(const std::string& method, const engine::java::Args& args) {
+engine::java::Value AntiAddiction::OnAuthCallback::Invoke(const std::string& method,
+                                                          const engine::java::Args& args) {
     if (method == "onAuthenticated" && args.size() == 1) {
         std::shared_ptr<AuthCallback> cb;
         {

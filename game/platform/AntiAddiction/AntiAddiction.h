@@ -42,9 +42,9 @@ public:
     void Start(int mode);
     void Stop();
     int GetMode();
-    int64_t GetTrialTime();       // seconds since the epoch
-    int64_t GetDurationOfDay();   // seconds played today
-    int64_t GetCurrentTime();     // seconds since the epoch
+    int64_t GetTrialTime();      // seconds since the epoch
+    int64_t GetDurationOfDay();  // seconds played today
+    int64_t GetCurrentTime();    // seconds since the epoch
     std::string GetIdentifier();
 
     engine::java::Class mAntiAddictionSDK;

@@ -17,7 +17,8 @@ namespace {
 constexpr int kCurfewStart = 22 * 3600;
 constexpr int kCurfewEnd = 8 * 3600;
 
-const char* kFiveMinText = "您累计在线时间将满1.5或3小时，5分钟后将被强制下线，请您下线休息，可以适当做些身体活动。";
+const char* kFiveMinText =
+    "您累计在线时间将满1.5或3小时，5分钟后将被强制下线，请您下线休息，可以适当做些身体活动。";
 const char* kBeyondText = "您的账号已达到每日游戏时间上限，已被强制下线。";
 const char* kForcedText = "您的账号已用完每日游戏时间上限，请明日8点以后再次登陆。";
 
@@ -33,8 +34,8 @@ std::string MonthDay(const engine::DateTime& d) {
 
 std::string FullDate(const engine::DateTime& d) {
     char buf[40];
-    std::snprintf(buf, sizeof buf, "%04d/%02d/%02d %02d:%02d:%02d:%04d", d.year, d.month, d.day, d.hour, d.minute,
-                  d.second, d.millisecond * 10);
+    std::snprintf(buf, sizeof buf, "%04d/%02d/%02d %02d:%02d:%02d:%04d", d.year, d.month, d.day, d.hour,
+                  d.minute, d.second, d.millisecond * 10);
     return buf;
 }
 
@@ -53,7 +54,8 @@ std::set<std::string> Holidays() {
         int month = ok ? std::stoi(text.substr(0, 2)) : 0;
         int day = ok ? std::stoi(text.substr(2)) : 0;
         if (month < 1 || month > 12 || day < 1 || day > 31) {
-            engine::Log::Error("AntiAddictionHandler: holiday " + item.dump() + " is not an \"MMdd\" date; skipped");
+            engine::Log::Error("AntiAddictionHandler: holiday " + item.dump() +
+                               " is not an \"MMdd\" date; skipped");
             continue;
         }
         days.insert(text);
@@ -128,7 +130,8 @@ bool AntiAddictionHandler::isAuthSuccess() {
 void AntiAddictionHandler::authUser(const std::string& name, const std::string& idCard, int policyMode,
                                     IsAuthSuccessDelegate callback) {
     if (callback) IsAuthSuccessCallback = std::move(callback);
-    antiAddiction->AuthenticateUser(name, idCard, policyMode, std::make_shared<AntiAddictionHandlerListener>(this));
+    antiAddiction->AuthenticateUser(name, idCard, policyMode,
+                                    std::make_shared<AntiAddictionHandlerListener>(this));
 }
 
 bool AntiAddictionHandler::start(int mode, TimeDelegate callback) {
@@ -219,7 +222,8 @@ AniAddictionTimeType AntiAddictionHandler::JudgePlayTime(const PlayCheck& c) {
     int64_t d = c.duration;
     std::optional<int64_t> before;
     if (c.previous) before = c.previous->second;
-    if (d == limit || (d > limit && before && *before < limit)) return AniAddictionTimeType::BeyondPlayMaxTime;
+    if (d == limit || (d > limit && before && *before < limit))
+        return AniAddictionTimeType::BeyondPlayMaxTime;
     if (d > limit) return AniAddictionTimeType::ForcedOffline;
     if (d == warn || (d > warn && before && *before < warn)) return AniAddictionTimeType::FiveMinBefore;
     return AniAddictionTimeType::None;
@@ -245,18 +249,21 @@ void AntiAddictionHandler::judgeTimeBeyond() {
                        "current=======" + std::to_string(nowSeconds));
     AniAddictionTimeType outcome = JudgePlayTime(check);
     switch (outcome) {
-    case AniAddictionTimeType::At22PM:
-        engine::Log::Debug("您的账号22点以后不能登陆并将强制下线，请明日8点以后再次登陆。");
-        break;
-    case AniAddictionTimeType::ForcedAt22PM:
-        engine::Log::Debug("您的账号22点以后不能登陆，请明日8点以后再次登陆。");
-        break;
-    default:
-        engine::Log::Debug(FullDate(now) + "total ++++++++++" + std::to_string(d));
-        if (outcome == AniAddictionTimeType::FiveMinBefore) engine::Log::Debug(kFiveMinText + std::to_string(d));
-        if (outcome == AniAddictionTimeType::BeyondPlayMaxTime) engine::Log::Debug(kBeyondText + std::to_string(d));
-        if (outcome == AniAddictionTimeType::ForcedOffline) engine::Log::Debug(kForcedText + std::to_string(d));
-        break;
+        case AniAddictionTimeType::At22PM:
+            engine::Log::Debug("您的账号22点以后不能登陆并将强制下线，请明日8点以后再次登陆。");
+            break;
+        case AniAddictionTimeType::ForcedAt22PM:
+            engine::Log::Debug("您的账号22点以后不能登陆，请明日8点以后再次登陆。");
+            break;
+        default:
+            engine::Log::Debug(FullDate(now) + "total ++++++++++" + std::to_string(d));
+            if (outcome == AniAddictionTimeType::FiveMinBefore)
+                engine::Log::Debug(kFiveMinText + std::to_string(d));
+            if (outcome == AniAddictionTimeType::BeyondPlayMaxTime)
+                engine::Log::Debug(kBeyondText + std::to_string(d));
+            if (outcome == AniAddictionTimeType::ForcedOffline)
+                engine::Log::Debug(kForcedText + std::to_string(d));
+            break;
     }
     if (outcome == AniAddictionTimeType::None) return;
     Finish(timer);

@@ -30,10 +30,10 @@ enum class AniAddictionTimeType {
 };
 
 enum class AniAddictionAgeType {
-    UnderEight = 0,          // 7 and under
-    EightToSixteen = 1,      // 8 to 15
-    SixteenToEighteen = 2,   // 16 to 18
-    Adult = 3,               // 19 and over
+    UnderEight = 0,         // 7 and under
+    EightToSixteen = 1,     // 8 to 15
+    SixteenToEighteen = 2,  // 16 to 18
+    Adult = 3,              // 19 and over
 };
 
 // The anti-addiction rules over the SDK: real-name authentication, age bands, the daily play-time and
