@@ -137,5 +137,18 @@ TEST_F(PolicyPageTest, ThePrivacyPolicyOpensOnlyASecureConfiguredAddress) {
     EXPECT_NE(view->Html().find("用户协议"), std::string::npos);
 }
 
+TEST_F(PolicyPageTest, OneBackPressClosesTheWebViewAlone) {
+    auto* page = OpenFrom("BtnAgreement");
+    ASSERT_NE(page, nullptr);
+    Tap("PolicyAgreeView/List/BtnPrivacy");
+    Tap("PrivacyCleanView/List/BtnPrivacyPolicy");
+    ASSERT_TRUE(game::PolicyWebView::IsShowing());
+    EXPECT_EQ(UsageValues("Setting_Privacy_Click"), (std::vector<std::string>{"list_1", "list_2"}));
+    h->Back();
+    h->Step(0.1);
+    EXPECT_FALSE(game::PolicyWebView::IsShowing());
+    EXPECT_TRUE(Shown(page->privacyCleanView));
+}
+
 }  // namespace
 }  // namespace platform_test
