@@ -4,18 +4,18 @@
 #include <csignal>
 #include <cstdio>
 #include <exception>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <stdexcept>
 #include <thread>
+#include <vector>
 
 #include "app/Options.h"
 #include "app/ScriptPlayer.h"
-#include "game/cash/CashController.h"
-#include "game/features/GuideTargets.h"
-#include "game/tower/BuildGameLogic.h"
+#include "app/StartupChecks.h"
 #include "engine/EngineModules.h"
-#include "game/GameRegistration.h"
-#include "sim/android/Android.h"
-#include "sim/server/GameServer.h"
-#include "sim/server/LocalServer.h"
 #include "engine/core/Config.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -24,18 +24,29 @@
 #include "engine/core/Time.h"
 #include "engine/io/Paths.h"
 #include "engine/io/Settings.h"
+#include "engine/net/WebRequest.h"
 #include "engine/render/Window.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/text/Format.h"
+#include "game/GameRegistration.h"
+#include "game/cash/CashController.h"
+#include "game/features/GuideTargets.h"
+#include "game/tower/BuildGameLogic.h"
+#include "sim/android/Android.h"
+#include "sim/android/UiThread.h"
+#include "sim/server/GameServer.h"
+#include "sim/server/LocalServer.h"
 
 namespace {
 
 std::atomic<bool> interrupted{false};
 
-void OnSignal(int) {
+// The first SIGINT or SIGTERM leaves through the game's quit; a second one ends the program at once.
+void OnSignal(int signal) {
     interrupted = true;
+    std::signal(signal, SIG_DFL);
 }
 
 int CountObjects(engine::SceneObject* o) {
@@ -64,111 +75,166 @@ std::string GameStatus() {
            " cash " + engine::Format::Fixed(cashFen / 100.0, 2) + "元";
 }
 
-int Run(const app::Options& o) {
-    using namespace engine;
-    MainThread::BindToCurrentThread();
-    if (!o.assetsDir.empty()) Paths::SetAssets(o.assetsDir);
-    if (!o.dataDir.empty()) Paths::SetPersistentData(o.dataDir);
-    Config::Load(Paths::Assets() / "config.json", Paths::PersistentData() / "config.json", o.config);
-    Settings::Open(Paths::PersistentData());
-    Status::AddProvider(EngineStatus);
-    Status::AddProvider(GameStatus);
-    InstallModules();
-    game::RegisterComponents();
+// One run of the program. Each start-up step that starts something leaves its undo; the destructor runs
+// them in reverse order, also when start-up or the loop throws.
+class Program {
+public:
+    explicit Program(const app::Options& options) : o_(options) {}
+    ~Program() {
+        for (auto it = teardown_.rbegin(); it != teardown_.rend(); ++it) (*it)();
+    }
+    Program(const Program&) = delete;
+    Program& operator=(const Program&) = delete;
 
-    // The outside parties: the simulated Android side, and the local game server unless another is given.
-    sim::android::Install();
-    std::unique_ptr<sim::server::GameServer> localServer;
-    if (!o.serverUrl.empty()) {
-        Config::Set("server.production", o.serverUrl);
-    } else if (o.localServer) {
-        localServer = sim::server::StartLocalGameServer();
-        Log::Info("towergame: local game server at " + localServer->BaseUrl());
+    int Run() {
+        Start();
+        if (!SetUpWindow()) return 2;
+        SetUpScript();
+        std::string scene = o_.scene.empty() ? engine::Config::GetString("startScene", "Entry") : o_.scene;
+        engine::SceneManager::LoadSceneNow(scene);
+        engine::Log::Info("towergame: scene '" + scene + "' loaded, data in " +
+                          engine::Paths::PersistentData().string());
+        return Loop();
+    }
+
+private:
+    static constexpr float kStep = 1.0f / 60.0f;
+
+    void Start() {
+        using namespace engine;
+        MainThread::BindToCurrentThread();
+        if (!o_.assetsDir.empty()) Paths::SetAssets(o_.assetsDir);
+        if (!o_.dataDir.empty()) Paths::SetPersistentData(o_.dataDir);
+        app::CheckDataFolder(Paths::PersistentData());
+        Config::Load(Paths::Assets() / "config.json", Paths::PersistentData() / "config.json", o_.config);
+        Settings::Open(Paths::PersistentData());
+        teardown_.push_back([] { Settings::Close(); });
+        Status::AddProvider(EngineStatus);
+        Status::AddProvider(GameStatus);
+        InstallModules();
+        game::RegisterComponents();
+        teardown_.push_back([] { Engine::Shutdown(); });
+        app::CheckShippedTables();
+
+        // The outside parties: the simulated Android side, and the local game server unless another is
+        // given. Faster than real time, the Android side keeps the game's clock, so its delays take the
+        // same frames on any machine.
+        if (o_.fast) sim::android::UiThread::SetTimeSource(&Time::RealtimeSinceStartup);
+        sim::android::Install();
+        teardown_.push_back([] { sim::android::Shutdown(); });
+        if (!o_.serverUrl.empty()) {
+            Config::Set("server.production", o_.serverUrl);
+        } else if (o_.localServer) {
+            server_ = sim::server::StartLocalGameServer();
+            teardown_.push_back([this] { server_->Stop(); });
+            Log::Info("towergame: local game server at " + server_->BaseUrl());
+        }
     }
 
     // A window when asked for and possible; else headless. Screenshots work in both (offscreen when
-    // headless).
-    bool windowed = false;
-    if (!o.headless) {
-        std::string why;
-        WindowOptions window;
-        window.scale = static_cast<float>(Config::GetDouble("render.scale", 0.5));
-        if (!Window::Supported()) {
-            Log::Info("towergame: built without SDL, running headless");
-        } else if (!Window::DisplayAvailable()) {
-            Log::Info("towergame: no display, running headless");
-        } else if (Window::Open(window, &why)) {
-            windowed = true;
-        } else {
-            Log::Warning("towergame: no window (" + why + "), running headless");
-        }
-    }
-    if (!o.screenshot.empty() && !windowed) {
-        std::string why;
-        WindowOptions offscreen;
-        offscreen.offscreen = true;
-        if (!Window::Open(offscreen, &why)) {
-            std::fprintf(stderr, "towergame: cannot take a screenshot: %s\n", why.c_str());
-            Settings::Close();
-            return 2;
-        }
-    }
-
-    app::ScriptPlayer script;
-    if (!o.script.empty()) script.Load(o.script);
-    script.SetResolver([](const std::string& target) -> std::optional<engine::Vector2> {
-        if (auto rect = game::GuideTargets::ScreenRectOf(target)) return rect->Center();
-        return std::nullopt;
-    });
-    script.SetStatusLine(GameStatus);
-
-    std::string scene = o.scene.empty() ? Config::GetString("startScene", "Entry") : o.scene;
-    SceneManager::LoadSceneNow(scene);
-    Log::Info("towergame: scene '" + scene + "' loaded, data in " + Paths::PersistentData().string());
-
-    constexpr float kStep = 1.0f / 60.0f;
-    auto frameStart = std::chrono::steady_clock::now();
-    double nextReport = 1.0;
-    bool shotPending = !o.screenshot.empty();
-    int exitCode = 0;
-    while (!Engine::QuitRequested() && !interrupted) {
-        if (windowed) Window::PollEvents();
-        if (!o.script.empty()) script.Update(kStep);
-        Engine::Tick(kStep);
-        if (shotPending && Time::UnscaledTime() + 1e-9 >= o.screenshotAfter) {
-            shotPending = false;
+    // headless). False when a screenshot is asked for and cannot be taken.
+    bool SetUpWindow() {
+        using namespace engine;
+        if (!o_.headless) {
             std::string why;
-            if (Window::Screenshot(o.screenshot, &why)) {
-                Log::Info("towergame: screenshot written to " + o.screenshot);
+            WindowOptions window;
+            window.scale = static_cast<float>(Config::GetDouble("render.scale", 0.5));
+            if (!Window::Supported()) {
+                Log::Info("towergame: built without SDL, running headless");
+            } else if (!Window::DisplayAvailable()) {
+                Log::Info("towergame: no display, running headless");
+            } else if (Window::Open(window, &why)) {
+                windowed_ = true;
             } else {
-                std::fprintf(stderr, "towergame: screenshot failed: %s\n", why.c_str());
-                exitCode = 1;
+                Log::Warning("towergame: no window (" + why + "), running headless");
             }
         }
-        if (Time::UnscaledTime() + 1e-9 >= nextReport) {
-            std::printf("%s\n", Status::Line().c_str());
-            std::fflush(stdout);
-            nextReport += 1.0;
+        if (!o_.screenshot.empty() && !windowed_) {
+            std::string why;
+            WindowOptions offscreen;
+            offscreen.offscreen = true;
+            if (!Window::Open(offscreen, &why)) {
+                std::fprintf(stderr, "towergame: cannot take a screenshot: %s\n", why.c_str());
+                return false;
+            }
         }
-        if (o.seconds && Time::UnscaledTime() + 1e-9 >= *o.seconds) break;
-        if (!o.fast) {
-            frameStart += std::chrono::microseconds(16667);
-            std::this_thread::sleep_until(frameStart);
+        if (Window::IsOpen()) teardown_.push_back([] { Window::Close(); });
+        return true;
+    }
+
+    void SetUpScript() {
+        if (o_.script.empty()) return;
+        script_.Load(o_.script);
+        script_.SetResolver([](const std::string& target) -> std::optional<engine::Vector2> {
+            if (auto rect = game::GuideTargets::ScreenRectOf(target)) return rect->Center();
+            return std::nullopt;
+        });
+        script_.SetStatusLine(GameStatus);
+    }
+
+    int Loop() {
+        using namespace engine;
+        auto frameStart = std::chrono::steady_clock::now();
+        double nextReport = 1.0;
+        bool shotPending = !o_.screenshot.empty();
+        int exitCode = 0;
+        while (!Engine::QuitRequested() && !interrupted) {
+            if (windowed_) Window::PollEvents();
+            if (o_.fast) Settle();
+            if (!o_.script.empty()) script_.Update(kStep);
+            Engine::Tick(kStep);
+            if (shotPending && Time::UnscaledTime() + 1e-9 >= o_.screenshotAfter) {
+                shotPending = false;
+                std::string why;
+                if (Window::Screenshot(o_.screenshot, &why)) {
+                    Log::Info("towergame: screenshot written to " + o_.screenshot);
+                } else {
+                    std::fprintf(stderr, "towergame: screenshot failed: %s\n", why.c_str());
+                    exitCode = 1;
+                }
+            }
+            if (Time::UnscaledTime() + 1e-9 >= nextReport) {
+                std::printf("%s\n", Status::Line().c_str());
+                std::fflush(stdout);
+                nextReport += 1.0;
+            }
+            if (o_.seconds && Time::UnscaledTime() + 1e-9 >= *o_.seconds) break;
+            // Without a window nobody watches on: a scripted run ends with its script.
+            if (!windowed_ && !o_.script.empty() && script_.Done() && !shotPending) break;
+            if (!o_.fast) {
+                frameStart += std::chrono::microseconds(16667);
+                std::this_thread::sleep_until(frameStart);
+            }
+        }
+        if (shotPending) {
+            std::fprintf(stderr, "towergame: no screenshot: the run ended before --after %.2f s\n",
+                         o_.screenshotAfter);
+            exitCode = 1;
+        }
+        // Leaving goes through the game's pause and quit, as on a phone, so that everything is saved.
+        Engine::SetPaused(true);
+        Engine::Quit();
+        return exitCode;
+    }
+
+    // Faster than real time, a frame waits for the answers in flight (web requests and the Android
+    // side's callbacks), so a scripted run has the same outcome on a fast or a slow machine.
+    void Settle() {
+        constexpr double kLongestWait = 60;
+        sim::android::UiThread::WaitIdle(kLongestWait);
+        if (!engine::WebRequest::WaitForTransfers(kLongestWait) && !warnedSlowAnswer_) {
+            warnedSlowAnswer_ = true;
+            engine::Log::Warning("towergame: a web request took longer than 60 s; frames go on without it");
         }
     }
-    if (shotPending) {
-        std::fprintf(stderr, "towergame: no screenshot: the run ended before --after %.2f s\n",
-                     o.screenshotAfter);
-        exitCode = 1;
-    }
-    Engine::Quit();
-    Window::Close();
-    Settings::Close();
-    Engine::Shutdown();
-    sim::android::Shutdown();
-    if (localServer) localServer->Stop();
-    return exitCode;
-}
+
+    const app::Options& o_;
+    std::vector<std::function<void()>> teardown_;
+    std::unique_ptr<sim::server::GameServer> server_;
+    app::ScriptPlayer script_;
+    bool windowed_ = false;
+    bool warnedSlowAnswer_ = false;
+};
 
 }  // namespace
 
@@ -188,11 +254,10 @@ int main(int argc, char** argv) {
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
     try {
-        return Run(options);
+        Program program(options);
+        return program.Run();
     } catch (const std::exception& e) {
         std::fprintf(stderr, "towergame: fatal: %s\n", e.what());
-        engine::Window::Close();
-        engine::Settings::Close();
         return 1;
     }
 }

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "engine/net/Url.h"
 #include "engine/text/Format.h"
 
 namespace app {
@@ -23,6 +24,19 @@ const char* Usage() {
            "  --help                this text\n";
 }
 
+namespace {
+
+// The game reaches its server over https, or over plain http on this machine only.
+void CheckServerUrl(const std::string& url) {
+    auto parts = engine::Url::Parse(url);
+    if (!parts || (parts->scheme != "http" && parts->scheme != "https") || parts->host.empty())
+        throw OptionsError("--server needs an http(s) address, not '" + url + "'");
+    if (parts->scheme == "http" && !engine::Url::IsLoopbackHost(parts->host))
+        throw OptionsError("--server " + url + ": plain http only to this machine (127.0.0.1); use https");
+}
+
+}  // namespace
+
 Options ParseOptions(const std::vector<std::string>& args) {
     Options o;
     auto value = [&](size_t& i) -> const std::string& {
@@ -43,6 +57,7 @@ Options ParseOptions(const std::vector<std::string>& args) {
             o.seconds = number(i);
         } else if (a == "--data-dir") {
             o.dataDir = value(i);
+            if (o.dataDir.empty()) throw OptionsError("--data-dir needs a folder");
         } else if (a == "--assets") {
             o.assetsDir = value(i);
         } else if (a == "--scene") {
@@ -52,6 +67,7 @@ Options ParseOptions(const std::vector<std::string>& args) {
             o.serverUrl.clear();
         } else if (a == "--server") {
             o.serverUrl = value(i);
+            CheckServerUrl(o.serverUrl);
             o.localServer = false;
         } else if (a == "--screenshot") {
             o.screenshot = value(i);

@@ -14,11 +14,9 @@
 #include "engine/ui/Ui.h"
 #include "engine/world/SkeletonAnimation.h"
 #include "engine/world/World.h"
-#include "game/framework/FrameworkRegistration.h"
-#include "game/framework/WindowsRegistration.h"
+#include "game/GameRegistration.h"
 #include "game/merge/MergeGame.h"
 #include "game/merge/MergeGameLogic.h"
-#include "game/merge/MergeRegistration.h"
 #include "sim/android/Android.h"
 
 namespace {
@@ -26,7 +24,19 @@ namespace {
 using game::MergeGameLogic;
 using game::MergeItemType;
 
-constexpr int kFirstWorker = 1001;  // level 1 of the shipped table
+// A benchmark that cannot run as meant fails the program, so that a broken one is noticed.
+bool failed = false;
+
+void Fail(benchmark::State& state, const char* why) {
+    failed = true;
+    state.SkipWithError(why);
+}
+
+// The id of the worker of a level in the shipped table (ids are the table's business, levels are not).
+int WorkerOfLevel(int level) {
+    auto row = MergeGameLogic::Instance().GetStaticMergItemDataByLevel(level);
+    return row ? row->id : -1;
+}
 
 void OpenStore() {
     engine::Log::SetConsole(false);
@@ -44,22 +54,26 @@ void OpenStore() {
     MergeGameLogic::DestroyInstance();
 }
 
-// Twelve workers, two of each of six levels, so every slot holds a worker and 0 and 1 are equal.
-void FillBoard() {
+// Twelve workers, two of each of the levels 4 to 9, so every slot holds a worker and 0 and 1 are equal.
+// False when the table has no such workers.
+bool FillBoard() {
     MergeGameLogic& logic = MergeGameLogic::Instance();
-    for (int i = 0; i < 12; ++i)
-        logic.SetItem(i, logic.NewItem(MergeItemType::TYPE_WOKRER, kFirstWorker + 3 + i / 2));
+    for (int i = 0; i < 12; ++i) {
+        auto worker = logic.NewItem(MergeItemType::TYPE_WOKRER, WorkerOfLevel(4 + i / 2));
+        if (!worker) return false;
+        logic.SetItem(i, worker);
+    }
+    return true;
 }
 
+// The board scene on a full board, or none when the board cannot be filled.
 game::MergeGame* FullBoard() {
     OpenStore();
     engine::InstallTweens();
     engine::InstallUi();
     engine::InstallWorld();
-    game::RegisterFrameworkComponents();
-    game::RegisterFrameworkWindowComponents();
-    game::RegisterMergeComponents();
-    FillBoard();
+    game::RegisterComponents();  // the board's templates hold components of several subsystems
+    if (!FillBoard()) return nullptr;
     engine::SceneObject* canvas = engine::SceneObject::CreateUI("Canvas");
     canvas->AddComponent<engine::Canvas>();
     engine::SceneObject* root = engine::SceneObject::CreateUI("MergeBoard", canvas);
@@ -77,13 +91,21 @@ game::MergeGame* FullBoard() {
 
 void BM_MergeOnFullBoard(benchmark::State& state) {
     game::MergeGame* board = FullBoard();
+    if (!board) {
+        Fail(state, "the worker table has no levels 4 to 9");
+        return;
+    }
     MergeGameLogic& logic = MergeGameLogic::Instance();
+    const int worker = WorkerOfLevel(4);
     for (auto _ : state) {
         bool merged = board->MergeLevelUp(0, 1, false);
-        benchmark::DoNotOptimize(merged);
+        if (!merged) {
+            Fail(state, "the two workers did not merge");
+            break;
+        }
         state.PauseTiming();
-        logic.GetItem(1)->ID = kFirstWorker + 3;
-        board->SpawnItem(MergeItemType::TYPE_WOKRER, kFirstWorker + 3, false);
+        logic.GetItem(1)->ID = worker;
+        board->SpawnItem(MergeItemType::TYPE_WOKRER, worker, false);
         engine::Engine::Tick(1.0f / 60);
         state.ResumeTiming();
     }
@@ -93,7 +115,10 @@ BENCHMARK(BM_MergeOnFullBoard)->Unit(benchmark::kMicrosecond);
 
 void BM_SaveBoard(benchmark::State& state) {
     OpenStore();
-    FillBoard();
+    if (!FillBoard()) {
+        Fail(state, "the worker table has no levels 4 to 9");
+        return;
+    }
     MergeGameLogic& logic = MergeGameLogic::Instance();
     for (auto _ : state) logic.SaveGame(true);
 }
@@ -108,5 +133,5 @@ int main(int argc, char** argv) {
     benchmark::Shutdown();
     engine::Settings::Close();
     if (sim::android::IsInstalled()) sim::android::Shutdown();
-    return 0;
+    return failed ? 1 : 0;
 }

@@ -323,6 +323,20 @@ void WebRequest::PollNetwork() {
     }
 }
 
+bool WebRequest::WaitForTransfers(double timeoutSeconds) {
+    Driver& d = Driver::Get();
+    auto deadline = SteadyClock::now() + std::chrono::duration_cast<SteadyClock::duration>(
+                                             std::chrono::duration<double>(timeoutSeconds));
+    while (!d.running.empty()) {
+        int stillRunning = 0;
+        curl_multi_perform(d.multi, &stillRunning);
+        if (stillRunning == 0) return true;
+        if (SteadyClock::now() >= deadline) return false;
+        curl_multi_poll(d.multi, nullptr, 0, 10, nullptr);
+    }
+    return true;
+}
+
 size_t WebRequest::NetworkCount() {
     return Driver::Get().running.size();
 }

@@ -93,6 +93,10 @@ public:
     // Drives every running request and completes the finished ones (their callbacks run here).
     static void PollAll();
     static size_t ActiveCount();
+    // Drives the running transfers until each has its answer or has failed, without completing any (they
+    // complete at the next PollAll, as always); false when `timeoutSeconds` pass first. A program that
+    // runs frames faster than real time waits here so that an answer takes the same frames on any machine.
+    static bool WaitForTransfers(double timeoutSeconds);
     // Aborts every running request (shutdown).
     static void AbortAll();
 

@@ -1,12 +1,16 @@
 #include "game/cash/CashNeighbours.h"
 
+#include "game/framework/LogOnce.h"
 #include "game/platform/PlatformNeighbours.h"
 #include "game/redpacket/RedPacketController.h"
 
 namespace game {
 
 void CashNeighbours::RuleActivity(const std::string& name, const std::string& source) {
-    if (GotoRuleActivity) GotoRuleActivity(name, source);
+    if (GotoRuleActivity)
+        GotoRuleActivity(name, source);
+    else
+        LogErrorOnce("CashNeighbours.GotoRuleActivity is unset: no rule page opens");
 }
 
 int CashNeighbours::SignInContinuousNum() {
@@ -16,14 +20,6 @@ int CashNeighbours::SignInContinuousNum() {
 
 int CashNeighbours::VideosToday() {
     return PlatformNeighbours::TaskProgress("app_all_video");
-}
-
-bool CashNeighbours::InGuide() {
-    return PlatformNeighbours::InGuide();
-}
-
-void CashNeighbours::CloseSettingPage() {
-    if (PlatformNeighbours::CloseSettingPage) PlatformNeighbours::CloseSettingPage();
 }
 
 }  // namespace game

@@ -58,6 +58,8 @@ public:
     void Start() override;
     void Update(float dt) override;
     void OnDestroy() override;
+    // A board changed since the last 5-second save is written when the app quits.
+    void OnApplicationQuit() override;
     void Describe(engine::FieldVisitor& v) override;
 
     // Loads the two view templates.

@@ -2,54 +2,34 @@
 
 #include <functional>
 
+#include "game/framework/LogOnce.h"
+
 namespace game {
 
-// What the board's input, buttons and dialogs ask of parts of the game that are not plain singletons
-// here: the task counters, the cash tasks and the new-player guide's steps. The guide's running flag is
-// PlatformNeighbours::IsInGuide and its NextStep is TowerSceneNeighbours::GuideNextStep. Each owner (or
-// the program's wiring) sets its entries when it installs; an entry left empty answers the "absent"
-// value given beside it and does nothing else. Main thread.
+// What the board's input, buttons and dialogs ask of the daily task counters (TaskManager), which come
+// with later work. The task feature sets these entries when it installs; while an entry is unset, a
+// call logs an error once and does nothing else. Main thread.
 struct MergeViewsNeighbours {
-    // TaskManager.Instance.RecordShopBuyWorker() (which also counts a purchase). Empty: nothing.
+    // TaskManager.Instance.RecordShopBuyWorker() (which also counts a purchase).
     static inline std::function<void()> RecordShopBuyWorker;
-    // TaskManager.Instance.RecordBuyWorker(). Empty: nothing.
+    // TaskManager.Instance.RecordBuyWorker().
     static inline std::function<void()> RecordBuyWorker;
-    // TaskManager.Instance.RecordAutoMerge(). Empty: nothing.
+    // TaskManager.Instance.RecordAutoMerge().
     static inline std::function<void()> RecordAutoMerge;
-    // TaskManager.Instance.RecordDoubleIncome(). Empty: nothing.
+    // TaskManager.Instance.RecordDoubleIncome().
     static inline std::function<void()> RecordDoubleIncome;
-    // CashController.GetInstance().AddDoCashTask(type) with the CashTaskType value. Empty: nothing.
-    static inline std::function<void(int cashTaskType)> AddDoCashTask;
-    // GuideManager.Instance.isGuideing: a guide step is shown and waits. Empty: false.
-    static inline std::function<bool()> IsGuideing;
-    // GuideManager.IsBuyWorkerStep(). Empty: false.
-    static inline std::function<bool()> IsBuyWorkerStep;
-    // GuideManager.SpawnClicked(). Empty: nothing.
-    static inline std::function<void()> SpawnClicked;
 
-    // CashTaskType compound_worker.
-    static constexpr int CashTaskCompoundWorker = 4;
+    static void ShopBuyWorkerRecorded() { Run(RecordShopBuyWorker, "RecordShopBuyWorker"); }
+    static void BuyWorkerRecorded() { Run(RecordBuyWorker, "RecordBuyWorker"); }
+    static void AutoMergeRecorded() { Run(RecordAutoMerge, "RecordAutoMerge"); }
+    static void DoubleIncomeRecorded() { Run(RecordDoubleIncome, "RecordDoubleIncome"); }
 
-    // Calls with the "absent" answers.
-    static void ShopBuyWorkerRecorded() {
-        if (RecordShopBuyWorker) RecordShopBuyWorker();
-    }
-    static void BuyWorkerRecorded() {
-        if (RecordBuyWorker) RecordBuyWorker();
-    }
-    static void AutoMergeRecorded() {
-        if (RecordAutoMerge) RecordAutoMerge();
-    }
-    static void DoubleIncomeRecorded() {
-        if (RecordDoubleIncome) RecordDoubleIncome();
-    }
-    static void CashTask(int type) {
-        if (AddDoCashTask) AddDoCashTask(type);
-    }
-    static bool Guideing() { return IsGuideing && IsGuideing(); }
-    static bool BuyWorkerStep() { return IsBuyWorkerStep && IsBuyWorkerStep(); }
-    static void GuideSpawnClicked() {
-        if (SpawnClicked) SpawnClicked();
+private:
+    static void Run(const std::function<void()>& entry, const char* name) {
+        if (entry)
+            entry();
+        else
+            LogErrorOnce(std::string("MergeViewsNeighbours.") + name + " is unset");
     }
 };
 

@@ -1,24 +1,13 @@
 #include "game/platform/PlatformNeighbours.h"
 
-#include "game/framework/SettingsExt.h"
+#include "game/framework/LogOnce.h"
 
 namespace game {
 
-bool PlatformNeighbours::InGuide() {
-    return IsInGuide ? IsInGuide() : false;
-}
 int PlatformNeighbours::TaskProgress(const std::string& key) {
-    return GetTaskProgress ? GetTaskProgress(key) : 0;
-}
-int PlatformNeighbours::Discovered() {
-    return DiscoverLevel ? DiscoverLevel() : 0;
-}
-int PlatformNeighbours::TopFloorIndex() {
-    return TopFloorInBusinessIndex ? TopFloorInBusinessIndex() : -1;
-}
-
-bool PlatformNeighbours::GdprAccepted() {
-    return IsGdprAccepted ? IsGdprAccepted() : SettingsExt::GetBool("GDPR_ACCEPTED", false);
+    if (GetTaskProgress) return GetTaskProgress(key);
+    LogErrorOnce("PlatformNeighbours.GetTaskProgress is unset: task progress reads 0");
+    return 0;
 }
 
 }  // namespace game

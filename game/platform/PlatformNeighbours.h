@@ -5,36 +5,14 @@
 
 namespace game {
 
-// What the platform services ask of subsystems that sit above them (guide, tasks, board, tower,
-// settings page, welfare and lottery dialogs, consent). Each subsystem
-// (or the program's wiring) sets its entries when it installs; an entry left empty answers the
-// "absent" value given beside it and does nothing else. Set on the main thread before use.
+// What the platform services ask of the daily task counters (TaskHelper), which come with later work.
+// The task feature sets the entry when it installs; while it is unset, a call logs an error once and
+// answers 0. Main thread.
 struct PlatformNeighbours {
-    // GuideManager.Instance exists and its isInGuide is true. Empty: false.
-    static inline std::function<bool()> IsInGuide;
-    // TaskHelper.GetTaskProgress(key). Empty: 0.
+    // TaskHelper.GetTaskProgress(key).
     static inline std::function<int(const std::string& key)> GetTaskProgress;
-    // MergeGameLogic.DiscoverLevel. Empty: 0.
-    static inline std::function<int()> DiscoverLevel;
-    // The floorIndex of BuildGameLogic.TopFloorInBusiness, -1 when no floor is in business. Empty: -1.
-    static inline std::function<int()> TopFloorInBusinessIndex;
-    // MySettingNew.CloseSettingPage().
-    static inline std::function<void()> CloseSettingPage;
-    // AchievementAlertUI.Show(from).
-    static inline std::function<void(const std::string& from)> ShowAchievementAlert;
-    // SignInListDialog.Show(source).
-    static inline std::function<void(const std::string& source)> ShowSignInList;
-    // Lottery.startLotteryActivity(source).
-    static inline std::function<void(const std::string& source)> StartLotteryActivity;
-    // GdprManager.isGdprAccepted. Empty: the stored bool "GDPR_ACCEPTED" (default false).
-    static inline std::function<bool()> IsGdprAccepted;
 
-    // Calls with the "absent" answers.
-    static bool InGuide();
     static int TaskProgress(const std::string& key);
-    static int Discovered();
-    static int TopFloorIndex();
-    static bool GdprAccepted();
 };
 
 }  // namespace game

@@ -1,7 +1,6 @@
 #include "game/redpacket/RedPacketDialogsRegistration.h"
 
 #include "engine/scene/ComponentRegistry.h"
-#include "game/features/GuideManager.h"
 #include "game/redpacket/RedCashPacketDialog.h"
 #include "game/redpacket/RedCashRankItem.h"
 #include "game/redpacket/RedCashValuePage.h"
@@ -23,11 +22,6 @@ void RegisterRedPacketDialogs() {
     ComponentRegistry::Register<RedCashValuePage>("RedCashValuePage");
     ComponentRegistry::Register<RedCashPacketDialog>("RedCashPacketDialog");
     ComponentRegistry::Register<RedCashRankItem>("RedCashRankItem");
-
-    RedPacketDialogBase::IsMergeWorkerStep = [] {
-        GuideManager* guide = GuideManager::Instance();
-        return guide && guide->IsMergeWorkerStep();
-    };
 }
 
 }  // namespace game

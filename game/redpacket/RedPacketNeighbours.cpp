@@ -3,6 +3,7 @@
 #include "engine/core/Clock.h"
 #include "engine/io/Settings.h"
 #include "engine/text/Format.h"
+#include "game/framework/LogOnce.h"
 
 namespace game {
 
@@ -23,6 +24,7 @@ int RedPacketNeighbours::TodayTaskProgress(const std::string& key) {
 
 bool RedPacketNeighbours::TaskEnabled(const std::string& key) {
     if (EnableDoTask) return EnableDoTask(key);
+    LogErrorOnce("RedPacketNeighbours.EnableDoTask is unset: the stored counters decide");
     return TodayTaskProgress(key) < kDailyTotal;
 }
 
@@ -31,6 +33,7 @@ void RedPacketNeighbours::TaskProgress(const std::string& key) {
         ToggleTaskProgress(key);
         return;
     }
+    LogErrorOnce("RedPacketNeighbours.ToggleTaskProgress is unset: the stored counters count");
     int count = TodayTaskProgress(key) + 1;
     engine::Settings::SetInt("key_task_progress_" + key, count);
     engine::Settings::SetString("key_task_progress_date_" + key, Today());

@@ -1,30 +1,19 @@
 #include "game/tower/StartupNeighbours.h"
 
+#include "game/framework/LogOnce.h"
+
 namespace game {
 
+void StartupNeighbours::Unset(const char* name) {
+    LogErrorOnce(std::string("StartupNeighbours.") + name + " is unset");
+}
+
 void StartupNeighbours::Clear() {
-    AddActivityManager = nullptr;
     AddGameEventManager = nullptr;
     QuaryLotteryInfoData = nullptr;
-    QueryCommonInfo = nullptr;
-    QueryCashProfitInfo = nullptr;
-    QueryCashWithdrawInfo = nullptr;
     QueryWelfareCenterInfo = nullptr;
-    CreateAchievementManager = nullptr;
-    CashProfitAddDoTask = nullptr;
-    AddDoCashTask = nullptr;
     ToggleTaskProgress = nullptr;
-    CashAmountCache = nullptr;
-    HasEnterCashPageInLifecycle = nullptr;
     HasLottery = nullptr;
-    ShowSettingPage = nullptr;
-    TryShowGradeRedPacketDialogByNotify = nullptr;
-    HasActivityManager = nullptr;
-    InitCountdownRedPacket = nullptr;
-    CheckCountdownRedPacketCanGet = nullptr;
-    TryShowCountdownRedPacketDialog = nullptr;
-    ContinueTryShowByOutsideNotify = nullptr;
-    UpdateWXOpenId = nullptr;
     ShowSignInRemindCloseDialog = nullptr;
 }
 

@@ -77,9 +77,7 @@ protected:
         game::WXApi::IsGettingWXOpenId = false;
         game::RedPacketApi::IsQueryCommonInfo = false;
         game::CashNeighbours::GotoRuleActivity = nullptr;
-        game::PlatformNeighbours::IsInGuide = nullptr;
         game::PlatformNeighbours::GetTaskProgress = nullptr;
-        game::PlatformNeighbours::CloseSettingPage = nullptr;
         game::BuildGameLogic::DestroyInstance();
         game::MergeGameLogic::DestroyInstance();
         PlatformRecord::Clear();

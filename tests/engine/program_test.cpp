@@ -1,12 +1,20 @@
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <array>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <string>
 
+#include "engine/core/Clock.h"
+#include "engine/core/Config.h"
 #include "engine/io/Settings.h"
+#include "engine/text/Format.h"
+#include "sim/server/GameServer.h"
 #include "tests/support/Harness.h"
 
 namespace {
@@ -27,6 +35,68 @@ Result RunProgram(const std::string& args) {
     int status = pclose(pipe);
     r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return r;
+}
+
+// Runs the program until its output shows `marker`, then sends it `signal` (as a desktop's logout or a
+// Ctrl-C would) and reads on to its end. `atSignal` is the wall-clock second of the signal.
+Result RunUntilSignalled(const std::string& args, const std::string& marker, int signal,
+                         int64_t* atSignal = nullptr) {
+    Result r;
+    int fds[2];
+    if (pipe(fds) != 0) return r;
+    std::string cmd = "exec " + std::string(TOWERGAME_EXE) + " " + args;
+    pid_t pid = fork();
+    if (pid == 0) {
+        dup2(fds[1], 1);
+        dup2(fds[1], 2);
+        close(fds[0]);
+        close(fds[1]);
+        execl("/bin/sh", "sh", "-c", cmd.c_str(), static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    close(fds[1]);
+    bool signalled = false;
+    std::array<char, 4096> buf{};
+    ssize_t n;
+    while ((n = read(fds[0], buf.data(), buf.size())) > 0) {
+        r.output.append(buf.data(), static_cast<size_t>(n));
+        if (!signalled && r.output.find(marker) != std::string::npos) {
+            signalled = true;
+            if (atSignal) *atSignal = engine::Clock::UnixSeconds();
+            kill(pid, signal);
+        }
+    }
+    close(fds[0]);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return r;
+}
+
+std::filesystem::path Asset(const std::string& path) {
+    return std::filesystem::path(TOWER_SOURCE_DIR) / "assets" / path;
+}
+
+// The tower save's "DATA_SAVE_TIME" as Unix seconds, read from the stored settings of `dir`.
+constexpr const char* kSaveTimeFormat = "yyyy-MM-dd HH:mm:ss";
+
+int64_t SavedTowerTime(const std::filesystem::path& dir) {
+    engine::Settings::Open(dir);
+    auto save = nlohmann::json::parse(engine::Settings::GetString("BUILDINGS_DATA"), nullptr, false);
+    engine::Settings::Close();
+    if (!save.is_object() || !save.contains("DATA_SAVE_TIME")) return 0;
+    auto when = engine::Format::ParseDate(save["DATA_SAVE_TIME"].get<std::string>(), kSaveTimeFormat);
+    return when ? engine::Clock::FromLocal(*when) : 0;
+}
+
+// Moves the tower save's "DATA_SAVE_TIME" back, as if the player had been away that long.
+void MoveTowerSaveBack(const std::filesystem::path& dir, int64_t seconds) {
+    engine::Settings::Open(dir);
+    auto save = nlohmann::ordered_json::parse(engine::Settings::GetString("BUILDINGS_DATA"));
+    save["DATA_SAVE_TIME"] =
+        engine::Format::Date(engine::Clock::ToLocal(engine::Clock::UnixSeconds() - seconds), kSaveTimeFormat);
+    engine::Settings::SetString("BUILDINGS_DATA", save.dump());
+    engine::Settings::Close();
 }
 
 }  // namespace
@@ -75,6 +145,22 @@ TEST(Program, TheScriptedFirstPlayBuildsTheFirstFloorAndPrintsTheTower) {
     EXPECT_NE(r.output.find("step 2 is not understood"), std::string::npos) << r.output;
 }
 
+TEST(Program, ADamagedLocalServerFileIsKeptAsideAndTheGameStarts) {
+    test::TempDir data;
+    std::ofstream(data.Path() / "local-server.json") << "{\"accounts\": {";
+    auto r = RunProgram("--headless --fast --seconds 1 --data-dir " + data.Path().string());
+    EXPECT_EQ(r.status, 0) << r.output;
+    EXPECT_NE(r.output.find("local-server.json is malformed"), std::string::npos) << r.output;
+    int aside = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(data.Path()))
+        aside += entry.path().filename().string().rfind("local-server.json.corrupt-", 0) == 0;
+    EXPECT_EQ(aside, 1);
+    // The next start finds a sound file.
+    r = RunProgram("--headless --fast --seconds 1 --data-dir " + data.Path().string());
+    EXPECT_EQ(r.status, 0) << r.output;
+    EXPECT_EQ(r.output.find("malformed"), std::string::npos) << r.output;
+}
+
 TEST(Program, SettingsWrittenBeforeARunSurviveIt) {
     test::TempDir data;
     engine::Settings::Open(data.Path());
@@ -93,4 +179,152 @@ TEST(Harness, RestartKeepsStoredSettingsAndMovesTheClockOn) {
     h.Step(0.1);
     h.Restart(3600);
     EXPECT_EQ(engine::Settings::GetInt("COUNT"), 5);
+}
+
+TEST(Program, LeavingSavesTheTowerSoARestartOffersOfflineEarningsOnlyForTheTimeAway) {
+    test::TempDir data;
+    const std::string dir = " --data-dir " + data.Path().string();
+    // A player after the first play: a floor in business, the guide over, nothing left unsaved.
+    auto r = RunProgram("--headless --fast --seconds 120 --script " +
+                        Asset("scripts/first-play.json").string() + dir);
+    ASSERT_EQ(r.status, 0) << r.output;
+    ASSERT_NE(r.output.find("script: floors 1 (in business 1)"), std::string::npos) << r.output;
+    // The guide's own floor content is shipped, so the first floor is it.
+    engine::Settings::Open(data.Path());
+    auto tower = nlohmann::json::parse(engine::Settings::GetString("BUILDINGS_DATA"), nullptr, false);
+    engine::Settings::Close();
+    ASSERT_TRUE(tower.is_object());
+    EXPECT_EQ(tower.value("/BUILDINGS_DATA/0/floorContentID"_json_pointer, std::string()), "10001") << tower;
+    EXPECT_EQ(r.output.find("is not in the table"), std::string::npos) << r.output;
+    // A table that is not shipped yet is named once, not at every use.
+    for (const char* table : {"'AchievementList'", "'investment'"}) {
+        auto first = r.output.find(table);
+        EXPECT_TRUE(first == std::string::npos || r.output.find(table, first + 1) == std::string::npos)
+            << table << "\n"
+            << r.output;
+    }
+
+    const std::string offlineDialog = "Canvas/DialogRoot/OfflineAlertUI/Panel/TimeText";
+    std::ofstream(data.Path() / "offline.json") << R"([{"waitFor": ")" << offlineDialog << R"("}, {"tap": ")"
+                                                << offlineDialog << R"("}, {"wait": 1000}])";
+    const std::string offline = " --script " + (data.Path() / "offline.json").string();
+
+    // Back after an hour: the offline earnings are offered. The player leaves with the dialog open and
+    // nothing else changed, and each way of leaving stores the moment of leaving.
+    for (int signal : {SIGTERM, SIGINT}) {
+        SCOPED_TRACE(signal == SIGTERM ? "SIGTERM" : "SIGINT");
+        MoveTowerSaveBack(data.Path(), 3600);
+        int64_t left = 0;
+        r = RunUntilSignalled("--headless --fast --seconds 300" + offline + dir,
+                              "script: tap " + offlineDialog, signal, &left);
+        EXPECT_EQ(r.status, 0) << r.output;
+        ASSERT_NE(r.output.find("script: tap " + offlineDialog), std::string::npos) << r.output;
+        EXPECT_GE(SavedTowerTime(data.Path()), left - 1);
+    }
+
+    // The end of --seconds leaves the same way.
+    MoveTowerSaveBack(data.Path(), 3600);
+    int64_t started = engine::Clock::UnixSeconds();
+    r = RunProgram("--headless --fast --seconds 5" + dir);
+    EXPECT_EQ(r.status, 0) << r.output;
+    EXPECT_GE(SavedTowerTime(data.Path()), started);
+
+    // Back at once: nothing to offer.
+    r = RunProgram("--headless --fast --seconds 20" + offline + dir);
+    EXPECT_EQ(r.status, 0) << r.output;
+    EXPECT_NE(r.output.find("script: nothing to tap at '" + offlineDialog), std::string::npos) << r.output;
+}
+
+// The board keeps a worker hired just before the player leaves, between its 5-second saves.
+TEST(Program, LeavingKeepsTheBoardAsItIs) {
+    test::TempDir data;
+    const std::string dir = " --data-dir " + data.Path().string();
+    auto r = RunProgram("--headless --fast --seconds 120 --script " +
+                        Asset("scripts/first-play.json").string() + dir);
+    ASSERT_NE(r.output.find("script: floors 1 (in business 1)"), std::string::npos) << r.output;
+    auto workers = [&] {
+        engine::Settings::Open(data.Path());
+        auto board = nlohmann::json::parse(engine::Settings::GetString("merge_game_data"), nullptr, false);
+        engine::Settings::Close();
+        int n = 0;
+        if (board.is_object())
+            for (const auto& item : board.value("merge_game_data_item", nlohmann::json::array()))
+                n += item.is_object() && item.contains("ID") ? 1 : 0;
+        return n;
+    };
+    const int before = workers();
+    std::ofstream(data.Path() / "hire.json")
+        << R"([{"wait": 2}, {"tap": "Canvas/MainUI/BottomBar/SpawnButton"},
+        {"wait": 0.5}, {"log": "hired"}, {"wait": 1000}])";
+    r = RunUntilSignalled(
+        "--headless --fast --seconds 300 --script " + (data.Path() / "hire.json").string() + dir,
+        "script: hired", SIGTERM);
+    EXPECT_EQ(r.status, 0) << r.output;
+    EXPECT_EQ(workers(), before + 1) << r.output;
+}
+
+TEST(Program, StartUpRefusesWhatCannotWorkWithAClearMessage) {
+    test::TempDir data;
+    std::filesystem::copy(Asset(""), data.Path() / "assets", std::filesystem::copy_options::recursive);
+    std::filesystem::remove(data.Path() / "assets/CSV/I18N.csv");
+    std::filesystem::copy(Asset(""), data.Path() / "assets2", std::filesystem::copy_options::recursive);
+    std::ofstream(data.Path() / "assets2/CSV/floornew.csv", std::ios::app) << "not-a-number,1,1,10\n";
+    std::ofstream(data.Path() / "file") << "not a folder";
+    const std::string run = "--headless --fast --seconds 1 ";
+    struct Case {
+        std::string args;
+        int status;
+        std::string message;
+    };
+    const Case cases[] = {
+        {run + "--server ftp://127.0.0.1/", 2, "--server needs an http(s) address"},
+        {run + "--server not-an-address", 2, "--server needs an http(s) address"},
+        {run + "--server http://example.com", 2, "plain http only to this machine"},
+        {run + "--data-dir ''", 2, "--data-dir needs a folder"},
+        {run + "--data-dir " + (data.Path() / "file/data").string(), 1, "data folder"},
+        {run + "--assets " + (data.Path() / "assets").string() + " --data-dir " + data.Path().string(), 1,
+         "static data table 'I18N'"},
+        {run + "--assets " + (data.Path() / "assets2").string() + " --data-dir " + data.Path().string(), 1,
+         "static data table 'floornew'"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args);
+        auto r = RunProgram(c.args);
+        EXPECT_EQ(r.status, c.status) << r.output;
+        EXPECT_NE(r.output.find(c.message), std::string::npos) << r.output;
+    }
+}
+
+TEST(Program, AHeadlessScriptedRunEndsWithItsScript) {
+    test::TempDir data;
+    std::ofstream(data.Path() / "short.json") << R"([{"wait": 1.5}, {"log": "done"}])";
+    auto r = RunProgram("--headless --fast --seconds 30 --script " + (data.Path() / "short.json").string() +
+                        " --data-dir " + data.Path().string());
+    EXPECT_EQ(r.status, 0) << r.output;
+    EXPECT_NE(r.output.find("script: done"), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("t=1.0s"), std::string::npos) << r.output;
+    EXPECT_EQ(r.output.find("t=2.0s"), std::string::npos) << "the run went on after its script\n" << r.output;
+}
+
+// Slow answers in real time (the server's) and on the Android side's clock (an ad that plays): with
+// --fast the scripted first play still has its one outcome.
+TEST(Program, FastScriptedPlayWaitsForSlowAnswers) {
+    test::TempDir data;
+    engine::Config::Load(Asset("config.json"), data.Path() / "none.json");
+    sim::server::GameServer server;
+    server.Start();
+    for (const char* path :
+         {"/zuv/building/common/index", "/zuv/building/unlock-worker/do", "/zuv/building/new-user/award"})
+        server.ScriptNext(path, sim::server::Answer::Normal().Delay(3));
+    std::ofstream(data.Path() / "android.json") << R"({"ads": {"loadSeconds": 0.3, "playSeconds": 0.3}})";
+    const std::string url = server.BaseUrl();
+    auto r =
+        RunProgram("--headless --fast --seconds 120 --script " + Asset("scripts/first-play.json").string() +
+                   " --server " + url + " --config server.content=" + url + " --config sim.androidScript=" +
+                   (data.Path() / "android.json").string() + " --data-dir " + data.Path().string());
+    server.Stop();
+    engine::Config::Reset();
+    EXPECT_EQ(r.status, 0) << r.output;
+    EXPECT_EQ(r.output.find("was not shown in time"), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("script: floors 1 (in business 1)"), std::string::npos) << r.output;
 }

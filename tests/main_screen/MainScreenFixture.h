@@ -39,6 +39,7 @@
 #include "sim/android/Script.h"
 #include "tests/support/DialogStage.h"
 #include "tests/support/GameSingletons.h"
+#include "tests/support/GuideSwitch.h"
 #include "tests/support/Harness.h"
 
 namespace mainscreen {
@@ -61,8 +62,6 @@ protected:
         game::RegisterMainScreenComponents();
         sim::android::RegisterPlatformClasses();
         ResetGameSingletons();
-        game::TowerNeighbours::IsInGuide = [this] { return inGuide; };
-        game::PlatformNeighbours::IsInGuide = [this] { return inGuide; };
         test::DialogStage stage = test::DialogStage::Build();
         canvas = stage.canvas;
         dialogRoot = stage.dialogRoot;
@@ -74,8 +73,6 @@ protected:
     ~MainScreenTest() override {
         if (HasFailure())
             for (const std::string& line : h.Logs().Errors()) std::cout << "  log: " << line << "\n";
-        game::TowerNeighbours::IsInGuide = nullptr;
-        game::PlatformNeighbours::IsInGuide = nullptr;
         ResetGameSingletons();
         Script::Reset();
     }
@@ -130,7 +127,7 @@ protected:
     }
 
     test::Harness h;
-    bool inGuide = false;
+    test::GuideSwitch inGuide;
     engine::SceneObject* canvas = nullptr;
     engine::SceneObject* dialogRoot = nullptr;
     engine::SceneObject* topViewRoot = nullptr;

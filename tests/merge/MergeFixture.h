@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "game/GameRegistration.h"
+#include "game/cash/CashProfitController.h"
+#include "game/cash/CashApi.h"
+#include "game/redpacket/RedPacketApi.h"
 
 #include <any>
 #include <string>
@@ -38,11 +41,11 @@
 #include "game/merge/MergeNeighbours.h"
 #include "game/merge/MergeRegistration.h"
 #include "game/merge/WorkShopManager.h"
-#include "game/platform/PlatformNeighbours.h"
 #include "game/tower/BuildGameLogic.h"
 #include "sim/android/PlatformClasses.h"
 #include "sim/android/Script.h"
 #include "tests/support/BoardSetup.h"
+#include "tests/support/GuideSwitch.h"
 #include "tests/support/Harness.h"
 
 namespace merge_test {
@@ -62,7 +65,7 @@ class MergeFixture : public ::testing::Test {
 protected:
     void SetUp() override {
         sim::android::Script::Reset();
-        harness = std::make_unique<test::Harness>();
+        harness = std::make_unique<test::Harness>(harnessOptions);
         sim::android::RegisterPlatformClasses();
         engine::InstallTweens();
         engine::InstallUi();
@@ -77,11 +80,10 @@ protected:
         game::MergeItemMoveHandler::enterStationIndex = -1;
         ResetNeighbours();
         using N = game::MergeNeighbours;
+        game::RedPacketApi::ResetFlags();
+        game::CashApi::IsQueryCashTask = false;
         N::ToggleTaskProgress = [this](const std::string& key) { toggled.push_back(key); };
         N::RecordMergeWorker = [this](int level) { mergeRecords.push_back(level); };
-        N::AddRedPacketEnergy = [this](int energy) { energyAdded += energy; };
-        N::CashProfitAddDoTask = [this](const std::string& task) { cashProfitTasks.push_back(task); };
-        N::GuideWorkerMerged = [this] { ++guideMerged; };
         if (!game::StaticDataManager::Instance().HasTable("I18N"))
             game::ResManager::Instance().LoadI18NTable();
 
@@ -107,25 +109,14 @@ protected:
     }
 
     static void ResetNeighbours() {
+        game::CashProfitController::DestroyInstance();
+        game::CashProfitApi::Reset();
         using N = game::MergeNeighbours;
         N::ToggleTaskProgress = nullptr;
         N::RecordMergeWorker = nullptr;
-        N::GuideMergeLevelUp = nullptr;
-        N::GuideWorkerMerged = nullptr;
-        N::AddRedPacketEnergy = nullptr;
-        N::CashProfitAddDoTask = nullptr;
-        N::TryGetFuCat = nullptr;
-        N::AddWorker = nullptr;
-        N::GetWorkerIcon = nullptr;
-        N::QueryFreeBoxRedPacket = nullptr;
-        N::QueryRainRedPacket = nullptr;
-        N::TryShowRainRedPacketDialog = nullptr;
-        N::GotRedPacketFreeBox = nullptr;
-        game::PlatformNeighbours::IsInGuide = nullptr;
     }
 
     static game::MergeGameLogic& logic() { return game::MergeGameLogic::Instance(); }
-
 
     // The board of the game scene over the current model; its slot and item views exist after one frame.
     game::MergeGame* StartBoard() {
@@ -174,11 +165,13 @@ protected:
     engine::SceneObject* dialogRoot = nullptr;
     game::MergeGame* board = nullptr;
 
+    test::Harness::Options harnessOptions;  // set before SetUp
     std::vector<std::string> toggled;
     std::vector<int> mergeRecords;
-    int energyAdded = 0;
-    std::vector<std::string> cashProfitTasks;
-    int guideMerged = 0;
+    // The profit-cat task reports queued so far (none is answered here: there is no server).
+    static std::vector<std::string> CashProfitTasks() {
+        return game::CashProfitController::GetInstance().QueuedTasks();
+    }
 };
 
 }  // namespace merge_test

@@ -232,6 +232,18 @@ TEST_F(WebRequestTest, AbortCompletesAtOnce) {
     EXPECT_EQ(WebRequest::ActiveCount(), 0u);
 }
 
+TEST_F(WebRequestTest, WaitForTransfersWaitsForTheAnswerAndLeavesItsDeliveryToTheNextPoll) {
+    server_->ScriptNext("/slow", Answer::Data({{"n", 1}}).Delay(0.3));
+    auto request = WebRequest::Get(Url("/slow"))->Send();
+    EXPECT_FALSE(WebRequest::WaitForTransfers(0.05)) << "the answer takes 0.3 s";
+    EXPECT_TRUE(WebRequest::WaitForTransfers(10));
+    EXPECT_FALSE(request->IsDone()) << "completions run in the frame's poll, not while waiting";
+    WebRequest::PollAll();
+    ASSERT_TRUE(request->IsDone());
+    EXPECT_EQ(request->Result(), WebRequestResult::Success);
+    EXPECT_TRUE(WebRequest::WaitForTransfers(0)) << "nothing in flight";
+}
+
 TEST_F(WebRequestTest, MisuseIsRefusedClearly) {
     auto request = WebRequest::Get(Url("/x"));
     EXPECT_THROW(request->SetRequestHeader("X-Bad", "a\r\nInjected: 1"), std::invalid_argument);

@@ -25,6 +25,7 @@
 #include "game/framework/InfoView.h"
 #include "game/framework/UIManager.h"
 #include "game/framework/UIWindow.h"
+#include "game/cash/CashProfitController.h"
 #include "game/merge/MergeGameLogic.h"
 #include "game/merge/MergeNeighbours.h"
 #include "game/merge/WorkShopManager.h"
@@ -80,8 +81,8 @@ protected:
         BuildGameLogic::DestroyInstance();
         game::MergeGameLogic::DestroyInstance();
         game::WorkShopManager::DestroyInstance();
-        game::TowerNeighbours::IsInGuide = nullptr;
-        game::MergeNeighbours::TryGetFuCat = nullptr;
+        game::CashProfitController::DestroyInstance();
+        game::CashProfitApi::Reset();
         game::StartupNeighbours::Clear();
         game::RouteHelper::GetInstance().isProcessingPush = false;
     }

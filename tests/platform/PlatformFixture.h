@@ -38,7 +38,6 @@ protected:
         sim::android::Install();
         sim::android::RegisterPlatformClasses();
         game::DebugTessik::GetInstance().Reset();
-        game::PlatformNeighbours::IsInGuide = nullptr;
         game::EventManager::Instance().AddEventListener(
             game::AdsHelper::RewardAdsActionEvent,
             [this](const game::EventArgs* args) {
@@ -55,7 +54,6 @@ protected:
         sim::android::Shutdown();
         harness_.reset();
         Script::Reset();
-        game::PlatformNeighbours::IsInGuide = nullptr;
     }
 
     static void Idle() { ASSERT_TRUE(sim::android::UiThread::WaitIdle()); }

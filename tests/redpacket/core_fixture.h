@@ -27,7 +27,6 @@
 #include "game/redpacket/RedPacketController.h"
 #include "game/redpacket/RedPacketDialogsRegistration.h"
 #include "game/redpacket/RedPacketNeighbours.h"
-#include "game/redpacket/RedPacketRegistration.h"
 #include "game/tower/BuildGameLogic.h"
 #include "sim/android/Script.h"
 #include "sim/server/GameServer.h"
@@ -77,7 +76,6 @@ protected:
         Reset();
         engine::InstallModules();
         game::RegisterComponents();
-        game::RegisterRedPacketComponents();
         game::RegisterRedPacketDialogs();
         test::Harness::Options options;
         options.localServer = localServer;

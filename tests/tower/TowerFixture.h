@@ -17,6 +17,7 @@
 #include "game/tower/FloorSData.h"
 #include "game/tower/TowerNeighbours.h"
 #include "sim/android/Script.h"
+#include "tests/support/GuideSwitch.h"
 #include "tests/support/Harness.h"
 
 namespace tower_test {
@@ -33,15 +34,11 @@ protected:
         harness_ = std::make_unique<test::Harness>();
         game::RegisterComponents();
         ResetModels();
-        game::TowerNeighbours::IsInGuide = nullptr;
     }
 
     void TearDown() override {
         game::EventManager::Instance().RemoveEventListeners(this);
-        game::TowerNeighbours::IsInGuide = nullptr;
         game::TowerNeighbours::RecordSpeedClick = nullptr;
-        game::TowerNeighbours::ShakeTopFloor = nullptr;
-        game::TowerNeighbours::SetupBuilding = nullptr;
         ResetModels();
         harness_.reset();
         sim::android::Script::Reset();

@@ -35,6 +35,7 @@
 #include "game/tower/TowerSceneNeighbours.h"
 #include "sim/android/PlatformRecord.h"
 #include "sim/android/Script.h"
+#include "tests/support/GuideSwitch.h"
 #include "tests/support/Harness.h"
 
 namespace towertest {
@@ -54,7 +55,6 @@ protected:
         engine::InstallModules();
         game::RegisterComponents();
         game::RegisterTowerSceneComponents();
-        game::TowerNeighbours::IsInGuide = [this] { return inGuide; };
         game::TowerSceneNeighbours::RecordSendWorker = [this] { ++sendWorkerRecords; };
         BuildGameLogic::Instance().LoadGame();
     }
@@ -70,7 +70,6 @@ public:
         BuildGameLogic::DestroyInstance();
         game::MergeGameLogic::DestroyInstance();
         game::WorkShopManager::DestroyInstance();
-        game::TowerNeighbours::IsInGuide = nullptr;
         game::TowerSceneNeighbours::RecordSendWorker = nullptr;
         game::TowerSceneNeighbours::NeedCreateCardBubble = nullptr;
         game::StartupNeighbours::Clear();
@@ -165,7 +164,7 @@ protected:
 
     Reset reset_;
     test::Harness h;
-    bool inGuide = false;
+    test::GuideSwitch inGuide;
     int sendWorkerRecords = 0;
 };
 
