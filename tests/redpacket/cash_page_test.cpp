@@ -38,6 +38,17 @@ protected:
         h->Frames(2);
         return Window<RedCashValuePage>(RedCashValuePage::DialogPath);
     }
+    // A new run of the program `seconds` later, back into the game scene.
+    void ComeBack(double seconds) {
+        h->Restart(seconds);
+        test::ResetGameSingletons();
+        game::RouteHelper::GetInstance().isProcessingPush = false;
+        ASSERT_NO_FATAL_FAILURE(StartGame());
+    }
+    static bool EntryShown(test::Harness& h) {
+        engine::SceneObject* entry = game::GameUtils::DeepFindChild(h.Find("Canvas/MainUI"), "RedCashBtn");
+        return entry && entry->ActiveInHierarchy();
+    }
     // Plays the faked video to its close.
     void Video() { h->Step(0.2); }
     static std::string MyRow(RedCashValuePage* page) {
@@ -138,6 +149,31 @@ TEST_F(CashPageTest, TheDialogsClaimRefreshesThePageAndThePageDropsItsListener) 
     UI().uiCache.erase(RedCashValuePage::DialogPath);
     engine::SceneObject::DestroyImmediate(page->Owner());
     EXPECT_EQ(events.ListenerCount(game::BuildGameDefine::EVENT_REDCASH_GET_EVENT), listening - 1);
+}
+
+TEST_F(CashPageTest, TheChallengeRunsOverRestartsAndItsEntryGoesAfterSixDays) {
+    RedCashValuePage* page = OpenFromTopBar();
+    ASSERT_NE(page, nullptr);
+    M().todayCount = 14;
+    Press(page->topGetBtn);
+    Video();
+    ASSERT_EQ(M().TodayCount(), 15);
+
+    ASSERT_NO_FATAL_FAILURE(ComeBack(5 * 24 * 3600));  // the last day of the six
+    EXPECT_TRUE(EntryShown(*h));
+    EXPECT_EQ(M().TodayCount(), 0) << "a new day gives new claims";
+    EXPECT_EQ(M().currentModel.currentIndex, 2);
+    page = OpenFromTopBar();
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(M().currentModel.currentIndex, 2) << "only the first opening claims for free";
+    EXPECT_EQ(TextOf(page->buttonText), "领更多现金");
+    h->Step(1.5);
+    EXPECT_EQ(M().GetDateStyle(), game::DateStyle::HMsecond);
+    EXPECT_NE(TextOf(page->dayText).find("后现金失效"), std::string::npos) << TextOf(page->dayText);
+
+    ASSERT_NO_FATAL_FAILURE(ComeBack(24 * 3600));
+    EXPECT_TRUE(M().RedCashOutOfTime());
+    EXPECT_FALSE(EntryShown(*h)) << "the top bar drops the entry once the six days are over";
 }
 
 TEST_F(CashPageTest, RankRowsShowPlaceNameAndValue) {
