@@ -3,6 +3,7 @@
 
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Image.h"
+#include "game/features/NoticeUI.h"
 #include "game/framework/ButtonEx.h"
 #include "game/framework/GameUtils.h"
 #include "game/framework/UIUtils.h"
@@ -124,6 +125,19 @@ TEST_F(CashPageTest, ClaimsWaitForTheVideoAndStopAtTheDailyLimit) {
     page->RefreshData(M().currentModel.currentValue);
     EXPECT_EQ(TextOf(page->buttonText), "今日次数已用完");
     EXPECT_EQ(TextOf(page->bottomBtnText), "今日次数已用完");
+}
+
+TEST_F(CashPageTest, AFailedVideoShowsTheNoticeAndClaimsNothing) {
+    RedCashValuePage* page = OpenFromTopBar();
+    ASSERT_NE(page, nullptr);
+    Script::Set("ads.allowRequestMaterial", true);
+    Script::Set("ads.loadFails", true);
+    Script::Set("ads.cache.1000446", false);  // the page preloaded one
+    Press(page->topGetBtn);
+    h->Step(0.5);
+    EXPECT_TRUE(Showing(game::NoticeUI::DialogId));
+    EXPECT_EQ(M().currentModel.currentIndex, 1);
+    EXPECT_EQ(M().TodayCount(), 1);
 }
 
 TEST_F(CashPageTest, TheDialogsClaimRefreshesThePageAndThePageDropsItsListener) {

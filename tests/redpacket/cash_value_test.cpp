@@ -3,8 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <regex>
-
 #include "engine/core/Clock.h"
 #include "engine/io/Settings.h"
 #include "game/redpacket/RedCashValueManager.h"
@@ -139,8 +137,15 @@ TEST_F(CashValueTest, MaskedIdsAreTheDefaultsFirstAndNewOnALaterDay) {
     EXPECT_EQ(M().getedIds, (std::vector<std::string>{"83****67", "88****77"}));
     Restart(kDay);
     ASSERT_EQ(M().getedIds.size(), 2u);
-    std::regex id("(8|9)[0-9]\\*\\*\\*\\*[6-9][0-9]");
-    for (const std::string& s : M().getedIds) EXPECT_TRUE(std::regex_match(s, id)) << s;
+    for (const std::string& s : M().getedIds) {
+        SCOPED_TRACE(s);
+        ASSERT_EQ(s.size(), 8u);
+        EXPECT_EQ(s.substr(2, 4), "****");
+        int head = std::stoi(s.substr(0, 2));
+        int tail = std::stoi(s.substr(6, 2));
+        EXPECT_TRUE(head >= 80 && head <= 99);
+        EXPECT_TRUE(tail >= 60 && tail <= 99);
+    }
     std::vector<std::string> drawn = M().getedIds;
     Restart(60);
     EXPECT_EQ(M().getedIds, drawn) << "kept for the rest of the day";
@@ -153,7 +158,9 @@ TEST_F(CashValueTest, RankListPutsThePlayerAmongTheRivalsByValue) {
     ASSERT_LE(M().rankList.size(), 9u);
     int mine = 0;
     for (size_t i = 0; i < list.size(); ++i) {
-        if (i > 0) EXPECT_GE(list[i - 1].cashValue, list[i].cashValue);
+        if (i > 0) {
+            EXPECT_GE(list[i - 1].cashValue, list[i].cashValue);
+        }
         if (list[i].isMe) {
             ++mine;
             EXPECT_EQ(list[i].name, "我自己");

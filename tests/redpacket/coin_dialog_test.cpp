@@ -1,6 +1,9 @@
 // The coin day of the red-packet sign-in in the running game: the coin dialog's buttons, its amounts,
 // the ad before a doubled make-up day, and what a close and a failed claim leave behind.
 
+#include "engine/core/Network.h"
+#include "game/features/NoticeUI.h"
+#include "game/framework/TextConst.h"
 #include "game/redpacket/GotRedPacketSuccessEventArgs.h"
 #include "game/redpacket/RedPacketCoinDialog.h"
 #include "game/redpacket/RedPacketController.h"
@@ -150,6 +153,30 @@ TEST_F(CoinDialogTest, CloseAndFailureCreditNothing) {
     h->Frames(2);
     EXPECT_EQ(Coins(), Plus(before, 5000));
     EXPECT_EQ(events, (std::vector<std::string>{"5000"}));
+}
+
+TEST_F(CoinDialogTest, NoNetworkOrAFailedVideoSendsNothingAndKeepsTheDialog) {
+    RedPacketCoinDialog* d = OpenCoinDay(5000, true);
+    ASSERT_NE(d, nullptr);
+    std::string before = Coins();
+
+    engine::Network::SetReachability(engine::NetworkReachability::NotReachable);
+    Press(d->cancelBtn);
+    EXPECT_EQ(Toast(), game::TextConst::NETWORK_ERROR);
+    engine::Network::SetReachability(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
+
+    Script::Set("ads.allowRequestMaterial", true);
+    Script::Set("ads.loadFails", true);
+    Script::Set("ads.cache.1000153", false);
+    Press(d->confirmBtn);
+    h->Step(0.3);
+    ASSERT_TRUE(Settle());
+    h->Frames(2);
+    EXPECT_TRUE(Showing(game::NoticeUI::DialogId));
+    EXPECT_TRUE(Showing(RedPacketCoinDialog::DialogPath));
+    EXPECT_EQ(SignInRequests(), 0u);
+    EXPECT_EQ(Coins(), before);
+    EXPECT_TRUE(events.empty());
 }
 
 }  // namespace
