@@ -12,6 +12,7 @@
 #include "game/cash/CashController.h"
 #include "game/cash/CashWithdrawActiveTipDialog.h"
 #include "game/cash/CashWithdrawInfoDialog.h"
+#include "game/cash/CashWithdrawRecordDialog.h"
 #include "game/cash/CashWithdrawTipDialog.h"
 #include "game/cash/WithdrawCashActivePage.h"
 #include "game/cash/WithdrawCashPage.h"
@@ -124,6 +125,7 @@ const std::string* const kDialogPaths[] = {
     &game::PermissionDeniedDialog::DialogId,
     &game::WithdrawCashPage::DialogId,
     &game::WithdrawCashActivePage::DialogId,
+    &game::CashWithdrawRecordDialog::DialogId,
     &game::CashWithdrawInfoDialog::DialogId,
     &game::CashWithdrawTipDialog::DialogId,
     &game::CashWithdrawActiveTipDialog::DialogId,
@@ -154,9 +156,6 @@ const std::map<std::string, std::string> kNotBuiltYet = {
     {"ALertUI/BuildSpecialAwardAlertUI", "special floor awards"},
     {"ALertUI/BuildSpecialAwardResultAlertUI", "special floor awards"},
     {"ALertUI/SupermanAlertUI", "superman speed-up"},
-    {"ALertUI/ExitCashTipAlertUI", "cash exit tip"},
-    {"Cash/CashWithdrawRecordDialog", "withdraw records"},
-    {"Cash/WithdrawCashActivePage", "active-value withdraw page"},
     {"Cash/RedCashValuePage", "red-cash challenge"},
     {"Cash/RedCashPacketDialog", "red-cash challenge"},
     {"Lottery/LotteryView", "lucky draw"},
