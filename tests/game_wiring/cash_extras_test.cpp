@@ -12,6 +12,7 @@
 #include "engine/ui/Text.h"
 #include "game/cash/CashApi.h"
 #include "game/cash/CashController.h"
+#include "game/cash/CashWithdrawRecordDialog.h"
 #include "game/cash/ExitCashTipAlertUI.h"
 #include "game/cash/WithdrawCashActivePage.h"
 #include "game/cash/WithdrawCashPage.h"
@@ -19,6 +20,7 @@
 #include "game/tower/BuildGameDefine.h"
 #include "game/tower/GameLifeCycle.h"
 #include "sim/android/PlatformRecord.h"
+#include "sim/android/Script.h"
 #include "sim/server/CashRoutes.h"
 #include "sim/server/GameServer.h"
 #include "tests/game_wiring/WiringFixture.h"
@@ -179,6 +181,40 @@ TEST_F(CashExtrasTest, TheOtherWaysCloseThePagesAndGoWhereTheActionIs) {
     }
     // The achievements and the sign-in list come with their features; asked for, they are named.
     EXPECT_TRUE(h->Logs().Contains("ALertUI/SignInListNewDialog"));
+}
+
+TEST_F(CashExtrasTest, TheRecordsListTheServersOrdersWithTheirStates) {
+    Boot();
+    StartGame();
+    // Two withdraws on the server: one made two minutes ago (paid out since), one just now.
+    const int64_t now = engine::Clock::UnixSeconds();
+    h->Server()->UpdateAccountState(
+        sim::android::Script::ConfiguredToken(), [now](nlohmann::ordered_json& a) {
+            auto& orders = sim::server::CashState(a, now)["orders"];
+            for (int64_t made : {now - 120, now}) {
+                nlohmann::ordered_json o;
+                o["id"] = std::to_string(orders.size() + 1);
+                o["amount"] = made == now ? 100 : 30;
+                o["status"] = 0;
+                o["created_at"] = made == now ? "2026-01-01 00:00:01" : "2025-12-31 23:58:01";
+                o["updated_at"] = o["created_at"];
+                o["created_unix"] = made;
+                orders.push_back(o);
+            }
+        });
+    game::CashController::GetInstance().OpenCashHistory();
+    auto* dialog = dynamic_cast<game::CashWithdrawRecordDialog*>(
+        UI().uiCache[game::CashWithdrawRecordDialog::DialogId].Get());
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_TRUE(RunUntil([dialog] { return dialog->itemList.size() == 2; }));
+    h->Step(0.1);
+    // Newest first, as the server lists them.
+    EXPECT_EQ(dialog->itemList[0]->titleText->GetText(), "申请时间：2026-01-01 00:00:01");
+    EXPECT_EQ(dialog->itemList[0]->tipText->GetText(), "提现中");
+    EXPECT_EQ(dialog->itemList[0]->numText->GetText(), "1.00<size=32>元</size>");
+    EXPECT_EQ(dialog->itemList[1]->tipText->GetText().rfind("成功到账：", 0), 0u)
+        << dialog->itemList[1]->tipText->GetText();
+    EXPECT_EQ(dialog->itemList[1]->numText->GetText(), "0.30<size=32>元</size>");
 }
 
 TEST_F(CashExtrasTest, TheCashExitTipShowsOnceADayAlsoAcrossARestart) {
