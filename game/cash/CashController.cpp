@@ -229,7 +229,10 @@ void CashController::CheckCashTaskDay() {
 
 void CashController::AddDoCashTask(CashTaskType taskType) {
     CheckCashTaskDay();
-    if (!CheckCashTask(taskType)) return;
+    if (!CheckCashTask(taskType)) {
+        AnswerCashTaskWaiters(taskType, false);
+        return;
+    }
     cashTaskQueue.push_back(taskType);
     UpdateCashTaskQueue();
 }
@@ -239,7 +242,10 @@ void CashController::UpdateCashTaskQueue() {
         CashTaskType type = cashTaskQueue.front();
         cashTaskQueue.pop_front();
         CheckCashTaskDay();
-        if (!CheckCashTask(type)) continue;  // became done while it waited
+        if (!CheckCashTask(type)) {  // became done while it waited
+            AnswerCashTaskWaiters(type, false);
+            continue;
+        }
         CashApi::DoCashTask(CashTaskTypeName(type), [type](bool ok, int errorCode) {
             GetInstance().OnCashTaskAnswer(type, ok, errorCode);
         });
@@ -252,7 +258,26 @@ void CashController::OnCashTaskAnswer(CashTaskType type, bool ok, int errorCode)
         cashTaskStatus[type] = true;
         SetCashTaskTypeData(type, 1);
     }
+    AnswerCashTaskWaiters(type, ok);
     UpdateCashTaskQueue();
+}
+
+void CashController::WaitCashTaskAnswer(CashTaskType taskType, std::function<void(bool counted)> onAnswer) {
+    if (!onAnswer) return;
+    CheckCashTaskDay();
+    if (!CheckCashTask(taskType)) {
+        onAnswer(false);
+        return;
+    }
+    cashTaskAnswerWaiters_.emplace(taskType, std::move(onAnswer));
+}
+
+void CashController::AnswerCashTaskWaiters(CashTaskType type, bool counted) {
+    auto [first, last] = cashTaskAnswerWaiters_.equal_range(type);
+    std::vector<std::function<void(bool)>> waiters;
+    for (auto it = first; it != last; ++it) waiters.push_back(std::move(it->second));
+    cashTaskAnswerWaiters_.erase(first, last);
+    for (auto& waiter : waiters) waiter(counted);
 }
 
 // ---- pages

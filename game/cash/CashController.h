@@ -95,6 +95,9 @@ public:
     // Reports a game action unless its type is done today. Reports go out one request at a time, each as
     // soon as the one before is answered; the day is checked at every report.
     void AddDoCashTask(CashTaskType taskType);
+    // Calls onAnswer once, with the server's answer to the next report of this type: true when it counted
+    // it. False at once, or when the report is dropped, when the type is done today.
+    void WaitCashTaskAnswer(CashTaskType taskType, std::function<void(bool counted)> onAnswer);
     bool CheckCashTask(CashTaskType taskType) const;
     bool GetCashTaskTypeData(CashTaskType taskType) const;
     void SetCashTaskTypeData(CashTaskType taskType, int taskValue);
@@ -142,6 +145,7 @@ private:
     void CheckCashTaskDay();
     void UpdateCashTaskQueue();
     void OnCashTaskAnswer(CashTaskType type, bool ok, int errorCode);
+    void AnswerCashTaskWaiters(CashTaskType type, bool counted);
     static std::string Today();
     static void ShowWithdrawSuccess(int amountFen);
     // The refresh events of a new withdraw record in the cache.
@@ -149,6 +153,8 @@ private:
     // After a withdraw sent with `balanceBefore` fen cached got no readable answer: it was paid when the
     // balance dropped by the option's amount and an order of that amount is kept and not refused.
     static void ConfirmUnansweredWithdraw(const CashWithdrawGood& good, int balanceBefore, int waits = 0);
+
+    std::multimap<CashTaskType, std::function<void(bool)>> cashTaskAnswerWaiters_;
 
     static inline std::unique_ptr<CashController> _instance;
 };

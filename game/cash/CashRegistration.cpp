@@ -1,10 +1,14 @@
 #include "game/cash/CashRegistration.h"
 
 #include "engine/scene/ComponentRegistry.h"
+#include "game/cash/CashFlash.h"
 #include "game/cash/CashWithdrawActiveTipDialog.h"
 #include "game/cash/CashWithdrawInfoDialog.h"
+#include "game/cash/CashWithdrawRecordDialog.h"
 #include "game/cash/CashWithdrawTipDialog.h"
+#include "game/cash/ExitCashTipAlertUI.h"
 #include "game/cash/MoneyActiveValue.h"
+#include "game/cash/WithdrawCashActivePage.h"
 #include "game/cash/WithdrawCashNoticeInfo.h"
 #include "game/cash/WithdrawCashPage.h"
 #include "game/cash/WithdrawCashProfitValue.h"
@@ -28,6 +32,11 @@ void RegisterCashComponents() {
     ComponentRegistry::Register<CashWithdrawInfoDialog>("CashWithdrawInfoDialog");
     ComponentRegistry::Register<CashWithdrawTipDialog>("CashWithdrawTipDialog");
     ComponentRegistry::Register<CashWithdrawActiveTipDialog>("CashWithdrawActiveTipDialog");
+    ComponentRegistry::Register<WithdrawCashActivePage>("WithdrawCashActivePage");
+    ComponentRegistry::Register<CashWithdrawRecordDialog>("CashWithdrawRecordDialog");
+    ComponentRegistry::Register<CashWithdrawRecordItem>("CashWithdrawRecordItem");
+    ComponentRegistry::Register<ExitCashTipAlertUI>("ExitCashTipAlertUI");
+    ComponentRegistry::Register<CashFlash>("CashFlash");
     RegisterCashProfitComponents();
 }
 

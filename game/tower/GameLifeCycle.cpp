@@ -9,8 +9,8 @@
 #include "engine/io/Settings.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/text/Format.h"
-#include "game/cash/CashProfitController.h"
 #include "game/cash/CashController.h"
+#include "game/cash/CashProfitController.h"
 #include "game/features/GuideManager.h"
 #include "game/features/MySettingNew.h"
 #include "game/features/OffilineAlertUI.h"
@@ -197,7 +197,8 @@ void GameLifeCycle::OnCloseClick() {
 
     if (!hasShowExitDialogInLifecycle) {
         auto exitTipDue = [] {
-            return engine::Settings::GetString(EXIT_TIPED_KEY) != Today() && !N::Ask("HasLottery", N::HasLottery, false);
+            return engine::Settings::GetString(EXIT_TIPED_KEY) != Today() &&
+                   !N::Ask("HasLottery", N::HasLottery, false);
         };
         bool cashPageEntered = CashController::GetInstance().hasEnterCashPageInLifecycle;
         if (cashPageEntered && !ABHelper::EnableWelfareCenter()) {
@@ -209,8 +210,6 @@ void GameLifeCycle::OnCloseClick() {
             if (engine::Settings::GetString(EXIT_CASH_TIPED_KEY) != Today()) {
                 hasShowExitDialogInLifecycle = true;
                 if (ui.ShowDialog(BuildGameDefine::DIALOG_EXIT_CASH_TIP)) return;
-                // Without the cash exit tip the exit tip takes its turn, on its own daily rule.
-                if (exitTipDue() && ui.ShowDialog(BuildGameDefine::DIALOG_EXIT_TIP)) return;
             }
         }
     }

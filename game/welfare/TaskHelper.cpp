@@ -11,6 +11,8 @@ namespace game {
 
 namespace {
 
+constexpr const char* kTimeFormat = "yyyy-MM-dd HH:mm:ss";
+
 std::string Today() {
     return engine::Format::Date(engine::Clock::LocalNow(), "yyyyMMdd");
 }
@@ -36,13 +38,19 @@ void TaskHelper::ToggleTaskProgress(const std::string& key) {
     engine::Settings::SetInt("key_task_progress_" + key, count);
     engine::Settings::SetString("key_task_progress_date_" + key, today);
     engine::Settings::SetString("key_task_progress_time_" + key,
-                                engine::Format::Date(engine::Clock::LocalNow(), "yyyy-MM-dd HH:mm:ss"));
+                                engine::Format::Date(engine::Clock::LocalNow(), kTimeFormat));
 }
 
 bool TaskHelper::EnableDoTask(const std::string& key) {
     const int progress = GetTaskProgress(key);
     engine::Log::Info(engine::Format::Compose("GetTaskProgress[{0}]={1}", key, progress));
     return progress < GetTaskTotal(key);
+}
+
+engine::DateTime TaskHelper::GetLastTaskProgressTime(const std::string& key) {
+    auto time =
+        engine::Format::ParseDate(engine::Settings::GetString("key_task_progress_time_" + key), kTimeFormat);
+    return time ? *time : MinDateTime;
 }
 
 }  // namespace game

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "engine/core/Clock.h"
+
 namespace game {
 
 // Per-day counters of named daily tasks, each with a daily cap. Stored as "key_task_progress_" + name
@@ -22,6 +24,9 @@ public:
     // Counts one for today (1 on a new day); the cap is the caller's to check.
     static void ToggleTaskProgress(const std::string& key);
     static bool EnableDoTask(const std::string& key);
+    // The stored time of the last count; the earliest date-time when none (or unreadable) is stored.
+    static engine::DateTime GetLastTaskProgressTime(const std::string& key);
+    static constexpr engine::DateTime MinDateTime{1, 1, 1, 0, 0, 0, 0, 1, 1};
 };
 
 }  // namespace game

@@ -78,6 +78,8 @@ TEST_F(EndToEndTest, AWithdrawFromThePageLowersTheBalanceOnTheServer) {
     Tip()->confirmBtn->Press();
     Step(0.3);
     EXPECT_FALSE(Showing(CashWithdrawInfoDialog::DialogId)) << "the success tip closes the form";
+    EXPECT_TRUE(Showing("Cash/CashWithdrawRecordDialog")) << "and opens the withdraw records";
+    ASSERT_TRUE(Settle()) << "the records' own query is answered";
 
     // Both orders are listed, newest first; the option's counts moved on.
     std::optional<std::vector<game::CashOrder>> orders;

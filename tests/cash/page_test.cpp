@@ -58,8 +58,10 @@ protected:
 };
 
 TEST_F(PageTest, EveryCashTemplateInstantiates) {
-    for (const char* path : {"UI/Cash/WithdrawCashPage", "UI/Cash/CashWithdrawInfoDialog",
-                             "UI/Cash/CashWithdrawTipDialog", "UI/Cash/CashWithdrawActiveTipDialog"}) {
+    for (const char* path :
+         {"UI/Cash/WithdrawCashPage", "UI/Cash/CashWithdrawInfoDialog", "UI/Cash/CashWithdrawTipDialog",
+          "UI/Cash/CashWithdrawActiveTipDialog", "UI/Cash/WithdrawCashActivePage",
+          "UI/Cash/CashWithdrawRecordDialog", "UI/ALertUI/ExitCashTipAlertUI"}) {
         SCOPED_TRACE(path);
         auto tmpl = engine::Template::LoadAsset(path);
         ASSERT_TRUE(tmpl);

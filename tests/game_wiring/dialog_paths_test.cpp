@@ -12,6 +12,7 @@
 #include "game/cash/CashController.h"
 #include "game/cash/CashWithdrawActiveTipDialog.h"
 #include "game/cash/CashWithdrawInfoDialog.h"
+#include "game/cash/CashWithdrawRecordDialog.h"
 #include "game/cash/CashWithdrawTipDialog.h"
 #include "game/cash/WithdrawCashActivePage.h"
 #include "game/cash/WithdrawCashPage.h"
@@ -127,6 +128,7 @@ const std::string* const kDialogPaths[] = {
     &game::PermissionDeniedDialog::DialogId,
     &game::WithdrawCashPage::DialogId,
     &game::WithdrawCashActivePage::DialogId,
+    &game::CashWithdrawRecordDialog::DialogId,
     &game::CashWithdrawInfoDialog::DialogId,
     &game::CashWithdrawTipDialog::DialogId,
     &game::CashWithdrawActiveTipDialog::DialogId,
@@ -159,9 +161,6 @@ const std::map<std::string, std::string> kNotBuiltYet = {
     {"ALertUI/BuildSpecialAwardAlertUI", "special floor awards"},
     {"ALertUI/BuildSpecialAwardResultAlertUI", "special floor awards"},
     {"ALertUI/SupermanAlertUI", "superman speed-up"},
-    {"ALertUI/ExitCashTipAlertUI", "cash exit tip"},
-    {"Cash/CashWithdrawRecordDialog", "withdraw records"},
-    {"Cash/WithdrawCashActivePage", "active-value withdraw page"},
     {"Lottery/LotteryView", "lucky draw"},
     {"Lottery/LotteryExchangeDialog", "lucky draw"},
     {"Lottery/LotteryTipDialog", "lucky draw"},

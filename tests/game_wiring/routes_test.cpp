@@ -48,28 +48,29 @@ TEST_F(WiringTest, ALotteryLaunchWithoutALotteryPageStillOffersTheOfflineEarning
     EXPECT_TRUE(UI().IsWindowShowing(BuildGameDefine::DIALOG_OFFLINE));
 }
 
-TEST_F(WiringTest, TheFirstBackPressOpensTheExitTipWhileTheCashExitTipIsMissing) {
+TEST_F(WiringTest, TheFirstBackPressOpensTheCashExitTip) {
     Boot();
     StartGame();
     h->Back();
     h->Step(0.5);
-    EXPECT_TRUE(UI().IsWindowShowing(BuildGameDefine::DIALOG_EXIT_TIP));
-    EXPECT_TRUE(h->Logs().Contains("ALertUI/ExitCashTipAlertUI")) << "the missing tip is named";
+    EXPECT_TRUE(UI().IsWindowShowing(BuildGameDefine::DIALOG_EXIT_CASH_TIP));
+    EXPECT_FALSE(UI().IsWindowShowing(BuildGameDefine::DIALOG_EXIT_TIP));
 
     // Closed by the back key; the next press is the quit toast, once a run.
     h->Step(1.0);
     h->Back();
     h->Step(0.5);
-    EXPECT_FALSE(UI().IsWindowShowing(BuildGameDefine::DIALOG_EXIT_TIP));
+    EXPECT_FALSE(UI().IsWindowShowing(BuildGameDefine::DIALOG_EXIT_CASH_TIP));
     h->Back();
     h->Step(0.1);
     ASSERT_TRUE(UI().infoView);
     EXPECT_TRUE(UI().infoView->ShowingToastBox());
 }
 
-TEST_F(WiringTest, TheExitTipShownTodayLeavesTheFirstBackPressToTheQuitToast) {
+TEST_F(WiringTest, TheCashExitTipShownTodayLeavesTheFirstBackPressToTheQuitToast) {
     Boot();
-    engine::Settings::SetString("ExitTipedKey", engine::Format::Date(engine::Clock::LocalNow(), "yyyyMMdd"));
+    engine::Settings::SetString("ExitCashTipedKey",
+                                engine::Format::Date(engine::Clock::LocalNow(), "yyyyMMdd"));
     StartGame();
     h->Back();
     h->Step(0.1);

@@ -8,8 +8,8 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/text/Format.h"
 #include "engine/ui/Text.h"
-#include "game/cash/CashProfitController.h"
 #include "game/cash/CashController.h"
+#include "game/cash/CashProfitController.h"
 #include "game/features/NoticeUI.h"
 #include "game/framework/EventManager.h"
 #include "game/framework/InfoView.h"
@@ -294,15 +294,16 @@ TEST_F(LifecycleTest, BackKeyGoesToTheDialogsFirstThenTheExitDialogThenPressAgai
     EXPECT_FALSE(ToastShowing());
     EXPECT_FALSE(life->hasShowExitDialogInLifecycle);
 
-    // The cash exit tip has not been shown today: the first free press offers it, once a run. Until it
-    // exists the exit tip takes its turn, and the back key closes that first.
+    // The cash exit tip has not been shown today: the first free press offers it, once a run, and the
+    // back key closes it first.
     harness->Back();
     EXPECT_TRUE(life->hasShowExitDialogInLifecycle);
     EXPECT_FALSE(ToastShowing());
     Step(0.5);
-    EXPECT_TRUE(ui.IsWindowShowing("ALertUI/ExitTipAlertUI"));
-    harness->Back();
+    EXPECT_TRUE(ui.IsWindowShowing("ALertUI/ExitCashTipAlertUI"));
     EXPECT_FALSE(ui.IsWindowShowing("ALertUI/ExitTipAlertUI"));
+    harness->Back();
+    EXPECT_FALSE(ui.IsWindowShowing("ALertUI/ExitCashTipAlertUI"));
     EXPECT_FALSE(ToastShowing());
     Step(0.5);
 
