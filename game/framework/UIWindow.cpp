@@ -44,10 +44,13 @@ void UIWindow::Show(std::any param) {
                 it->second = engine::Ref<engine::SceneObject>(anchor);
         }
     }
+    // Shown again while its close animation keeps it active: no OnEnable comes, so OnShow is called here.
+    const bool reopening = !windowShowing && _componentsInited && Owner()->ActiveSelf();
     paramData = std::move(param);
     windowShowing = true;
     OnPreShow();
     Owner()->SetActive(true);
+    if (reopening) OnShow();
 
     if (animationType != UIWindowAnimationType::scaleOnOpenClose) return;
     engine::Transform* anchor = TryGetTargetAnimationAnchor();

@@ -339,7 +339,8 @@ TEST_F(UIManagerTest, AnchorThatIsNotASceneObjectAnimatesInPlace) {
     EXPECT_EQ(a->TryGetTargetAnimationAnchor(), nullptr);
 }
 
-// A window shown again while its close animation runs stays up, with its panel at rest.
+// A window shown again while its close animation runs stays up, with its panel at rest, and is shown
+// anew (its OnShow reads the new parameters).
 TEST_F(UIManagerTest, ShowingAgainDuringTheCloseAnimationKeepsTheWindow) {
     TestWindow* a = AddWindow("A", UIWindowAnimationType::scaleOnOpenClose, true);
     engine::Transform* panel = a->Owner()->FindChild("Panel")->GetTransform();
@@ -351,8 +352,11 @@ TEST_F(UIManagerTest, ShowingAgainDuringTheCloseAnimationKeepsTheWindow) {
     h.Step(0.3);
     ui().CloseDialog("A");
     h.Step(0.1);
+    const int shows = a->shows;
     ui().ShowDialog("A", param);
+    EXPECT_EQ(a->shows, shows + 1);
     h.Step(0.4);
+    EXPECT_EQ(a->shows, shows + 1);
     EXPECT_TRUE(a->Owner()->ActiveSelf());
     EXPECT_TRUE(a->Visible());
     EXPECT_FLOAT_EQ(panel->LocalScale().x, 1);
