@@ -15,6 +15,7 @@
 #include "game/tower/MainScreenRegistration.h"
 #include "game/tower/SceneRegistration.h"
 #include "game/tower/StartupRegistration.h"
+#include "game/welfare/WelfareRegistration.h"
 
 namespace game {
 
@@ -34,6 +35,7 @@ void RegisterComponents() {
     RegisterRedPacketDialogs();
     RegisterRedPacketActivity();
     RegisterGuide();
+    RegisterTaskComponents();
 }
 
 }  // namespace game

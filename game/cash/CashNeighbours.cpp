@@ -2,6 +2,7 @@
 
 #include "game/platform/PlatformNeighbours.h"
 #include "game/redpacket/RedPacketController.h"
+#include "game/welfare/TaskManager.h"
 
 namespace game {
 
@@ -15,7 +16,7 @@ int CashNeighbours::SignInContinuousNum() {
 }
 
 int CashNeighbours::VideosToday() {
-    return PlatformNeighbours::TaskProgress("app_all_video");
+    return TaskHelper::GetTaskProgress(TaskHelper::KEY_APP_ALL_VIDEO);
 }
 
 bool CashNeighbours::InGuide() {

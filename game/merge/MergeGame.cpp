@@ -35,6 +35,7 @@
 #include "game/platform/Usager.h"
 #include "game/tower/BuildGameDefine.h"
 #include "game/tower/BuildGameLogic.h"
+#include "game/welfare/TaskManager.h"
 
 namespace game {
 
@@ -267,7 +268,7 @@ bool MergeGame::MergeLevelUp(int fromItemIdx, int toItemIdx, bool doubleLevelUp)
     if (!a || !b || a == b || a->OnStation || b->OnStation || a->ID != b->ID) return false;
     if (!b->Upgrade()) return false;
     PlaySound(SoundManager::SOUND_KEY_MERGED);
-    MergeNeighbours::TaskProgress("merge_worker");
+    TaskHelper::ToggleTaskProgress(TaskHelper::KEY_MERGE_WORKER);
     DeleteItem(fromItemIdx);
     // The target changed in place: mark the board.
     logic.shouldSave = true;
@@ -299,7 +300,7 @@ bool MergeGame::MergeLevelUp(int fromItemIdx, int toItemIdx, bool doubleLevelUp)
     Owner()->SetActive(true);
     if (doubleLevelUp) logic.DoDoubleLevelUp(b, toItemIdx, view);
     lastMergeTime = engine::Clock::LocalNow();
-    MergeNeighbours::MergeWorkerRecorded(level);
+    TaskManager::Instance().RecordMergeWorker(level);
     MergeNeighbours::RedPacketEnergy(1);
     EnergyEventArgs energy;
     if (ItemSlotUI* slot = GetSlotUIFromIndex(toItemIdx)) energy.pos = slot->GetTransform()->Position();

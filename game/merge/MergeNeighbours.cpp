@@ -10,14 +10,6 @@
 
 namespace game {
 
-void MergeNeighbours::TaskProgress(const std::string& key) {
-    if (ToggleTaskProgress) ToggleTaskProgress(key);
-}
-
-void MergeNeighbours::MergeWorkerRecorded(int level) {
-    if (RecordMergeWorker) RecordMergeWorker(level);
-}
-
 void MergeNeighbours::MergeLevelUpGuided() {
     if (GuideMergeLevelUp) GuideMergeLevelUp();
 }

@@ -14,14 +14,10 @@ class Sprite;
 namespace game {
 
 // What the merge board asks of the parts of the game around it that are not plain singletons here:
-// the task counters, the guide, the red packets, the profit cat, the tower scene and the game manager's
+// the guide, the red packets, the profit cat, the tower scene and the game manager's
 // sprites. Each owner (or the program's wiring) sets its entries when it installs; an entry
 // left empty answers the "absent" value given beside it. Main thread.
 struct MergeNeighbours {
-    // TaskHelper.ToggleTaskProgress(key). Empty: nothing.
-    static inline std::function<void(const std::string& key)> ToggleTaskProgress;
-    // TaskManager.Instance.RecordMergeWorker(level). Empty: nothing.
-    static inline std::function<void(int level)> RecordMergeWorker;
     // GuideManager.Instance.GuideMergeLevelUp(). Empty: nothing.
     static inline std::function<void()> GuideMergeLevelUp;
     // GuideManager.Instance.WorkerMerged(). Empty: nothing.
@@ -59,8 +55,6 @@ struct MergeNeighbours {
     static constexpr int AddWorkerAuto = 2;
 
     // Calls with the "absent" answers.
-    static void TaskProgress(const std::string& key);
-    static void MergeWorkerRecorded(int level);
     static void MergeLevelUpGuided();
     static void WorkerMergedGuided();
     static void RedPacketEnergy(int energy);

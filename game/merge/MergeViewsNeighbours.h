@@ -5,19 +5,11 @@
 namespace game {
 
 // What the board's input, buttons and dialogs ask of parts of the game that are not plain singletons
-// here: the task counters, the cash tasks and the new-player guide's steps. The guide's running flag is
+// here: the cash tasks and the new-player guide's steps. The guide's running flag is
 // PlatformNeighbours::IsInGuide and its NextStep is TowerSceneNeighbours::GuideNextStep. Each owner (or
 // the program's wiring) sets its entries when it installs; an entry left empty answers the "absent"
 // value given beside it and does nothing else. Main thread.
 struct MergeViewsNeighbours {
-    // TaskManager.Instance.RecordShopBuyWorker() (which also counts a purchase). Empty: nothing.
-    static inline std::function<void()> RecordShopBuyWorker;
-    // TaskManager.Instance.RecordBuyWorker(). Empty: nothing.
-    static inline std::function<void()> RecordBuyWorker;
-    // TaskManager.Instance.RecordAutoMerge(). Empty: nothing.
-    static inline std::function<void()> RecordAutoMerge;
-    // TaskManager.Instance.RecordDoubleIncome(). Empty: nothing.
-    static inline std::function<void()> RecordDoubleIncome;
     // CashController.GetInstance().AddDoCashTask(type) with the CashTaskType value. Empty: nothing.
     static inline std::function<void(int cashTaskType)> AddDoCashTask;
     // GuideManager.Instance.isGuideing: a guide step is shown and waits. Empty: false.
@@ -31,18 +23,6 @@ struct MergeViewsNeighbours {
     static constexpr int CashTaskCompoundWorker = 4;
 
     // Calls with the "absent" answers.
-    static void ShopBuyWorkerRecorded() {
-        if (RecordShopBuyWorker) RecordShopBuyWorker();
-    }
-    static void BuyWorkerRecorded() {
-        if (RecordBuyWorker) RecordBuyWorker();
-    }
-    static void AutoMergeRecorded() {
-        if (RecordAutoMerge) RecordAutoMerge();
-    }
-    static void DoubleIncomeRecorded() {
-        if (RecordDoubleIncome) RecordDoubleIncome();
-    }
     static void CashTask(int type) {
         if (AddDoCashTask) AddDoCashTask(type);
     }

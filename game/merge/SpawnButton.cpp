@@ -23,6 +23,7 @@
 #include "game/tower/BuildGameLogic.h"
 #include "game/tower/CurrencyManager.h"
 #include "game/tower/TowerSceneNeighbours.h"
+#include "game/welfare/TaskManager.h"
 
 namespace game {
 
@@ -109,7 +110,7 @@ void SpawnButton::SpanButtonClick() {
         sound->PlaySound(SoundManager::SOUND_KEY_MERGE_ITEM_SPAWN);
     if (WorkShopManager::Instance().BuyWorkerWith(_itemModel, false)) {
         UpdateData();
-        MergeViewsNeighbours::BuyWorkerRecorded();
+        TaskManager::Instance().RecordBuyWorker();
     }
     MergeGame* board = MergeGame::Instance();
     const bool space = board && board->HasEmptySlot();

@@ -21,6 +21,7 @@
 #include "game/platform/Usager.h"
 #include "game/tower/BuildGameDefine.h"
 #include "game/tower/CurrencyManager.h"
+#include "game/welfare/TaskManager.h"
 
 namespace game {
 
@@ -135,12 +136,12 @@ void WorkerAlertItem::BuyButtonClick() {
                 [model] {
                     // Only a worker actually placed counts for the shop task.
                     if (WorkShopManager::Instance().BuyWorkerAdFree(model))
-                        MergeViewsNeighbours::ShopBuyWorkerRecorded();
+                        TaskManager::Instance().RecordShopBuyWorker();
                 });
         }
     } else {
         if (WorkShopManager::Instance().BuyWorkerWith(model, true))
-            MergeViewsNeighbours::ShopBuyWorkerRecorded();
+            TaskManager::Instance().RecordShopBuyWorker();
         RefreshPrice();
     }
     if (callback) callback();

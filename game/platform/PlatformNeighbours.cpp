@@ -7,9 +7,6 @@ namespace game {
 bool PlatformNeighbours::InGuide() {
     return IsInGuide ? IsInGuide() : false;
 }
-int PlatformNeighbours::TaskProgress(const std::string& key) {
-    return GetTaskProgress ? GetTaskProgress(key) : 0;
-}
 int PlatformNeighbours::Discovered() {
     return DiscoverLevel ? DiscoverLevel() : 0;
 }

@@ -8,6 +8,8 @@
 #include "game/platform/AndroidClassUtils.h"
 #include "game/platform/PlatformNeighbours.h"
 #include "game/tower/BuildGameDefine.h"
+#include "game/welfare/TaskManager.h"
+#include "game/welfare/AchievementAlertUI.h"
 
 namespace game {
 
@@ -79,7 +81,7 @@ void RouteHelper::Init() {
 
 void RouteHelper::RefreshMirror() {
     mirror_.inGuide = PlatformNeighbours::InGuide();
-    mirror_.todayMergeCount = PlatformNeighbours::TaskProgress("merge_worker");
+    mirror_.todayMergeCount = TaskHelper::GetTaskProgress(TaskHelper::KEY_MERGE_WORKER);
     mirror_.unlockedLevel = PlatformNeighbours::Discovered();
     mirror_.unlockedFloorLevel = PlatformNeighbours::TopFloorIndex();
 }
@@ -95,8 +97,7 @@ void RouteHelper::OnRouteEvent(const std::optional<std::string>& path,
         DelayUtils::StartDelaySafely(
             [] {
                 CloseSettingPage();
-                if (PlatformNeighbours::ShowAchievementAlert)
-                    PlatformNeighbours::ShowAchievementAlert("cash_withdraw");
+                AchievementAlertUI::Show("cash_withdraw");
             },
             0.1f);
     } else if (*path == "push_quessel") {

@@ -43,6 +43,7 @@
 #include "game/tower/StartupNeighbours.h"
 #include "game/tower/TowerNeighbours.h"
 #include "game/tower/TowerSceneNeighbours.h"
+#include "game/welfare/TaskManager.h"
 
 namespace game {
 
@@ -590,7 +591,7 @@ void BuildGame::AddWorker(int workerIdx, int stationIndex, AddWorkerType workerT
     model.SaveGame(true);
     board.SaveGame(true);
     // Only a worker that reached its station counts as sent.
-    if (sent && level > 3) TowerSceneNeighbours::SendWorkerRecorded();
+    if (sent && level > 3) TaskManager::Instance().RecordSendWorker();
 }
 
 void BuildGame::AddHightestWorker(int stationIndex) {

@@ -25,6 +25,7 @@
 #include "game/tower/FloorcontentSData.h"
 #include "game/tower/GlobalConstants.h"
 #include "game/tower/TowerNeighbours.h"
+#include "game/welfare/TaskManager.h"
 
 namespace game {
 
@@ -286,7 +287,7 @@ void BuildGameLogic::SpeedClick() {
     if (TowerNeighbours::InGuide())
         UpdateConstructionState(0);
     else
-        TowerNeighbours::SpeedClickRecorded();
+        TaskManager::Instance().RecordSpeedClick();
 }
 
 void BuildGameLogic::GuideSpeedTime5() {

@@ -29,6 +29,8 @@
 #include "game/tower/ExecutionOrder.h"
 #include "game/tower/StartupNeighbours.h"
 #include "game/tower/TowerNeighbours.h"
+#include "game/welfare/AchievemrntManager.h"
+#include "game/welfare/TaskManager.h"
 
 namespace game {
 
@@ -101,7 +103,7 @@ void GameLifeCycle::Start() {
     Step("the withdraw query", [] { N::Run(N::QueryCashWithdrawInfo); });
     Step("the welfare query", [] { N::Run(N::QueryWelfareCenterInfo); });
     Step("the profit-cat task", [] { N::Run(N::CashProfitAddDoTask, std::string("cat_use_app")); });
-    Step("the achievements", [] { N::Run(N::CreateAchievementManager); });
+    Step("the achievements", [] { AchievemrntManager::Instance(); });
 
     Step("the permissions", [] {
         if (PermissionManager::NeedCheckForOldUser()) {
@@ -172,7 +174,7 @@ void GameLifeCycle::requestNotificationPermissionForOPPO() {
 void GameLifeCycle::OnRewardAdsAction(const EventManager::Sender&, const EventArgs* e) {
     const auto* ads = EventArgs::As<AdsEventArgs>(e);
     if (!ads || ads->action != AdsAction::Close) return;
-    N::Run(N::ToggleTaskProgress, std::string("app_all_video"));
+    TaskHelper::ToggleTaskProgress(TaskHelper::KEY_APP_ALL_VIDEO);
     N::Run(N::AddDoCashTask, CASH_TASK_WATCH_AD);
     N::Run(N::CashProfitAddDoTask, std::string("cat_watch_ad"));
 }

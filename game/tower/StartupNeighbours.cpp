@@ -10,10 +10,8 @@ void StartupNeighbours::Clear() {
     QueryCashProfitInfo = nullptr;
     QueryCashWithdrawInfo = nullptr;
     QueryWelfareCenterInfo = nullptr;
-    CreateAchievementManager = nullptr;
     CashProfitAddDoTask = nullptr;
     AddDoCashTask = nullptr;
-    ToggleTaskProgress = nullptr;
     CashAmountCache = nullptr;
     HasEnterCashPageInLifecycle = nullptr;
     HasLottery = nullptr;

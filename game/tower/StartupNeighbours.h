@@ -31,12 +31,10 @@ struct StartupNeighbours {
     static inline std::function<void()> QueryCashProfitInfo;       // CashProfitController.QueryInfo()
     static inline std::function<void()> QueryCashWithdrawInfo;     // CashController
     static inline std::function<void()> QueryWelfareCenterInfo;    // WelfareCenterApi, no callback
-    static inline std::function<void()> CreateAchievementManager;  // AchievemrntManager.Instance
 
     // Tasks. Empty: nothing.
     static inline std::function<void(const std::string& taskId)> CashProfitAddDoTask;  // CashProfitController
     static inline std::function<void(int cashTaskType)> AddDoCashTask;                 // CashController
-    static inline std::function<void(const std::string& key)> ToggleTaskProgress;      // TaskHelper
 
     // Cash and lottery state of this run.
     static inline std::function<int()> CashAmountCache;               // fen. Empty: 0

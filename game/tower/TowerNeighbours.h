@@ -5,14 +5,12 @@
 namespace game {
 
 // What the tower model asks of the parts of the game around it that are not plain singletons: the
-// new-player guide, the task counters and the tower scene's floor views. Each owner (or the program's
+// new-player guide and the tower scene's floor views. Each owner (or the program's
 // wiring) sets its entries when it installs; an entry left empty answers the "absent" value given
 // beside it and does nothing else. Main thread.
 struct TowerNeighbours {
     // GuideManager.Instance exists and its isInGuide is true. Empty: false.
     static inline std::function<bool()> IsInGuide;
-    // TaskManager.Instance.RecordSpeedClick(). Empty: nothing.
-    static inline std::function<void()> RecordSpeedClick;
     // Shake of the top floor's view (BuildGame.TopFloor). Empty: nothing.
     static inline std::function<void()> ShakeTopFloor;
     // BuildGame.Instance.SetupBuilding(): the tower scene rebuilds its floor views. Empty: nothing.
@@ -20,9 +18,6 @@ struct TowerNeighbours {
 
     // Calls with the "absent" answers.
     static bool InGuide() { return IsInGuide && IsInGuide(); }
-    static void SpeedClickRecorded() {
-        if (RecordSpeedClick) RecordSpeedClick();
-    }
     static void ShakeTop() {
         if (ShakeTopFloor) ShakeTopFloor();
     }

@@ -8,8 +8,8 @@ class SceneObject;
 
 namespace game {
 
-// What the tower scene asks of subsystems that come with later work: the guide's steps, the superman,
-// the task counter and the lucky draw. Also used: TowerNeighbours::IsInGuide (the guide's running flag),
+// What the tower scene asks of subsystems that come with later work: the guide's steps, the superman
+// and the lucky draw. Also used: TowerNeighbours::IsInGuide (the guide's running flag),
 // StartupNeighbours::AddDoCashTask and CashAmountCache, MergeNeighbours::CashProfitAddDoTask.
 // Each owner (or the program's wiring) sets its entries when it installs; an entry left empty answers
 // the "absent" value given beside it and does nothing else. Main thread.
@@ -26,8 +26,6 @@ struct TowerSceneNeighbours {
     static inline std::function<void(engine::SceneObject* root, bool nowShowing)> SupermanInit;
     // Superman.Instance.status == Working. Empty: false.
     static inline std::function<bool()> SupermanWorking;
-    // TaskManager.Instance.RecordSendWorker(). Empty: nothing.
-    static inline std::function<void()> RecordSendWorker;
     // Lottery.GetInstance().NeedCreateCardBubble. Empty: false.
     static inline std::function<bool()> NeedCreateCardBubble;
 
@@ -46,9 +44,6 @@ struct TowerSceneNeighbours {
         if (SupermanInit) SupermanInit(root, nowShowing);
     }
     static bool IsSupermanWorking() { return SupermanWorking && SupermanWorking(); }
-    static void SendWorkerRecorded() {
-        if (RecordSendWorker) RecordSendWorker();
-    }
     static bool CardBubbleWanted() { return NeedCreateCardBubble && NeedCreateCardBubble(); }
 };
 

@@ -40,6 +40,7 @@
 #include "game/merge/WorkShopManager.h"
 #include "game/platform/PlatformNeighbours.h"
 #include "game/tower/BuildGameLogic.h"
+#include "game/welfare/TaskManager.h"
 #include "sim/android/PlatformClasses.h"
 #include "sim/android/Script.h"
 #include "tests/support/BoardSetup.h"
@@ -72,13 +73,12 @@ protected:
         game::MergeGameLogic::DestroyInstance();
         game::WorkShopManager::DestroyInstance();
         game::BuildGameLogic::DestroyInstance();
+        game::TaskManager::DestroyInstance();
         game::MergeItemMoveHandler::itemBeingDragged.Reset();
         game::MergeItemMoveHandler::startParent.Reset();
         game::MergeItemMoveHandler::enterStationIndex = -1;
         ResetNeighbours();
         using N = game::MergeNeighbours;
-        N::ToggleTaskProgress = [this](const std::string& key) { toggled.push_back(key); };
-        N::RecordMergeWorker = [this](int level) { mergeRecords.push_back(level); };
         N::AddRedPacketEnergy = [this](int energy) { energyAdded += energy; };
         N::CashProfitAddDoTask = [this](const std::string& task) { cashProfitTasks.push_back(task); };
         N::GuideWorkerMerged = [this] { ++guideMerged; };
@@ -104,12 +104,11 @@ protected:
         game::MergeGameLogic::DestroyInstance();
         game::WorkShopManager::DestroyInstance();
         game::BuildGameLogic::DestroyInstance();
+        game::TaskManager::DestroyInstance();
     }
 
     static void ResetNeighbours() {
         using N = game::MergeNeighbours;
-        N::ToggleTaskProgress = nullptr;
-        N::RecordMergeWorker = nullptr;
         N::GuideMergeLevelUp = nullptr;
         N::GuideWorkerMerged = nullptr;
         N::AddRedPacketEnergy = nullptr;
@@ -174,8 +173,6 @@ protected:
     engine::SceneObject* dialogRoot = nullptr;
     game::MergeGame* board = nullptr;
 
-    std::vector<std::string> toggled;
-    std::vector<int> mergeRecords;
     int energyAdded = 0;
     std::vector<std::string> cashProfitTasks;
     int guideMerged = 0;

@@ -9,6 +9,7 @@
 #include "game/merge/OnBoardRedEvelope.h"
 #include "game/merge/OpenBoxClound.h"
 #include "game/tower/BuildGameDefine.h"
+#include "game/welfare/TaskManager.h"
 #include "tests/merge/MergeFixture.h"
 
 namespace merge_test {
@@ -167,8 +168,8 @@ TEST_F(BoardTest, AMergeHasItsEffectsAndAnnouncesANewLevel) {
 
     EXPECT_EQ(LevelAt(5), 4);
     EXPECT_EQ(engine::AudioLog::Count("item_merge"), 1);
-    EXPECT_EQ(toggled, std::vector<std::string>{"merge_worker"});
-    EXPECT_EQ(mergeRecords, std::vector<int>{4});
+    EXPECT_EQ(game::TaskHelper::GetTaskProgress("merge_worker"), 1);
+    EXPECT_EQ(game::TaskManager::Instance().mergeCountDic, (std::map<int, int>{{4, 1}}));
     EXPECT_EQ(energyAdded, 1);
     EXPECT_EQ(guideMerged, 1);
     EXPECT_EQ(workerChanges, 1);

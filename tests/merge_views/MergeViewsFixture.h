@@ -42,6 +42,7 @@
 #include "game/tower/MainScreenRegistration.h"
 #include "game/tower/SceneRegistration.h"
 #include "game/tower/TowerSceneNeighbours.h"
+#include "game/welfare/TaskManager.h"
 #include "sim/android/PlatformRecord.h"
 #include "sim/android/Script.h"
 #include "tests/support/BoardSetup.h"
@@ -98,13 +99,10 @@ protected:
         game::MergeGameLogic::DestroyInstance();
         game::WorkShopManager::DestroyInstance();
         game::BuildGameLogic::DestroyInstance();
+        game::TaskManager::DestroyInstance();
         ResetDragState();
         ResetNeighbours();
         using V = game::MergeViewsNeighbours;
-        V::RecordShopBuyWorker = [this] { ++shopBuyRecords; };
-        V::RecordBuyWorker = [this] { ++buyRecords; };
-        V::RecordAutoMerge = [this] { ++autoMergeRecords; };
-        V::RecordDoubleIncome = [this] { ++doubleIncomeRecords; };
         V::AddDoCashTask = [this](int type) { cashTasks.push_back(type); };
         game::MergeNeighbours::TryGetFuCat = [this](const game::BigInteger& coins, int level,
                                                     std::function<void(bool)>) {
@@ -137,6 +135,7 @@ protected:
         game::MergeGameLogic::DestroyInstance();
         game::WorkShopManager::DestroyInstance();
         game::BuildGameLogic::DestroyInstance();
+        game::TaskManager::DestroyInstance();
     }
 
     static void ResetDragState() {
@@ -147,10 +146,6 @@ protected:
 
     static void ResetNeighbours() {
         using V = game::MergeViewsNeighbours;
-        V::RecordShopBuyWorker = nullptr;
-        V::RecordBuyWorker = nullptr;
-        V::RecordAutoMerge = nullptr;
-        V::RecordDoubleIncome = nullptr;
         V::AddDoCashTask = nullptr;
         V::IsGuideing = nullptr;
         V::IsBuyWorkerStep = nullptr;
@@ -274,10 +269,11 @@ protected:
     game::MergeGame* board = nullptr;
     game::SellButton* sell = nullptr;
 
-    int shopBuyRecords = 0;
-    int buyRecords = 0;
-    int autoMergeRecords = 0;
-    int doubleIncomeRecords = 0;
+    // The task manager's lifetime counters.
+    static int ShopBuyRecords() { return game::TaskManager::Instance().shopBuyCount; }
+    static int BuyRecords() { return game::TaskManager::Instance().buyWorkerCount; }
+    static int AutoMergeRecords() { return game::TaskManager::Instance().autoMergeCount; }
+    static int DoubleIncomeRecords() { return game::TaskManager::Instance().doubleIncomeCount; }
     std::vector<int> cashTasks;
     std::vector<std::string> fuCats;
 };

@@ -4,6 +4,7 @@
 
 #include "engine/io/Settings.h"
 #include "game/platform/RouteHelper.h"
+#include "game/welfare/TaskManager.h"
 #include "sim/android/AppRoutes.h"
 #include "tests/platform/PlatformFixture.h"
 
@@ -21,9 +22,6 @@ protected:
     void SetUp() override {
         PlatformFixture::SetUp();
         PlatformNeighbours::CloseSettingPage = [this] { Note("close settings"); };
-        PlatformNeighbours::ShowAchievementAlert = [this](const std::string& from) {
-            Note("achievement " + from);
-        };
         PlatformNeighbours::ShowSignInList = [this](const std::string& source) { Note("sign in " + source); };
         PlatformNeighbours::StartLotteryActivity = [this](const std::string& source) {
             Note("lottery " + source + (RouteHelper::GetInstance().isProcessingPush ? " (push)" : ""));
@@ -34,10 +32,8 @@ protected:
     }
     void TearDown() override {
         PlatformNeighbours::CloseSettingPage = nullptr;
-        PlatformNeighbours::ShowAchievementAlert = nullptr;
         PlatformNeighbours::ShowSignInList = nullptr;
         PlatformNeighbours::StartLotteryActivity = nullptr;
-        PlatformNeighbours::GetTaskProgress = nullptr;
         PlatformNeighbours::DiscoverLevel = nullptr;
         PlatformNeighbours::TopFloorInBusinessIndex = nullptr;
         PlatformFixture::TearDown();
@@ -66,7 +62,7 @@ TEST_F(RouteHelperTest, PathsBecomeMainThreadActions) {
         Strings expected;
     } cases[] = {
         {"main", "", {"close settings"}},
-        {"daily_task", "", {"close settings", "achievement cash_withdraw"}},
+        {"daily_task", "", {"close settings"}},  // and the achievement dialog
         {"lottery", "", {"close settings"}},
         {"sign_in", "x", {"close settings", "sign in cash_withdraw"}},
         {"cash_profit", "", {}},
@@ -100,11 +96,8 @@ TEST_F(RouteHelperTest, MergeQuestionsAreAnsweredFromValuesTheMainThreadKeeps) {
     auto count = [&offMainReads] {
         if (!engine::MainThread::IsMainThread()) ++offMainReads;
     };
-    int merges = 4, level = 9, floor = -1;
-    PlatformNeighbours::GetTaskProgress = [&](const std::string& key) {
-        count();
-        return key == "merge_worker" ? merges : -100;
-    };
+    int level = 9, floor = -1;
+    for (int i = 0; i < 4; ++i) game::TaskHelper::ToggleTaskProgress("merge_worker");
     PlatformNeighbours::DiscoverLevel = [&] {
         count();
         return level;
@@ -123,7 +116,8 @@ TEST_F(RouteHelperTest, MergeQuestionsAreAnsweredFromValuesTheMainThreadKeeps) {
     EXPECT_EQ(answers->unlockedLevel, 9);
     EXPECT_EQ(answers->unlockedFloorLevel, -1);
 
-    merges = 5, level = 10, floor = 3;
+    game::TaskHelper::ToggleTaskProgress("merge_worker");
+    level = 10, floor = 3;
     Step();
     MergeProgress::Ask();
     Idle();

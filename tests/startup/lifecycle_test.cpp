@@ -13,6 +13,7 @@
 #include "game/platform/GamePluginUtils.h"
 #include "game/platform/PolicyWebView.h"
 #include "game/tower/GameLifeCycle.h"
+#include "game/welfare/TaskManager.h"
 #include "tests/startup/StartupFixture.h"
 
 namespace startup_test {
@@ -57,10 +58,8 @@ protected:
         N::QueryCashProfitInfo = note("cashprofit");
         N::QueryCashWithdrawInfo = note("withdraw");
         N::QueryWelfareCenterInfo = note("welfare");
-        N::CreateAchievementManager = note("achievements");
         N::CashProfitAddDoTask = [this](const std::string& id) { calls.push_back("cat:" + id); };
         N::AddDoCashTask = [this](int type) { calls.push_back("cash:" + std::to_string(type)); };
-        N::ToggleTaskProgress = [this](const std::string& key) { calls.push_back("task:" + key); };
         N::ShowSettingPage = [this](const game::ParamMap& p) {
             calls.push_back("settings:" + game::ParamGet<std::string>(p, "extra_source").value_or("?"));
         };
@@ -100,7 +99,7 @@ TEST_F(LifecycleTest, AppStartComesAfterEveryListenerThenTheQueriesPermissionsAn
     EXPECT_TRUE(listener->dialogRootReady) << "the game manager's roots come first";
     EXPECT_TRUE(listener->heard) << "\"App:Start\" reached a listener that subscribed in its first frame";
     EXPECT_EQ(calls, (std::vector<std::string>{"lottery", "redpacket", "cashprofit", "withdraw", "welfare",
-                                               "cat:cat_use_app", "achievements"}));
+                                               "cat:cat_use_app"}));
     EXPECT_TRUE(RunUntil(
         [&] { return harness->Server()->LastRequest("/zuv/center/account/basic-info/get").has_value(); }));
 
@@ -195,7 +194,6 @@ TEST_F(LifecycleTest, LaunchIntentsAreHandledBeforeAppStart) {
         game::StartupNeighbours::QueryCashWithdrawInfo = nullptr;
         game::StartupNeighbours::QueryWelfareCenterInfo = nullptr;
         game::StartupNeighbours::CashProfitAddDoTask = nullptr;
-        game::StartupNeighbours::CreateAchievementManager = nullptr;
 
         AppStartListener* listener = StartGame();
         EXPECT_EQ(calls, c.calls);
@@ -217,7 +215,7 @@ TEST_F(LifecycleTest, AFailingStepDoesNotHoldUpAppStartOrTheSteps) {
     engine::java::Registry::Unregister("com.Pelto.games.android.gameplugin.appwidget.WidgetUtils");
     AppStartListener* listener = StartGame();
     EXPECT_TRUE(listener->heard);
-    EXPECT_EQ(calls.size(), 7u);
+    EXPECT_EQ(calls.size(), 6u);
     EXPECT_TRUE(engine::Settings::HasKey("INSTALL_TIME"));
     bool logged = false;
     for (const auto& e : harness->Logs().Errors())
@@ -248,7 +246,8 @@ TEST_F(LifecycleTest, OnlyAClosedRewardedAdCountsAsTaskProgress) {
     }
     game::EventArgs other;
     game::EventManager::Instance().DispatchEvent("Event:RewardAdsAction", nullptr, &other);
-    EXPECT_EQ(calls, (std::vector<std::string>{"task:app_all_video", "cash:1", "cat:cat_watch_ad"}));
+    EXPECT_EQ(calls, (std::vector<std::string>{"cash:1", "cat:cat_watch_ad"}));
+    EXPECT_EQ(game::TaskHelper::GetTaskProgress("app_all_video"), 1);
 }
 
 TEST_F(LifecycleTest, BackKeyGoesToTheDialogsFirstThenTheExitDialogThenPressAgain) {

@@ -16,6 +16,7 @@
 #include "game/tower/FloorData.h"
 #include "game/tower/FloorSData.h"
 #include "game/tower/TowerNeighbours.h"
+#include "game/welfare/TaskManager.h"
 #include "sim/android/Script.h"
 #include "tests/support/Harness.h"
 
@@ -39,7 +40,6 @@ protected:
     void TearDown() override {
         game::EventManager::Instance().RemoveEventListeners(this);
         game::TowerNeighbours::IsInGuide = nullptr;
-        game::TowerNeighbours::RecordSpeedClick = nullptr;
         game::TowerNeighbours::ShakeTopFloor = nullptr;
         game::TowerNeighbours::SetupBuilding = nullptr;
         ResetModels();
@@ -51,6 +51,7 @@ protected:
         BuildGameLogic::DestroyInstance();
         game::MergeGameLogic::DestroyInstance();
         game::WorkShopManager::DestroyInstance();
+        game::TaskManager::DestroyInstance();
     }
 
     // The tower model, loaded from stored settings.

@@ -10,6 +10,7 @@
 #include "game/tower/BuildGameEventArgs.h"
 #include "game/tower/FloorSData.h"
 #include "game/tower/FloorcontentSData.h"
+#include "game/welfare/TaskManager.h"
 #include "tests/tower/TowerFixture.h"
 
 namespace tower_test {
@@ -115,8 +116,8 @@ TEST_F(TowerConstructionTest, ReachingTheTimeExactlyCompletesTheFloor) {
 
 TEST_F(TowerConstructionTest, TapsAndTheGuideShortcut) {
     BuildGameLogic& tower = Tower();
-    int recorded = 0, shaken = 0;
-    game::TowerNeighbours::RecordSpeedClick = [&] { ++recorded; };
+    int shaken = 0;
+    auto recorded = [] { return game::TaskManager::Instance().speedClickCount; };
     game::TowerNeighbours::ShakeTopFloor = [&] { ++shaken; };
     auto f = Building(2, {});
     tower.SpeedClick();
@@ -125,7 +126,7 @@ TEST_F(TowerConstructionTest, TapsAndTheGuideShortcut) {
     f = tower.GetBuildingUnderConstruction();
     tower.SpeedClick();
     EXPECT_EQ(f->TimeUsed, 1);
-    EXPECT_EQ(recorded, 1);
+    EXPECT_EQ(recorded(), 1);
     EXPECT_EQ(shaken, 1);
 
     // In the guide a tap alone can finish the floor.
@@ -139,7 +140,7 @@ TEST_F(TowerConstructionTest, TapsAndTheGuideShortcut) {
     for (int i = 0; i < 3; ++i) tower.SpeedClick();
     EXPECT_EQ(f->status, BuildingStatus::InBusiness);
     EXPECT_EQ(finished.size(), 1u);
-    EXPECT_EQ(recorded, 1) << "guide taps are not counted as tasks";
+    EXPECT_EQ(recorded(), 1) << "guide taps are not counted as tasks";
 }
 
 TEST_F(TowerConstructionTest, SetWorkerPutsABoardWorkerOnAStationAndTheOldOneInThePool) {

@@ -33,6 +33,7 @@
 #include "game/tower/StartupNeighbours.h"
 #include "game/tower/TowerNeighbours.h"
 #include "game/tower/TowerSceneNeighbours.h"
+#include "game/welfare/TaskManager.h"
 #include "sim/android/PlatformRecord.h"
 #include "sim/android/Script.h"
 #include "tests/support/Harness.h"
@@ -55,7 +56,6 @@ protected:
         game::RegisterComponents();
         game::RegisterTowerSceneComponents();
         game::TowerNeighbours::IsInGuide = [this] { return inGuide; };
-        game::TowerSceneNeighbours::RecordSendWorker = [this] { ++sendWorkerRecords; };
         BuildGameLogic::Instance().LoadGame();
     }
     // Game singletons and hooks are reset before the engine starts and after it has shut down.
@@ -70,8 +70,8 @@ public:
         BuildGameLogic::DestroyInstance();
         game::MergeGameLogic::DestroyInstance();
         game::WorkShopManager::DestroyInstance();
+        game::TaskManager::DestroyInstance();
         game::TowerNeighbours::IsInGuide = nullptr;
-        game::TowerSceneNeighbours::RecordSendWorker = nullptr;
         game::TowerSceneNeighbours::NeedCreateCardBubble = nullptr;
         game::StartupNeighbours::Clear();
         game::BuildGameTouchHandler::draged = false;
@@ -166,7 +166,7 @@ protected:
     Reset reset_;
     test::Harness h;
     bool inGuide = false;
-    int sendWorkerRecords = 0;
+    static int SendWorkerRecords() { return game::TaskManager::Instance().sendWorkCount; }
 };
 
 }  // namespace towertest
