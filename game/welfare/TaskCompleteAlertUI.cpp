@@ -50,7 +50,7 @@ void TaskCompleteAlertUI::InitUIComponents() {
     BindClick(closeButton, this, &TaskCompleteAlertUI::CloseButtonClick);
 }
 
-void TaskCompleteAlertUI::OnPreShow() {
+void TaskCompleteAlertUI::OnShow() {
     rewarded_ = false;
     if (engine::RectTransform* body = panel.Get()) body->anchoredPosition.y = kPanelHeight;
     if (adArea) adArea->Owner()->SetActive(false);

@@ -40,7 +40,7 @@ public:
     void AddReward(bool doub);
     void HasAdShowAd();
 
-    void OnPreShow() override;
+    void OnShow() override;
     void OnClose(bool back) override;
     void Describe(engine::FieldVisitor& v) override;
 

@@ -32,6 +32,7 @@
 #include "game/redpacket/RedPacketNewDialog.h"
 #include "game/redpacket/UserRedEnvelopeUI.h"
 #include "game/tower/BuildGameDefine.h"
+#include "game/welfare/TaskCompleteAlertUI.h"
 #include "tests/game_wiring/WiringFixture.h"
 
 namespace wiring {
@@ -133,6 +134,7 @@ const std::string* const kDialogPaths[] = {
     &game::RedPacketBoxAnimateDialog::DialogPath,
     &game::WorkerDiscoverAleartUI::DialogId,
     &game::WorkerDiscoverAleartUIAd::DialogId,
+    &game::TaskCompleteAlertUI::DialogId,
 
 };
 
@@ -140,7 +142,6 @@ const std::string* const kDialogPaths[] = {
 const std::map<std::string, std::string> kNotBuiltYet = {
     {"ALertUI/AchievementAlertUI", "achievements"},
     {"ALertUI/AchievementCompleteAlertUI", "achievements"},
-    {"ALertUI/TaskCompleteAlertUI", "tasks"},
     {"ALertUI/SignInListNewDialog", "daily sign-in"},
     {"ALertUI/SignInRemindCloseDialog", "daily sign-in"},
     {"ALertUI/RedPacketCoinDialog", "coin red packet"},

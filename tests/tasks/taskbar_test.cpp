@@ -1,0 +1,149 @@
+// The main screen's task bar and the task reward dialog, on the running game scene.
+
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Text.h"
+#include "game/tower/CurrencyManager.h"
+#include "game/welfare/TaskCompleteAlertUI.h"
+#include "sim/android/PlatformRecord.h"
+#include "tests/tasks/TasksFixture.h"
+
+namespace taskstest {
+namespace {
+
+using game::TaskCompleteAlertUI;
+using sim::android::PlatformRecord;
+
+constexpr const char* kBar = "Canvas/MainUI/BottomBar/TaskBar/Content";
+constexpr const char* kDialog = "Canvas/DialogRoot/TaskCompleteAlertUI";
+
+class TaskBarTest : public TasksTest {
+protected:
+    bool BarShown() const {
+        engine::SceneObject* bar = h->Find(kBar);
+        return bar && bar->ActiveInHierarchy();
+    }
+    bool Shown(const std::string& path) const {
+        engine::SceneObject* o = h->Find(path);
+        return o && o->ActiveInHierarchy();
+    }
+    std::string BarText() const {
+        return h->Find(std::string(kBar) + "/Text")->GetComponent<engine::Text>()->GetText();
+    }
+    static game::BigInteger Coins() { return game::BuildGameLogic::Instance().currency.coins; }
+    static int Usage(const std::string& path) {
+        int n = 0;
+        for (const auto& e : PlatformRecord::UsageEvents()) n += e.path == path;
+        return n;
+    }
+    // Finishes the first task (three workers bought) and opens its reward dialog from the bar.
+    void FinishAndOpen() {
+        for (int i = 0; i < 3; ++i) Tasks().RecordBuyWorker();
+        h->Step(0.6);
+        ASSERT_TRUE(Shown(std::string(kBar) + "/RedDot"));
+        h->Tap(kBar);
+        ASSERT_TRUE(RunUntil([] { return UI().IsWindowShowing(TaskCompleteAlertUI::DialogId); }));
+        h->Step(0.5);
+    }
+};
+
+TEST_F(TaskBarTest, TheBarIsHiddenDuringTheGuideEvenForAFinishedTask) {
+    Boot(/*guideFinished=*/false);
+    StartGame();
+    ASSERT_TRUE(game::GuideManager::Instance() && game::GuideManager::Instance()->isInGuide);
+    for (int i = 0; i < 3; ++i) Tasks().RecordBuyWorker();
+    h->Step(1.0);
+    EXPECT_FALSE(BarShown());
+}
+
+TEST_F(TaskBarTest, AFinishedTaskWobblesAndItsRewardMovesTheChainOn) {
+    Boot();
+    sim::android::Script::Set("ab", {{"task_get_ad", "0"}});
+    StartGame();
+    ASSERT_TRUE(BarShown());
+    EXPECT_EQ(BarText(), "招募工人<color=#ff9341>（0/3）</color>");
+    EXPECT_FALSE(Shown(std::string(kBar) + "/RedDot"));
+
+    // Unfinished: the tap points at the buy button with the hint finger.
+    h->Tap(kBar);
+    h->Step(0.3);
+    EXPECT_FALSE(UI().IsWindowShowing(TaskCompleteAlertUI::DialogId));
+    ASSERT_TRUE(game::GuideManager::Instance()->tipFinger);
+    EXPECT_TRUE(game::GuideManager::Instance()->tipFinger->Owner()->ActiveSelf());
+
+    for (int i = 0; i < 3; ++i) Tasks().RecordBuyWorker();
+    h->Step(0.6);
+    EXPECT_EQ(BarText(), "招募工人<color=#ff9341>（3/3）</color>");
+    EXPECT_TRUE(Shown(std::string(kBar) + "/RedDot"));
+    engine::Transform* icon = h->Find(std::string(kBar) + "/Icon")->GetTransform();
+    h->Step(0.1);
+    EXPECT_GT(icon->LocalEulerAngles().z, 1.0f) << "the icon wobbles";
+
+    const game::BigInteger reward = Tasks().currentTask->rewardCoin;
+    const game::BigInteger before = Coins();
+    h->Tap(kBar);
+    ASSERT_TRUE(RunUntil([] { return UI().IsWindowShowing(TaskCompleteAlertUI::DialogId); }));
+    h->Step(0.5);
+    EXPECT_EQ(Usage("Task_Enter_Click"), 2);
+    EXPECT_EQ(Usage("Task_Pop_Show"), 1);
+    auto* content = h->Find(std::string(kDialog) + "/Panel/Content")->GetComponent<engine::Text>();
+    EXPECT_NE(content->GetText().find(game::CurrencyManager::GetSuffix(reward)), std::string::npos);
+    EXPECT_TRUE(Shown(std::string(kDialog) + "/Panel/GetButton"));
+    EXPECT_FALSE(Shown(std::string(kDialog) + "/Panel/CloseButton"));
+
+    h->Tap(std::string(kDialog) + "/Panel/GetButton");
+    h->Step(0.5);
+    EXPECT_FALSE(UI().IsWindowShowing(TaskCompleteAlertUI::DialogId));
+    EXPECT_EQ(Coins(), before + reward);
+    EXPECT_EQ(Tasks().currentTaskId, 100002);
+    EXPECT_EQ(Usage("Task_Pop_Button_Click"), 1);
+    h->Step(0.6);
+    EXPECT_EQ(BarText(), "合成2级工人<color=#ff9341>（0/1）</color>");
+    EXPECT_FALSE(Shown(std::string(kBar) + "/RedDot"));
+}
+
+TEST_F(TaskBarTest, TheVideoDoublesTheRewardExactly) {
+    Boot();
+    StartGame();
+    FinishAndOpen();
+    const game::BigInteger reward = Tasks().currentTask->rewardCoin;
+    const game::BigInteger before = Coins();
+    h->Tap(std::string(kDialog) + "/Panel/SureButton");
+    ASSERT_TRUE(RunUntil([] { return !UI().IsWindowShowing(TaskCompleteAlertUI::DialogId); }, 5));
+    h->Step(0.5);
+    EXPECT_EQ(Coins(), before + reward * 2);
+    EXPECT_EQ(Tasks().currentTaskId, 100002);
+}
+
+TEST_F(TaskBarTest, WithTheTaskAdSwitchTheCloseButtonTakesTheSingleRewardUnderANativeAd) {
+    Boot();
+    sim::android::Script::Set("ab", {{"task_get_ad", "1"}});
+    sim::android::Script::Set("ads.cache.1000401", true);
+    StartGame();
+    FinishAndOpen();
+    EXPECT_FALSE(Shown(std::string(kDialog) + "/Panel/GetButton"));
+    EXPECT_TRUE(Shown(std::string(kDialog) + "/Panel/CloseButton"));
+    EXPECT_TRUE(Shown(std::string(kDialog) + "/AdArea"));
+    const game::BigInteger reward = Tasks().currentTask->rewardCoin;
+    const game::BigInteger before = Coins();
+    h->Tap(std::string(kDialog) + "/Panel/CloseButton");
+    h->Step(0.5);
+    EXPECT_FALSE(UI().IsWindowShowing(TaskCompleteAlertUI::DialogId));
+    EXPECT_FALSE(Shown(std::string(kDialog) + "/AdArea"));
+    EXPECT_EQ(Coins(), before + reward);
+    EXPECT_EQ(Tasks().currentTaskId, 100002);
+}
+
+TEST_F(TaskBarTest, AfterTheLastTaskTheBarStaysHidden) {
+    Boot();
+    StartGame();
+    while (!Tasks().taskAllComplete) Tasks().SetNextTask();
+    h->Step(0.6);
+    EXPECT_FALSE(BarShown());
+    Restart();
+    StartGame();
+    h->Step(0.6);
+    EXPECT_FALSE(BarShown());
+}
+
+}  // namespace
+}  // namespace taskstest
