@@ -11,7 +11,6 @@
 #include "game/platform/PlatformRegistration.h"
 #include "game/redpacket/RedPacketActivityRegistration.h"
 #include "game/redpacket/RedPacketDialogsRegistration.h"
-#include "game/redpacket/RedPacketRegistration.h"
 #include "game/tower/MainScreenRegistration.h"
 #include "game/tower/SceneRegistration.h"
 #include "game/tower/StartupRegistration.h"
@@ -31,7 +30,6 @@ void RegisterComponents() {
     RegisterMainScreenComponents();
     RegisterCashComponents();
     RegisterOfflineAndWorkerDialogs();
-    RegisterRedPacketComponents();
     RegisterRedPacketDialogs();
     RegisterRedPacketActivity();
     RegisterGuide();

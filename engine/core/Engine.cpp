@@ -55,6 +55,7 @@ void Engine::Tick(float dt) {
     Lifecycle& life = Lifecycle::Instance();
     RoutineScheduler& routines = RoutineScheduler::Instance();
     Time::BeginFrame(dt);
+    Settings::BeginFrame();
     MainThread::RunPending();
     WebRequest::PollAll();
     RunHooks(Phase::Network);

@@ -7,8 +7,11 @@
 #include <map>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <thread>
+#include <type_traits>
 #include <variant>
+#include <vector>
 
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
@@ -52,6 +55,9 @@ struct SettingsState {
     bool urgent = false;
     bool stop = false;
     bool open = false;
+    bool inFrame = false;  // between BeginFrame and FrameCommit
+    bool saveAtFrameEnd = false;
+    std::set<std::string, std::less<>> mismatchLogged;
     std::filesystem::path dbPath;
     sqlite3* db = nullptr;  // used by the writer once Open returns
     std::thread writer;
@@ -65,6 +71,18 @@ SettingsState& S() {
 bool IsCorruption(int rc) {
     rc &= 0xff;
     return rc == SQLITE_CORRUPT || rc == SQLITE_NOTADB;
+}
+
+// Our own code for a file that SQLite reads but that is no store of ours (another schema).
+constexpr int kForeignSchema = -1;
+
+// A store that cannot be used as it is and is better moved aside: damaged, of another schema, or not a
+// file at all. Errors of the surroundings (locked, read-only, disk full) leave it alone.
+bool IsUnusable(int rc, const std::filesystem::path& path) {
+    if (rc == kForeignSchema || IsCorruption(rc)) return true;
+    std::error_code ec;
+    auto status = std::filesystem::symlink_status(path, ec);
+    return !ec && std::filesystem::exists(status) && !std::filesystem::is_regular_file(status);
 }
 
 struct DbError {
@@ -113,6 +131,71 @@ void CloseDb(sqlite3*& db) {
     db = nullptr;
 }
 
+// A database that holds tables but none of ours belongs to something else.
+void CheckNotForeign(sqlite3* db) {
+    Statement tables(db, "SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite_%'");
+    std::string names;
+    while (tables.Step(db) == SQLITE_ROW) {
+        const unsigned char* name = sqlite3_column_text(tables.get(), 0);
+        std::string n = name ? reinterpret_cast<const char*>(name) : "";
+        if (n == "settings") return;
+        names += (names.empty() ? "" : ", ") + n;
+    }
+    if (!names.empty())
+        throw DbError{kForeignSchema, "it holds the tables (" + names + ") and no \"settings\""};
+}
+
+// The table must have exactly the columns key (the primary key) and value.
+void CheckSchema(sqlite3* db) {
+    Statement info(db, "PRAGMA table_info(settings)");
+    std::vector<std::string> columns;
+    bool keyIsPrimary = false;
+    while (info.Step(db) == SQLITE_ROW) {
+        const unsigned char* name = sqlite3_column_text(info.get(), 1);
+        columns.emplace_back(name ? reinterpret_cast<const char*>(name) : "");
+        if (columns.back() == "key") keyIsPrimary = sqlite3_column_int(info.get(), 5) == 1;
+    }
+    if (columns != std::vector<std::string>{"key", "value"} || !keyIsPrimary) {
+        std::string list;
+        for (const auto& c : columns) list += (list.empty() ? "" : ", ") + c;
+        throw DbError{kForeignSchema,
+                      "its table \"settings\" has the columns (" + list + "), not (key, value)"};
+    }
+}
+
+// A value of the store as the in-memory copy holds it; false (logged) when it has no such form.
+bool ReadColumn(sqlite3_stmt* st, int column, const std::string& key, Value& out) {
+    switch (sqlite3_column_type(st, column)) {
+        case SQLITE_INTEGER: {
+            sqlite3_int64 v = sqlite3_column_int64(st, column);
+            if (v >= INT32_MIN && v <= INT32_MAX) {
+                out = int(v);
+            } else {
+                // Too large for an int: kept as its digits, which the text getter reads.
+                Log::Warning("settings: key \"" + key + "\" holds the integer " + std::to_string(v) +
+                             ", beyond an int; it is read as text");
+                out = std::to_string(v);
+            }
+            return true;
+        }
+        case SQLITE_FLOAT:
+            out = float(sqlite3_column_double(st, column));
+            return true;
+        case SQLITE_TEXT: {
+            const char* text = reinterpret_cast<const char*>(sqlite3_column_text(st, column));
+            out = std::string(text ? text : "", size_t(sqlite3_column_bytes(st, column)));
+            return true;
+        }
+        case SQLITE_BLOB:
+            Log::Error("settings: key \"" + key + "\" holds binary data (" +
+                       std::to_string(sqlite3_column_bytes(st, column)) + " bytes); it is not read");
+            return false;
+        default:
+            Log::Error("settings: key \"" + key + "\" holds no value (NULL); it is not read");
+            return false;
+    }
+}
+
 // Opens (creating when missing) and reads every row. Throws DbError.
 sqlite3* OpenAndLoad(const std::filesystem::path& path, std::map<std::string, Value, std::less<>>& out) {
     sqlite3* db = nullptr;
@@ -137,32 +220,18 @@ sqlite3* OpenAndLoad(const std::filesystem::path& path, std::map<std::string, Va
             }
             if (result != "ok") throw DbError{SQLITE_CORRUPT, "integrity check: " + result};
         }
+        CheckNotForeign(db);
         // The value column has no declared type, so each value keeps the type it was stored with.
         Exec(db, "CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID");
+        CheckSchema(db);
         Statement select(db, "SELECT key, value FROM settings");
         out.clear();
         while (select.Step(db) == SQLITE_ROW) {
             sqlite3_stmt* st = select.get();
             const char* key = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
             std::string k(key ? key : "", size_t(sqlite3_column_bytes(st, 0)));
-            switch (sqlite3_column_type(st, 1)) {
-                case SQLITE_INTEGER: {
-                    sqlite3_int64 v = sqlite3_column_int64(st, 1);
-                    if (v >= INT32_MIN && v <= INT32_MAX) out[k] = int(v);
-                    break;
-                }
-                case SQLITE_FLOAT:
-                    out[k] = float(sqlite3_column_double(st, 1));
-                    break;
-                case SQLITE_TEXT: {
-                    const char* text = reinterpret_cast<const char*>(sqlite3_column_text(st, 1));
-                    out[k] = std::string(text ? text : "", size_t(sqlite3_column_bytes(st, 1)));
-                    break;
-                }
-                default:
-                    Log::Warning("settings: key \"" + k + "\" has a value of no known type; ignored");
-                    break;
-            }
+            Value v;
+            if (ReadColumn(st, 1, k, v)) out[k] = std::move(v);
         }
     } catch (...) {
         CloseDb(db);
@@ -183,11 +252,10 @@ void MoveAside(const std::filesystem::path& path) {
     std::error_code ec;
     std::filesystem::rename(path, target, ec);
     if (ec) {
-        Log::Error("settings: cannot move the damaged " + path.string() + " aside (" + ec.message() +
-                   "); removing it");
+        Log::Error("settings: cannot move " + path.string() + " aside (" + ec.message() + "); removing it");
         std::filesystem::remove(path, ec);
     } else {
-        Log::Error("settings: the damaged store was moved to " + target.string());
+        Log::Error("settings: the old store was moved to " + target.string());
     }
     for (const char* extra : {"-wal", "-shm"}) {
         std::filesystem::path from = path;
@@ -200,17 +268,22 @@ void MoveAside(const std::filesystem::path& path) {
     }
 }
 
-// Opens the store, moving a damaged one aside. Returns nullptr (logged) when no store can be opened.
+// Opens the store, moving one that cannot be used aside. Returns nullptr (logged) when no store can be
+// opened.
 sqlite3* OpenStore(const std::filesystem::path& path, std::map<std::string, Value, std::less<>>& out) {
+    std::error_code ec;
+    if (std::filesystem::is_regular_file(path, ec) && std::filesystem::file_size(path, ec) == 0 && !ec)
+        Log::Error("settings: the store " + path.string() +
+                   " is an empty file (0 bytes): every setting stored before is lost; starting afresh");
     try {
         return OpenAndLoad(path, out);
     } catch (const DbError& e) {
-        if (!IsCorruption(e.code)) {
+        if (!IsUnusable(e.code, path)) {
             Log::Error("settings: cannot open " + path.string() + ": " + e.message +
                        "; settings stay in memory only");
             return nullptr;
         }
-        Log::Error("settings: the store " + path.string() + " is damaged (" + e.message +
+        Log::Error("settings: the store " + path.string() + " cannot be used (" + e.message +
                    "); starting with empty settings");
     }
     MoveAside(path);
@@ -366,14 +439,36 @@ void Change(std::string_view key, std::optional<Value> value) {
     if (s.open) s.dirty.changes.insert_or_assign(std::string(key), std::move(value));
 }
 
+const char* TypeName(const Value& v) {
+    return std::holds_alternative<int>(v) ? "an int" : std::holds_alternative<float>(v) ? "a float" : "text";
+}
+
+// A value of another type is converted where nothing is lost (an int read as text or as a float);
+// otherwise the default is used and the mismatch logged once per key.
+template <class T>
+std::optional<T> Convert(SettingsState& s, std::string_view key, const Value& value) {
+    if (const T* v = std::get_if<T>(&value)) return *v;
+    if (const int* i = std::get_if<int>(&value)) {
+        if constexpr (std::is_same_v<T, std::string>) return std::to_string(*i);
+        if constexpr (std::is_same_v<T, float>) return static_cast<float>(*i);
+    }
+    if (s.mismatchLogged.emplace(key).second) {
+        const char* wanted = std::is_same_v<T, int>     ? "an int"
+                             : std::is_same_v<T, float> ? "a float"
+                                                        : "text";
+        Log::Warning("settings: key \"" + std::string(key) + "\" holds " + TypeName(value) + ", read as " +
+                     wanted + "; the default is used");
+    }
+    return std::nullopt;
+}
+
 template <class T>
 std::optional<T> Read(std::string_view key) {
     auto& s = S();
     std::lock_guard lock(s.mutex);
     auto it = s.values.find(key);
     if (it == s.values.end()) return std::nullopt;
-    if (const T* v = std::get_if<T>(&it->second)) return *v;
-    return std::nullopt;
+    return Convert<T>(s, key, it->second);
 }
 
 }  // namespace
@@ -434,6 +529,9 @@ void Settings::Close() {
     CloseStore(s);
     std::lock_guard lock(s.mutex);
     s.values.clear();
+    s.mismatchLogged.clear();
+    s.inFrame = false;
+    s.saveAtFrameEnd = false;
 }
 
 bool Settings::IsOpen() {
@@ -452,13 +550,13 @@ int Settings::GetInt(std::string_view key, int def) {
     return Read<int>(key).value_or(def);
 }
 void Settings::SetInt(std::string_view key, int v) {
-    Change(key, Value(v));
+    Change(key, std::optional<Value>(std::in_place, std::in_place_type<int>, v));
 }
 float Settings::GetFloat(std::string_view key, float def) {
     return Read<float>(key).value_or(def);
 }
 void Settings::SetFloat(std::string_view key, float v) {
-    Change(key, Value(v));
+    Change(key, std::optional<Value>(std::in_place, std::in_place_type<float>, v));
 }
 std::string Settings::GetString(std::string_view key, std::string def) {
     auto v = Read<std::string>(key);
@@ -487,16 +585,28 @@ void Settings::DeleteAll() {
     s.dirty.clearAll = true;
 }
 
+void Settings::BeginFrame() {
+    auto& s = S();
+    std::lock_guard lock(s.mutex);
+    s.inFrame = true;
+}
+
 void Settings::Save() {
     auto& s = S();
     std::lock_guard lock(s.mutex);
-    HandOver(s, true);
+    // Inside a frame the frame's changes go together, at its end.
+    if (s.inFrame)
+        s.saveAtFrameEnd = true;
+    else
+        HandOver(s, true);
 }
 
 void Settings::FrameCommit() {
     auto& s = S();
     std::lock_guard lock(s.mutex);
-    HandOver(s, false);
+    HandOver(s, s.saveAtFrameEnd);
+    s.inFrame = false;
+    s.saveAtFrameEnd = false;
 }
 
 void Settings::Flush() {

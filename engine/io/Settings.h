@@ -6,12 +6,13 @@
 
 namespace engine {
 
-// Stored settings. A key holds one type; reading it as another type gives the default. Reads and writes
-// go to an in-memory copy on the main thread; FrameCommit hands each frame's changes to a writer thread,
-// which commits them to SQLite ("settings.db", WAL, synchronous=NORMAL) in one transaction at most every
-// 200 ms, and at once after Save(). The main thread never waits on the disk, except in Open and Close.
-// A damaged database is logged, moved aside ("settings.db.corrupt-<unix time>") and replaced by an empty
-// one. Not open = in-memory only.
+// Stored settings. A key holds one type; reading it as another type converts an int (to text or a float)
+// and otherwise gives the default (logged once per key). Reads and writes go to an in-memory copy on the
+// main thread; FrameCommit hands each frame's changes to a writer thread, which commits them to SQLite
+// ("settings.db", WAL, synchronous=NORMAL) in one transaction at most every 200 ms, and at once after
+// Save(). A frame's changes are always committed together. The main thread never waits on the disk,
+// except in Open and Close. A store that cannot be used (damaged, of another schema, a folder) is logged,
+// moved aside ("settings.db.corrupt-<unix time>") and replaced by an empty one. Not open = in-memory only.
 class Settings {
 public:
     // Loads the store in dataDir (closing any open one). Values set while no store was open are kept and
@@ -31,8 +32,9 @@ public:
     static void DeleteKey(std::string_view key);
     static void DeleteAll();
 
-    static void Save();         // commit now (asynchronously on the writer)
-    static void FrameCommit();  // called by the frame loop each frame: hands pending changes to the writer
+    static void Save();         // commit now (asynchronously on the writer); inside a frame, at its end
+    static void BeginFrame();   // called by the frame loop as a frame starts
+    static void FrameCommit();  // called by the frame loop as a frame ends: hands its changes to the writer
     static void Flush();        // waits until the writer has committed everything handed so far
 };
 

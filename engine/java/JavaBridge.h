@@ -26,6 +26,9 @@ using StringArray = std::vector<std::string>;
 namespace detail {
 struct ObjectImpl;
 struct ClassDef;
+// The arguments of a call, each moved or converted into place once (defined below Value).
+template <class... A>
+Args MakeArgs(A&&... args);
 }  // namespace detail
 
 // The engine player class; its static field "currentActivity" holds the current activity, which offers
@@ -166,7 +169,7 @@ public:
 
     template <class... A>
     Object New(A&&... args) const {
-        return NewObject(Args{Value(std::forward<A>(args))...});
+        return NewObject(detail::MakeArgs(std::forward<A>(args)...));
     }
     Object NewObject(const Args& args) const;
 
@@ -205,11 +208,20 @@ Value Box(const Value& primitive);
 namespace detail {
 template <class R>
 R ResultAs(Value value, const std::string& className, std::string_view member);
+
+template <class... A>
+Args MakeArgs(A&&... args) {
+    Args out;
+    out.reserve(sizeof...(A));
+    (out.emplace_back(std::forward<A>(args)), ...);
+    return out;
+}
+
 }  // namespace detail
 
 template <class R, class... A>
 R Object::Call(std::string_view method, A&&... args) const {
-    Value result = CallValue(method, Args{Value(std::forward<A>(args))...});
+    Value result = CallValue(method, detail::MakeArgs(std::forward<A>(args)...));
     return detail::ResultAs<R>(std::move(result), ClassName(), method);
 }
 
@@ -217,17 +229,17 @@ template <class... A>
 Object Object::New(std::string_view className, A&&... args) {
     Class cls = Class::ForName(className);
     if (!cls) throw Exception::ClassNotFound(std::string(className), "<init>");
-    return cls.NewObject(Args{Value(std::forward<A>(args))...});
+    return cls.NewObject(detail::MakeArgs(std::forward<A>(args)...));
 }
 
 template <class... A>
 Object Object::New(const Class& cls, A&&... args) {
-    return cls.NewObject(Args{Value(std::forward<A>(args))...});
+    return cls.NewObject(detail::MakeArgs(std::forward<A>(args)...));
 }
 
 template <class R, class... A>
 R Class::CallStatic(std::string_view method, A&&... args) const {
-    Value result = CallStaticValue(method, Args{Value(std::forward<A>(args))...});
+    Value result = CallStaticValue(method, detail::MakeArgs(std::forward<A>(args)...));
     return detail::ResultAs<R>(std::move(result), Name(), method);
 }
 

@@ -14,7 +14,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/world/Camera.h"
+#include "engine/world/ParticleSystem.h"
+#include "engine/world/SkeletonAnimation.h"
 #include "engine/world/SpriteRenderer.h"
+#include "engine/world/WebView.h"
 
 namespace engine {
 
@@ -85,11 +88,72 @@ void AddLabel(std::vector<DrawCommand>& out, const std::string& name, Rect rect,
     out.push_back(std::move(label));
 }
 
+// Particles as small quads, in the system's colour over their life; `toScreen` maps a world point.
+template <class ToScreen>
+void DrawParticles(std::vector<DrawCommand>& out, const ParticleSystem& ps, ToScreen toScreen, Color tint,
+                   const std::optional<Rect>& clip) {
+    if (ps.Particles().empty()) return;
+    const Transform* t = ps.GetTransform();
+    const Sprite* sprite = ps.sprite.get();
+    DrawCommand cmd;
+    cmd.kind = DrawCommand::Kind::Geometry;
+    cmd.clip = clip;
+    cmd.source = ps.Owner()->Name();
+    Vector2 uvs[4] = {{0, 1}, {0, 0}, {1, 0}, {1, 1}};
+    if (sprite && !sprite->IsPlaceholder()) {
+        cmd.texture = sprite->texture;
+        Vector4 uv = sprite->OuterUV();
+        uvs[0] = {uv.x, 1 - uv.y}, uvs[1] = {uv.x, 1 - uv.w}, uvs[2] = {uv.z, 1 - uv.w},
+        uvs[3] = {uv.z, 1 - uv.y};
+    }
+    float h = std::max(0.0f, ps.startSize) / 2;
+    for (const ParticleSystem::Particle& p : ps.Particles()) {
+        Vector3 c = p.position;
+        Vector3 local[4] = {{c.x - h, c.y - h, c.z},
+                            {c.x - h, c.y + h, c.z},
+                            {c.x + h, c.y + h, c.z},
+                            {c.x + h, c.y - h, c.z}};
+        Vector2 screen[4];
+        for (int i = 0; i < 4; ++i) screen[i] = toScreen(t->TransformPoint(local[i]));
+        AddQuad(cmd, screen, uvs, Mul(ps.ColorOf(p), tint));
+    }
+    out.push_back(std::move(cmd));
+}
+
+// A skeleton's placeholder while an animation plays: a panel in the animation's hue, a bar of its time
+// along the bottom, and its name.
+void DrawSkeleton(std::vector<DrawCommand>& out, const SkeletonAnimation& skeleton,
+                  const Vector2 (&screen)[4], Color tint, const std::optional<Rect>& clip) {
+    auto entry = skeleton.Playing();
+    if (!entry) return;
+    Color panel = Mul(DrawList::PlaceholderColor(entry->animation), tint);
+    panel.a *= 0.6f;
+    DrawCommand cmd;
+    cmd.kind = DrawCommand::Kind::Geometry;
+    cmd.clip = clip;
+    cmd.source = skeleton.Owner()->Name();
+    Vector2 uvs[4] = {{0, 1}, {0, 0}, {1, 0}, {1, 1}};
+    AddQuad(cmd, screen, uvs, panel);
+    float t = entry->duration > 0 ? entry->AnimationTime() / entry->duration : 1.0f;
+    Vector2 bl = screen[0], br = screen[3];
+    Vector2 up = (screen[1] - screen[0]) * 0.12f;
+    Vector2 end = Vector2::Lerp(bl, br, std::clamp(t, 0.0f, 1.0f));
+    Vector2 bar[4] = {bl, bl + up, end + up, end};
+    AddQuad(cmd, bar, uvs, Mul({1, 1, 1, 0.9f}, tint));
+    out.push_back(std::move(cmd));
+    AddLabel(out, entry->animation, Bounds(screen, 4), panel, clip, skeleton.Owner()->Name());
+}
+
+int DefaultLayerKey(int sortingOrder) {
+    return SpriteRenderer::SortingLayerIndex("Default") * 65536 + std::clamp(sortingOrder, -32768, 32767);
+}
+
 struct SpriteItem {
     SpriteRenderer* renderer;
     int key;
     float z;
     int order;
+    Component* other = nullptr;  // a particle system or a skeleton instead of a sprite
 };
 
 void DrawSprites(std::vector<DrawCommand>& out, const Camera& camera, const Frame& frame) {
@@ -101,13 +165,36 @@ void DrawSprites(std::vector<DrawCommand>& out, const Camera& camera, const Fram
             if (!r->IsActiveAndEnabled() || !r->sprite || !camera.SeesLayer(o->Layer())) continue;
             items.push_back({r, r->SortingKey(), r->GetTransform()->Position().z, order});
         }
+        if (o->GetRectTransform() || !camera.SeesLayer(o->Layer())) return;  // a canvas draws UI objects
+        float z = o->GetTransform()->Position().z;
+        for (ParticleSystem* p : o->GetComponents<ParticleSystem>())
+            if (p->IsActiveAndEnabled())
+                items.push_back({nullptr, DefaultLayerKey(p->sortingOrder), z, ++order, p});
+        for (SkeletonAnimation* k : o->GetComponents<SkeletonAnimation>())
+            if (k->IsActiveAndEnabled())
+                items.push_back({nullptr, DefaultLayerKey(k->sortingOrder), z, ++order, k});
     });
     std::stable_sort(items.begin(), items.end(), [](const SpriteItem& a, const SpriteItem& b) {
         if (a.key != b.key) return a.key < b.key;
         if (a.z != b.z) return a.z > b.z;
         return a.order < b.order;
     });
+    auto toScreen = [&](Vector3 world) { return frame.ToTopLeft(camera.WorldToScreenPoint(world)); };
     for (const SpriteItem& item : items) {
+        if (auto* ps = dynamic_cast<ParticleSystem*>(item.other)) {
+            DrawParticles(out, *ps, toScreen, Color::White(), std::nullopt);
+            continue;
+        }
+        if (auto* skeleton = dynamic_cast<SkeletonAnimation*>(item.other)) {
+            Vector2 half = skeleton->placeholderSize * 0.5f;
+            const Transform* t = skeleton->GetTransform();
+            Vector2 screen[4];
+            Vector3 local[4] = {
+                {-half.x, -half.y, 0}, {-half.x, half.y, 0}, {half.x, half.y, 0}, {half.x, -half.y, 0}};
+            for (int i = 0; i < 4; ++i) screen[i] = toScreen(t->TransformPoint(local[i]));
+            DrawSkeleton(out, *skeleton, screen, Color::White(), std::nullopt);
+            continue;
+        }
         SpriteRenderer* r = item.renderer;
         Vector3 world[4];
         r->GetWorldCorners(world);
@@ -151,22 +238,26 @@ void DrawSprites(std::vector<DrawCommand>& out, const Camera& camera, const Fram
     }
 }
 
+// Where a world point of a canvas's object lands on the screen.
+Vector2 CanvasPoint(const Canvas* root, const Camera* camera, const Frame& frame, Vector3 world) {
+    Vector3 s = root->renderMode == CanvasRenderMode::WorldSpace && camera
+                    ? camera->WorldToScreenPoint(world)
+                    : Vector3(root->WorldToScreenPoint(world));
+    return frame.ToTopLeft(s);
+}
+
 // Screen corners of a rectangle through the canvas that draws it.
 void ScreenCorners(const RectTransform* rt, const Canvas* root, const Camera* camera, const Frame& frame,
                    Vector2 (&out)[4]) {
     Vector3 world[4];
     rt->GetWorldCorners(world);
-    for (int i = 0; i < 4; ++i) {
-        Vector3 s = root->renderMode == CanvasRenderMode::WorldSpace && camera
-                        ? camera->WorldToScreenPoint(world[i])
-                        : Vector3(root->WorldToScreenPoint(world[i]));
-        out[i] = frame.ToTopLeft(s);
-    }
+    for (int i = 0; i < 4; ++i) out[i] = CanvasPoint(root, camera, frame, world[i]);
 }
 
-std::optional<Rect> MaskClip(const Graphic* g, const Canvas* root, const Camera* camera, const Frame& frame) {
+std::optional<Rect> MaskClip(const SceneObject* owner, const Canvas* root, const Camera* camera,
+                             const Frame& frame) {
     std::optional<Rect> clip;
-    for (const SceneObject* o = g->Owner()->Parent(); o; o = o->Parent()) {
+    for (const SceneObject* o = owner->Parent(); o; o = o->Parent()) {
         for (auto& c : o->Components()) {
             std::string_view type = c->TypeName();
             if ((type != "Mask" && type != "RectMask2D") || !c->IsActiveAndEnabled()) continue;
@@ -221,17 +312,41 @@ void DrawText(std::vector<DrawCommand>& out, Text& text, const Canvas* root, con
     out.push_back(std::move(cmd));
 }
 
+// A particle system or skeleton below a canvas, in the canvas's order.
+void DrawCanvasDrawable(std::vector<DrawCommand>& out, Component& c, const Canvas* root, const Camera* camera,
+                        const Frame& frame) {
+    float alpha = CanvasGroup::EffectiveAlpha(c.Owner());
+    if (alpha <= 0) return;
+    Color tint{1, 1, 1, alpha};
+    std::optional<Rect> clip = MaskClip(c.Owner(), root, camera, frame);
+    if (clip && (clip->width <= 0 || clip->height <= 0)) return;
+    if (auto* ps = dynamic_cast<ParticleSystem*>(&c)) {
+        DrawParticles(
+            out, *ps, [&](Vector3 w) { return CanvasPoint(root, camera, frame, w); }, tint, clip);
+    } else if (auto* skeleton = dynamic_cast<SkeletonAnimation*>(&c)) {
+        const RectTransform* rt = c.Owner()->GetRectTransform();
+        if (!rt) return;
+        Vector2 corners[4];
+        ScreenCorners(rt, root, camera, frame, corners);
+        DrawSkeleton(out, *skeleton, corners, tint, clip);
+    }
+}
+
 void DrawGraphic(std::vector<DrawCommand>& out, const CanvasGraphic& cg, const Camera* camera,
                  const Frame& frame) {
-    Graphic* g = cg.graphic;
     const Canvas* root = cg.rootCanvas ? cg.rootCanvas : cg.canvas;
+    if (cg.drawable && root) {
+        DrawCanvasDrawable(out, *cg.drawable, root, camera, frame);
+        return;
+    }
+    Graphic* g = cg.graphic;
     if (!g || !root) return;
     float alpha = CanvasGroup::EffectiveAlpha(g->Owner());
     if (alpha <= 0) return;
     Color tint = g->RendererColor();
     tint.a *= alpha;
     if (g->HasCustomMaterial()) tint = Mul(tint, g->GetMaterial()->MainColor());
-    std::optional<Rect> clip = MaskClip(g, root, camera, frame);
+    std::optional<Rect> clip = MaskClip(g->Owner(), root, camera, frame);
     if (clip && (clip->width <= 0 || clip->height <= 0)) return;
     if (auto* text = dynamic_cast<Text*>(g)) {
         DrawText(out, *text, root, camera, tint, clip, frame);
@@ -253,11 +368,8 @@ void DrawGraphic(std::vector<DrawCommand>& out, const CanvasGraphic& cg, const C
     }
     const Transform* t = g->GetTransform();
     for (const UIVertex& v : mesh.vertices) {
-        Vector3 world = t->TransformPoint(v.position);
-        Vector3 s = root->renderMode == CanvasRenderMode::WorldSpace && camera
-                        ? camera->WorldToScreenPoint(world)
-                        : Vector3(root->WorldToScreenPoint(world));
-        cmd.vertices.push_back({frame.ToTopLeft(s), Mul(Mul(v.color, tint), panel), {v.uv0.x, 1 - v.uv0.y}});
+        Vector2 s = CanvasPoint(root, camera, frame, t->TransformPoint(v.position));
+        cmd.vertices.push_back({s, Mul(Mul(v.color, tint), panel), {v.uv0.x, 1 - v.uv0.y}});
     }
     for (int i : mesh.indices)
         if (i >= 0 && i < static_cast<int>(cmd.vertices.size())) cmd.indices.push_back(i);
@@ -270,6 +382,68 @@ void DrawGraphic(std::vector<DrawCommand>& out, const CanvasGraphic& cg, const C
         ScreenCorners(g->GetRectTransform(), root, camera, frame, corners);
         Color c = Mul(Mul(g->GetColor(), tint), panel);
         AddLabel(out, PlaceholderLabel(*sprite), Bounds(corners, 4), c, clip, g->Owner()->Name());
+    }
+}
+
+DrawCommand Panel(Rect r, Color color, std::optional<Rect> clip, const std::string& source) {
+    DrawCommand cmd;
+    cmd.kind = DrawCommand::Kind::Geometry;
+    cmd.clip = clip;
+    cmd.source = source;
+    Vector2 corners[4] = {
+        {r.x, r.y}, {r.x, r.y + r.height}, {r.x + r.width, r.y + r.height}, {r.x + r.width, r.y}};
+    Vector2 uvs[4] = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
+    AddQuad(cmd, corners, uvs, color);
+    return cmd;
+}
+
+DrawCommand TextLines(Rect r, std::vector<std::vector<RichTextRun>> lines, float lineSpacing,
+                      TextAnchor alignment, std::optional<Rect> clip, const std::string& source) {
+    DrawCommand cmd;
+    cmd.kind = DrawCommand::Kind::Text;
+    cmd.rect = r;
+    cmd.lines = std::move(lines);
+    cmd.lineHeightScale = lineSpacing;
+    cmd.alignment = alignment;
+    cmd.color = Color::White();
+    cmd.clip = clip;
+    cmd.source = source;
+    return cmd;
+}
+
+// A web view is a native view over the whole game: its page's text, scrolled, inside its margins.
+void DrawWebView(std::vector<DrawCommand>& out, WebView& view, const Frame& frame) {
+    Rect r = view.ScreenRect(frame.width, frame.height);
+    if (r.width <= 0 || r.height <= 0) return;
+    const std::string& source = view.Owner()->Name();
+    if (!view.Transparent()) out.push_back(Panel(r, Color::White(), std::nullopt, source));
+    if (view.State() != WebView::PageState::Shown) {
+        std::string message = view.State() == WebView::PageState::Loading ? "正在加载…"
+                              : view.State() == WebView::PageState::Failed
+                                  ? "网页无法打开\n" + view.LoadError()
+                                  : std::string();
+        if (message.empty()) return;
+        auto lines = TextMetrics::Lines({{message, HtmlLayout::kBodySize, HtmlLayout::TextColor()}},
+                                        r.width - 2 * HtmlLayout::kPadding);
+        out.push_back(
+            TextLines(r, std::move(lines), HtmlLayout::kLineSpacing, TextAnchor::MiddleCenter, r, source));
+        return;
+    }
+    view.ScrollBy(0);  // keeps the offset within the content for this size
+    const HtmlLayout& layout = view.Layout(r.width);
+    float top = r.y - view.ScrollOffset();
+    for (const HtmlLayout::Block& block : layout.blocks) {
+        Rect box{r.x + HtmlLayout::kPadding, top + block.top, r.width - 2 * HtmlLayout::kPadding,
+                 block.height};
+        if (box.y > r.y + r.height || box.y + box.height < r.y) continue;
+        out.push_back(
+            TextLines(box, block.lines, HtmlLayout::kLineSpacing, TextAnchor::UpperLeft, r, source));
+    }
+    if (layout.height > r.height) {  // the scroll bar
+        float barHeight = std::max(40.0f, r.height * r.height / layout.height);
+        float travel = r.height - barHeight;
+        float at = travel * view.ScrollOffset() / (layout.height - r.height);
+        out.push_back(Panel({r.x + r.width - 14, r.y + at, 8, barHeight}, {0, 0, 0, 0.3f}, r, source));
     }
 }
 
@@ -320,7 +494,7 @@ std::vector<DrawCommand> DrawList::Build(int screenWidth, int screenHeight) {
     clear.color = Color::Black();
     out.push_back(clear);
 
-    std::vector<CanvasGraphic> graphics = Canvas::CollectGraphics();
+    std::vector<CanvasGraphic> graphics = Canvas::CollectGraphics(true);
     std::stable_sort(graphics.begin(), graphics.end(), [](const CanvasGraphic& a, const CanvasGraphic& b) {
         if (a.sortingOrder != b.sortingOrder) return a.sortingOrder < b.sortingOrder;
         return a.order < b.order;
@@ -350,6 +524,10 @@ std::vector<DrawCommand> DrawList::Build(int screenWidth, int screenHeight) {
     }
     for (const CanvasGraphic& cg : graphics)
         if (cg.overlay) DrawGraphic(out, cg, nullptr, frame);
+    ForEachActive([&](SceneObject* o) {
+        for (WebView* view : o->GetComponents<WebView>())
+            if (view->IsActiveAndEnabled() && view->Visible()) DrawWebView(out, *view, frame);
+    });
     return out;
 }
 

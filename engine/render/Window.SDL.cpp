@@ -6,6 +6,7 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/render/WindowBackend.h"
+#include "engine/world/WebView.h"
 
 namespace engine {
 
@@ -49,6 +50,8 @@ KeyCode MapKey(SDL_Keycode key) {
             return KeyCode::None;
     }
 }
+
+constexpr float kWheelPixels = 120;  // screen pixels a wheel notch scrolls a web page
 
 // Video is started by the first window and stopped with the last.
 struct SdlVideo {
@@ -129,6 +132,15 @@ public:
                         Input::PushPointerUp(0, ToScreen(e.button.x, e.button.y));
                     }
                     break;
+                case SDL_MOUSEWHEEL: {
+                    int x = 0, y = 0;
+                    SDL_GetMouseState(&x, &y);
+                    Vector2 at = ToScreen(x, y);
+                    float wheel =
+                        e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.preciseY : e.wheel.preciseY;
+                    WebView::ScrollAt({at.x, static_cast<float>(height_) - at.y}, -wheel * kWheelPixels);
+                    break;
+                }
                 case SDL_KEYDOWN:
                     if (KeyCode k = MapKey(e.key.keysym.sym); k != KeyCode::None && !e.key.repeat)
                         Input::PushKeyDown(k);

@@ -160,6 +160,7 @@ struct GraphicWalk {
     Canvas* root;
     bool overlay;
     int order;
+    bool withDrawables;
 
     void Visit(SceneObject* o, Canvas* canvas, int sorting) {
         if (!o->ActiveInHierarchy()) return;
@@ -168,9 +169,11 @@ struct GraphicWalk {
             if (c->overrideSorting) sorting = c->sortingOrder;
         }
         for (auto& comp : o->Components()) {
-            auto* g = dynamic_cast<Graphic*>(comp.get());
-            if (!g || !g->IsActiveAndEnabled()) continue;
-            out.push_back({g, canvas, root, overlay, sorting, order++});
+            if (!comp->IsActiveAndEnabled()) continue;
+            if (auto* g = dynamic_cast<Graphic*>(comp.get()))
+                out.push_back({g, nullptr, canvas, root, overlay, sorting, order++});
+            else if (withDrawables && dynamic_cast<CanvasDrawable*>(comp.get()))
+                out.push_back({nullptr, comp.get(), canvas, root, overlay, sorting, order++});
         }
         for (int i = 0; i < o->ChildCount(); ++i) Visit(o->Child(i), canvas, sorting);
     }
@@ -193,9 +196,9 @@ const std::vector<Canvas*>& Canvas::RootCanvases() {
     return roots;
 }
 
-std::vector<CanvasGraphic> Canvas::CollectGraphics() {
+std::vector<CanvasGraphic> Canvas::CollectGraphics(bool withDrawables) {
     std::vector<CanvasGraphic> out;
-    GraphicWalk walk{out, nullptr, false, 0};
+    GraphicWalk walk{out, nullptr, false, 0, withDrawables};
     const auto& roots = RootCanvases();
     for (size_t i = 0; i < roots.size(); ++i) {
         Canvas* root = roots[i];

@@ -53,12 +53,20 @@ struct FieldTraits<ShaderChannels> : PlainCopy<ShaderChannels> {
     static void Read(ShaderChannels& v, const nlohmann::json& j, FieldReader& r);
 };
 
+// A component that is not a widget yet is drawn in a canvas's order when it lies below one (particles,
+// skeletons); elsewhere the cameras draw it.
+class CanvasDrawable {
+public:
+    virtual ~CanvasDrawable() = default;
+};
+
 // A widget drawn by the UI, with the canvas that sorts it.
 struct CanvasGraphic {
     Graphic* graphic = nullptr;
-    Canvas* canvas = nullptr;      // nearest canvas
-    Canvas* rootCanvas = nullptr;  // decides the render mode
-    bool overlay = false;          // drawn over everything (overlay mode, or camera mode without camera)
+    Component* drawable = nullptr;  // a CanvasDrawable instead of a widget (graphic is null)
+    Canvas* canvas = nullptr;       // nearest canvas
+    Canvas* rootCanvas = nullptr;   // decides the render mode
+    bool overlay = false;           // drawn over everything (overlay mode, or camera mode without camera)
     int sortingOrder = 0;
     int order = 0;  // hierarchy draw order, later on top
 };
@@ -107,8 +115,9 @@ public:
     // Active, enabled root canvases of the loaded scenes, in hierarchy order. Kept between calls and
     // rebuilt when the hierarchy changed.
     static const std::vector<Canvas*>& RootCanvases();
-    // Every active, enabled widget under the root canvases, bottom first (the draw order).
-    static std::vector<CanvasGraphic> CollectGraphics();
+    // Every active, enabled widget under the root canvases, bottom first (the draw order); with
+    // `withDrawables` also the CanvasDrawable components among them.
+    static std::vector<CanvasGraphic> CollectGraphics(bool withDrawables = false);
 
     void Describe(FieldVisitor& v) override;
     void Awake() override { UpdateRootTransform(); }

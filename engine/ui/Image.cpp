@@ -166,7 +166,8 @@ Rect Image::DrawingRect(bool keepAspect) const {
 
 void Image::OnPopulateMesh(VertexHelper& vh) {
     vh.Clear();
-    if (!ActiveSprite()) {
+    // Without a sprite the panel still fills; sliced and tiled need a sprite's border and size.
+    if (!ActiveSprite() && type_ != ImageType::Filled) {
         Simple(vh);
         return;
     }

@@ -41,7 +41,7 @@ struct EnumNames<ImageFillMethod> {
 // A sprite drawn over the rectangle. Simple stretches it (optionally keeping its aspect); Sliced keeps
 // the sprite's nine-slice border at its pixel size; Tiled repeats it; Filled shows a part of it,
 // `fillAmount` from 0 to 1, growing from `fillOrigin` along `fillMethod`. Without a sprite it is a
-// plain panel in its colour.
+// plain panel in its colour, filled the same way when Filled.
 class Image : public Graphic, public ILayoutElement {
 public:
     const std::shared_ptr<Sprite>& GetSprite() const { return sprite_; }

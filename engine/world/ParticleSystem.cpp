@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
+#include "engine/render/Sprite.h"
 #include "engine/scene/SceneObject.h"
 
 namespace engine {
@@ -19,6 +21,17 @@ void ParticleSystem::Describe(FieldVisitor& v) {
     v("startColor", startColor);
     v("simulationSpeed", simulationSpeed);
     v("showChildren", showChildren);
+    v("startSpeed", startSpeed);
+    v("startSpeedRandomness", startSpeedRandomness);
+    v("startSize", startSize);
+    v("direction", direction);
+    v("spread", spread);
+    v("gravity", gravity);
+    v("colorOverLifetime", colorOverLifetime);
+    v("endColor", endColor);
+    v("sprite", sprite);
+    v("sortingOrder", sortingOrder);
+    v("randomSeed", randomSeed);
 }
 
 void ParticleSystem::ShowChildren() {
@@ -49,9 +62,14 @@ void ParticleSystem::Play(bool withChildren) {
         p.emitting_ = true;
         p.time_ = 0;
         p.emitted_ = 0;
-        p.sinceLastEmit_ = 0;
         p.cycle_ = -1;
         p.ShowChildren();
+        if (p.random_ == 0) {
+            uint32_t seed = static_cast<uint32_t>(p.randomSeed);
+            if (seed == 0 && p.Owner())
+                for (unsigned char c : p.Owner()->Name()) seed = (seed ^ c) * 16777619u;
+            p.random_ = seed ? seed : 1;
+        }
     });
 }
 
@@ -60,8 +78,8 @@ void ParticleSystem::Stop(bool withChildren, bool clear) {
         p.emitting_ = false;
         p.paused_ = false;
         p.stopped_ = true;
-        if (clear) p.particleCount_ = 0;
-        p.playing_ = p.particleCount_ > 0;
+        if (clear) p.particles_.clear();
+        p.playing_ = !p.particles_.empty();
         if (!p.playing_) p.time_ = 0;
         p.ShowChildren();
     });
@@ -75,7 +93,7 @@ void ParticleSystem::Pause(bool withChildren) {
 
 void ParticleSystem::Clear(bool withChildren) {
     ForEach(withChildren, [](ParticleSystem& p) {
-        p.particleCount_ = 0;
+        p.particles_.clear();
         if (!p.emitting_) p.playing_ = false;
         p.ShowChildren();
     });
@@ -94,13 +112,20 @@ bool ParticleSystem::IsEmitting() const {
     return playing_ && emitting_ && !paused_;
 }
 
+Color ParticleSystem::ColorOf(const Particle& p) const {
+    if (!colorOverLifetime) return startColor;
+    float t = p.lifetime > 0 ? std::clamp(p.age / p.lifetime, 0.0f, 1.0f) : 1.0f;
+    return {startColor.r + (endColor.r - startColor.r) * t, startColor.g + (endColor.g - startColor.g) * t,
+            startColor.b + (endColor.b - startColor.b) * t, startColor.a + (endColor.a - startColor.a) * t};
+}
+
 void ParticleSystem::OnEnable() {
     if (playOnAwake) Play(false);
 }
 
 void ParticleSystem::OnDisable() {
     emitting_ = playing_ = paused_ = stopped_ = false;
-    particleCount_ = 0;
+    particles_.clear();
     time_ = 0;
 }
 
@@ -109,38 +134,53 @@ void ParticleSystem::Update(float dt) {
     ShowChildren();
 }
 
-// Particles count up with emission and die after their lifetime; the count is an approximation of a
-// steady emitter: rate × min(lifetime, time emitting), capped at maxParticles.
+float ParticleSystem::NextRandom() {
+    random_ ^= random_ << 13;
+    random_ ^= random_ >> 17;
+    random_ ^= random_ << 5;
+    return static_cast<float>(random_ >> 8) / static_cast<float>(1u << 24);
+}
+
+void ParticleSystem::Emit(int count) {
+    int room = std::max(0, maxParticles) - static_cast<int>(particles_.size());
+    count = std::min(count, room);
+    for (int i = 0; i < count; ++i) {
+        float angle = (direction + spread * (2 * NextRandom() - 1)) * std::numbers::pi_v<float> / 180.0f;
+        float speed = startSpeed * (1 - std::clamp(startSpeedRandomness, 0.0f, 1.0f) * NextRandom());
+        Particle p;
+        p.velocity = {std::cos(angle) * speed, std::sin(angle) * speed, 0};
+        p.lifetime = std::max(0.001f, startLifetime);
+        particles_.push_back(p);
+    }
+}
+
+// Existing particles age and move first, then the cycle's burst and the rate add new ones.
 void ParticleSystem::Step(float dt) {
     float step = std::max(0.0f, dt * simulationSpeed);
     time_ += step;
+    for (Particle& p : particles_) {
+        p.age += step;
+        p.velocity.y -= gravity * step;
+        p.position = p.position + p.velocity * step;
+    }
+    std::erase_if(particles_, [](const Particle& p) { return p.age >= p.lifetime; });
     float active = time_ - startDelay;
-    float lifetime = std::max(0.001f, startLifetime);
     if (emitting_ && active >= 0) {
         int cycle = duration > 0 ? static_cast<int>(active / duration) : 0;
         if (!loop && duration > 0 && active >= duration) {
             emitting_ = false;
         } else if (cycle != cycle_) {
             cycle_ = cycle;
-            particleCount_ += burstCount;
+            Emit(burstCount);
         }
         if (emitting_) {
             emitted_ += rateOverTime * step;
             int whole = static_cast<int>(emitted_);
             emitted_ -= static_cast<float>(whole);
-            particleCount_ += whole;
-            sinceLastEmit_ = 0;
+            Emit(whole);
         }
     }
-    if (emitting_) {
-        int steady = static_cast<int>(std::ceil(rateOverTime * lifetime)) + burstCount;
-        particleCount_ = std::min(particleCount_, std::max(steady, 0));
-    } else {
-        sinceLastEmit_ += step;
-        if (sinceLastEmit_ >= lifetime) particleCount_ = 0;
-    }
-    particleCount_ = std::clamp(particleCount_, 0, std::max(0, maxParticles));
-    if (!emitting_ && particleCount_ == 0) {
+    if (!emitting_ && particles_.empty()) {
         playing_ = false;
         time_ = 0;
     }

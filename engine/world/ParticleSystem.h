@@ -1,17 +1,37 @@
 #pragma once
 
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "engine/math/Color.h"
+#include "engine/math/Vector.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Field.h"
+#include "engine/ui/Canvas.h"
 
 namespace engine {
 
-// A stand-in particle system: keeps the timing of an emitter (duration, loop, start delay, rate,
-// lifetime) and a particle count, and draws nothing itself. With `showChildren` its child objects are the
-// particles' pictures (their motion is the template's): active only while particles are out. Play, Stop
-// and Clear act on child systems too unless told otherwise. Runs on the scaled frame time.
-class ParticleSystem : public Component {
+class Sprite;
+
+// A stand-in particle system: an emitter with the timing of its template (duration, loop, start delay,
+// rate over time, a burst at the start of each cycle, lifetime) that moves its particles in its own
+// local space (speed, a spread around a direction, gravity) and colours them over their life. Drawn as
+// small sprites (`sprite`, else a square in the particle's colour): through the cameras among the
+// sprites by `sortingOrder`, or, below a canvas, in the canvas's order. Play, Stop and Clear act on
+// child systems too unless told otherwise. With `showChildren` its child objects
+// are pictures of their own (their motion is the template's), active only while particles are out. Runs on the scaled frame time; its random numbers are its
+// own (seeded by `randomSeed`, else by the object's name), so the game's stay as they were.
+class ParticleSystem : public Component, public CanvasDrawable {
 public:
+    struct Particle {
+        Vector3 position;  // local to the system
+        Vector3 velocity;
+        float age = 0;
+        float lifetime = 1;
+    };
+
     float duration = 5.0f;  // seconds of one emission cycle
     bool loop = true;
     bool playOnAwake = true;  // starts whenever the object becomes active
@@ -23,6 +43,17 @@ public:
     Color startColor = Color::White();
     float simulationSpeed = 1.0f;
     bool showChildren = false;
+    float startSpeed = 5.0f;         // local units a second
+    float startSpeedRandomness = 0;  // 0..1: a particle's speed is startSpeed × (1 − this × a random 0..1)
+    float startSize = 1.0f;          // local units
+    float direction = 90;            // degrees in the local x-y plane, 90 is up
+    float spread = 25;               // degrees to either side of the direction
+    float gravity = 0;               // local units a second², pulling down
+    bool colorOverLifetime = false;
+    Color endColor = {1, 1, 1, 0};  // a particle's colour at the end of its life, when colorOverLifetime
+    std::shared_ptr<Sprite> sprite;
+    int sortingOrder = 0;
+    int randomSeed = 0;
 
     void Play(bool withChildren = true);
     // Stops emitting; particles already out live on unless `clear`.
@@ -36,11 +67,14 @@ public:
     bool IsEmitting() const;
     bool IsPaused() const { return paused_; }
     // Not playing and no particle left.
-    bool IsStopped() const { return !playing_ && !paused_ && particleCount_ == 0; }
-    bool IsEmittingOrAlive() const { return IsEmitting() || particleCount_ > 0; }
-    int ParticleCount() const { return particleCount_; }
+    bool IsStopped() const { return !playing_ && !paused_ && particles_.empty(); }
+    bool IsEmittingOrAlive() const { return IsEmitting() || !particles_.empty(); }
+    int ParticleCount() const { return static_cast<int>(particles_.size()); }
     int MaxParticles() const { return maxParticles; }
     float Time() const { return time_; }
+    const std::vector<Particle>& Particles() const { return particles_; }
+    // A particle's colour at its age.
+    Color ColorOf(const Particle& p) const;
 
     void OnEnable() override;
     void OnDisable() override;
@@ -52,16 +86,18 @@ private:
     void ForEach(bool withChildren, Fn fn);
     void Step(float dt);
     void ShowChildren();
+    void Emit(int count);
+    float NextRandom();  // 0..1
 
     bool playing_ = false;
     bool paused_ = false;
     bool emitting_ = false;
     bool stopped_ = false;  // Stop called; live particles may still be dying
     float time_ = 0;        // seconds since Play, start delay included
-    float emitted_ = 0;     // particles emitted this cycle, fractional
-    int particleCount_ = 0;
-    float sinceLastEmit_ = 0;
+    float emitted_ = 0;     // fractional particles owed by the rate
     int cycle_ = -1;
+    std::vector<Particle> particles_;
+    uint32_t random_ = 0;
 };
 
 }  // namespace engine

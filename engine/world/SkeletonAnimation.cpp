@@ -23,6 +23,8 @@ void SkeletonAnimation::Describe(FieldVisitor& v) {
     v("loop", loop);
     v("timeScale", timeScale);
     v("skin", skin);
+    v("placeholderSize", placeholderSize);
+    v("sortingOrder", sortingOrder);
 }
 
 const SkeletonAnimationData* SkeletonAnimation::Find(std::string_view name) const {
@@ -102,6 +104,12 @@ std::shared_ptr<TrackEntry> SkeletonAnimation::AddAnimation(int track, std::stri
 std::shared_ptr<TrackEntry> SkeletonAnimation::GetCurrent(int track) const {
     auto it = tracks_.find(track);
     return it == tracks_.end() ? nullptr : it->second.current;
+}
+
+std::shared_ptr<TrackEntry> SkeletonAnimation::Playing() const {
+    for (const auto& [index, track] : tracks_)
+        if (track.current && (track.current->loop || !track.current->IsComplete())) return track.current;
+    return nullptr;
 }
 
 void SkeletonAnimation::ClearTrack(int track) {

@@ -6,8 +6,10 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/math/Vector.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Field.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Event.h"
 
 namespace engine {
@@ -45,15 +47,18 @@ public:
 };
 
 // A stand-in skeletal animation: tracks of named animations with durations from its template, set or
-// queued with loop flags, complete/start/end events, a time scale. Draws nothing (a placeholder in
-// the window). Runs on the scaled frame time in Update.
-class SkeletonAnimation : public Component {
+// queued with loop flags, complete/start/end events, a time scale. While an animation plays it is drawn
+// as a placeholder: a panel with the animation's name and a bar of its time (`placeholderSize` local
+// units in the world, its rectangle on a UI object). Runs on the scaled frame time in Update.
+class SkeletonAnimation : public Component, public CanvasDrawable {
 public:
     std::vector<SkeletonAnimationData> animations;
     std::string animationName;  // started on enable when set
     bool loop = false;
     float timeScale = 1.0f;
     std::string skin = "default";
+    Vector2 placeholderSize{1, 1};
+    int sortingOrder = 0;
 
     // Events of every entry of every track, after the entry's own.
     Event<TrackEntry&> Complete;
@@ -67,6 +72,8 @@ public:
     // empty track it starts at once.
     std::shared_ptr<TrackEntry> AddAnimation(int track, std::string_view name, bool loop, float delay = 0);
     std::shared_ptr<TrackEntry> GetCurrent(int track) const;
+    // The entry shown: the lowest track's current entry that loops or has not completed.
+    std::shared_ptr<TrackEntry> Playing() const;
     void ClearTrack(int track);
     void ClearTracks();
     bool HasAnimation(std::string_view name) const;

@@ -8,32 +8,29 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/cash/CashProfitController.h"
+#include "game/cash/CashProfitStars.h"
+#include "game/features/GuideManager.h"
 #include "game/framework/EventManager.h"
-#include "game/framework/GameUtils.h"
+#include "game/framework/FindComponent.h"
 #include "game/net/KeyValuePairExt.h"
 #include "game/platform/Usager.h"
 #include "game/tower/BuildGameDefine.h"
-#include "game/tower/TowerNeighbours.h"
 
 namespace game {
 
-namespace {
-
-template <class T>
-T* Find(engine::SceneObject* root, std::string_view name) {
-    engine::SceneObject* o = GameUtils::DeepFindChild(root, name);
-    return o ? o->GetComponent<T>() : nullptr;
+void BuildGameCashProfitUI::Describe(engine::FieldVisitor& v) {
+    v("starArray", starArray);
+    v("stars", stars);
+    v("center", center);
 }
-
-}  // namespace
 
 void BuildGameCashProfitUI::Awake() {
     engine::SceneObject* root = Owner();
-    btn = Find<engine::Button>(root, "Bg");
-    iconImage = Find<engine::Image>(root, "Icon");
-    titleText = Find<engine::Text>(root, "Title");
-    slider = Find<engine::Slider>(root, "Slider");
-    tipText = Find<engine::Text>(root, "Tip");
+    btn = FindComponent<engine::Button>(root, "Bg");
+    iconImage = FindComponent<engine::Image>(root, "Icon");
+    titleText = FindComponent<engine::Text>(root, "Title");
+    slider = FindComponent<engine::Slider>(root, "Slider");
+    tipText = FindComponent<engine::Text>(root, "Tip");
     if (tipText) tipText->SetText("到达100%直接送现金，先到先得");
     if (btn) btn->onClick.AddListener([this] { OnBtnClick(); });
 }
@@ -41,6 +38,8 @@ void BuildGameCashProfitUI::Awake() {
 void BuildGameCashProfitUI::OnEnable() {
     expListener_ = EventManager::Instance().AddEventListener(
         BuildGameDefine::EVENT_CASH_PROFIT_CHANGE_USER_EXP, [this] { Refresh(); }, this);
+    engine::Vector3 c = center ? center->GetTransform()->LocalPosition() : engine::Vector3{};
+    FlyProgressStars(starArray, stars.Get(), {c.x - 50, c.y}, -100, 100, -100, 100, progress);
 }
 
 void BuildGameCashProfitUI::OnDisable() {
@@ -50,7 +49,7 @@ void BuildGameCashProfitUI::OnDisable() {
 }
 
 void BuildGameCashProfitUI::Refresh() {
-    if (TowerNeighbours::InGuide()) {
+    if (GuideManager::InGuide()) {
         Owner()->SetActive(false);
         return;
     }

@@ -11,6 +11,7 @@
 #include "game/cash/CashApi.h"
 #include "game/cash/CashWithdrawTipDialog.h"
 #include "game/cash/WithdrawCashPage.h"
+#include "game/framework/DelayUtils.h"
 #include "game/framework/EventManager.h"
 #include "game/framework/TextConst.h"
 #include "game/framework/UIManager.h"
@@ -30,6 +31,23 @@ namespace {
 
 const std::string kInfoDialog = "Cash/CashWithdrawInfoDialog";
 const std::string kWithdrawFailed = "提现失败";
+constexpr int kMaxConfirmWaits = 200;
+constexpr float kConfirmWaitSeconds = 0.2f;
+
+// An order in review or paid (the record dialog's "提现中" and "成功到账"); the other states are refusals.
+bool OrderStands(int status) {
+    switch (status) {
+        case 0:
+        case 1:
+        case 2:
+        case 4:
+        case 6:
+        case 7:
+            return true;
+        default:
+            return false;
+    }
+}
 
 void Dispatch(const std::string& event) {
     EventManager::Instance().DispatchEvent(event, nullptr, nullptr);
@@ -160,12 +178,15 @@ std::string CashController::CashWidthdrawHistory_URL() {
 
 // ---- server queries
 
+void CashController::AnnounceWithdrawInfo() {
+    Dispatch(EVENT_REFRESH_CASH_WITHDRAW_INFO);
+    Dispatch(EVENT_REFRESH_CASH_AMOUNT);
+    Dispatch(EVENT_REFRESH_CASH_TICKET_NUM);
+}
+
 void CashController::QueryCashWithdrawInfo() {
     static const CashApi::InfoResult onInfo = [](bool ok, const std::optional<CashWithdrawInfo>&) {
-        if (!ok) return;
-        Dispatch(EVENT_REFRESH_CASH_WITHDRAW_INFO);
-        Dispatch(EVENT_REFRESH_CASH_AMOUNT);
-        Dispatch(EVENT_REFRESH_CASH_TICKET_NUM);
+        if (ok) AnnounceWithdrawInfo();
     };
     CashApi::QueryWithdrawInfo(onInfo);
 }
@@ -365,33 +386,92 @@ void CashController::ProcessDealCashWithdrawGood(const CashWithdrawGood& cashWit
     engine::Settings::DeleteKey(KEY_DEAL_WITHDRAW_REQ_LAST_DATE);
     engine::Settings::DeleteKey(KEY_DEAL_WITHDRAW_REQ_ERROR_MSG);
 
-    CashApi::DealWithdraw(raw,
-                          [today](bool ok, std::optional<DealWithdrawResp> resp, const Rx::Error& error) {
-                              if (ok && resp) {
-                                  GetInstance().QueryCashWithdrawInfo();
-                                  Usager::Record("APP/Me/withdraw_cashout_submit_successPop_show");
-                                  static const std::function<void()> onConfirm = [] {
-                                      UIManager::GetInstance().CloseDialog(kInfoDialog);
-                                      Usager::Record("APP/Me/withdraw_cashout_submit_successPop_got");
-                                      GetInstance().OpenCashHistory();
-                                  };
-                                  std::string title = engine::Format::Compose(
-                                      "{0}元提现成功啦", engine::Format::Fixed(resp->amount / 100.0, 2));
-                                  CashWithdrawTipDialog::ShowDialog(
-                                      title, "50元在向你招手，继续玩游戏很快就能提现啦！", "好的", onConfirm);
-                                  return;
-                              }
-                              std::string text = kWithdrawFailed;
-                              if (const ApiException* api = error.As<ApiException>()) {
-                                  if (!api->msg.empty()) text = api->msg;
-                                  if (api->errorCode == WITHDRAW_REFUSED_FOR_TODAY_A ||
-                                      api->errorCode == WITHDRAW_REFUSED_FOR_TODAY_B) {
-                                      engine::Settings::SetString(KEY_DEAL_WITHDRAW_REQ_LAST_DATE, today);
-                                      engine::Settings::SetString(KEY_DEAL_WITHDRAW_REQ_ERROR_MSG, text);
-                                  }
-                              }
-                              UIManager::GetInstance().ShowToastBox(text, 2);
-                          });
+    if (CashApi::IsDealWithdraw) return;  // the mask of the one in flight still shows
+    const int balanceBefore = cashAmountCache();
+    auto sent = std::make_shared<bool>(false);
+    UIManager::GetInstance().ShowLoading(true);
+    CashApi::DealWithdraw(raw, [today, sent, good = cashWithdrawGood, balanceBefore](
+                                   bool ok, std::optional<DealWithdrawResp> resp, const Rx::Error& error) {
+        if (ok && resp) {
+            UIManager::GetInstance().ShowLoading(false);
+            GetInstance().QueryCashWithdrawInfo();
+            ShowWithdrawSuccess(resp->amount);
+            return;
+        }
+        const ApiException* api = error.As<ApiException>();
+        if (!api && *sent) {
+            // No readable answer: the server may have paid all the same.
+            ConfirmUnansweredWithdraw(good, balanceBefore);
+            return;
+        }
+        UIManager::GetInstance().ShowLoading(false);
+        std::string text = kWithdrawFailed;
+        if (api) {
+            if (!api->msg.empty()) text = api->msg;
+            if (api->errorCode == WITHDRAW_REFUSED_FOR_TODAY_A ||
+                api->errorCode == WITHDRAW_REFUSED_FOR_TODAY_B) {
+                engine::Settings::SetString(KEY_DEAL_WITHDRAW_REQ_LAST_DATE, today);
+                engine::Settings::SetString(KEY_DEAL_WITHDRAW_REQ_ERROR_MSG, text);
+            }
+        }
+        UIManager::GetInstance().ShowToastBox(text, 2);
+    });
+    *sent = CashApi::IsDealWithdraw;
+}
+
+void CashController::ShowWithdrawSuccess(int amountFen) {
+    Usager::Record("APP/Me/withdraw_cashout_submit_successPop_show");
+    static const std::function<void()> onConfirm = [] {
+        UIManager::GetInstance().CloseDialog(kInfoDialog);
+        Usager::Record("APP/Me/withdraw_cashout_submit_successPop_got");
+        GetInstance().OpenCashHistory();
+    };
+    std::string title =
+        engine::Format::Compose("{0}元提现成功啦", engine::Format::Fixed(amountFen / 100.0, 2));
+    CashWithdrawTipDialog::ShowDialog(title, "50元在向你招手，继续玩游戏很快就能提现啦！", "好的", onConfirm);
+}
+
+void CashController::ConfirmUnansweredWithdraw(const CashWithdrawGood& good, int balanceBefore, int waits) {
+    auto unknown = [] {
+        UIManager::GetInstance().ShowLoading(false);
+        UIManager::GetInstance().ShowToastBox(TextConst::NETWORK_ERROR, 2);
+    };
+    // A query already in flight would drop these and never answer: wait for it to end (each ends within
+    // the web request's time-out).
+    if (CashApi::IsQueryWithdrawInfo || CashApi::IsQueryOrderList) {
+        if (waits >= kMaxConfirmWaits) {
+            unknown();
+            return;
+        }
+        DelayUtils::StartDelaySafely(
+            [good, balanceBefore, waits] { ConfirmUnansweredWithdraw(good, balanceBefore, waits + 1); },
+            kConfirmWaitSeconds);
+        return;
+    }
+    CashApi::QueryWithdrawInfo([good, balanceBefore, unknown](bool ok, std::optional<CashWithdrawInfo> info) {
+        if (!ok || !info) {
+            unknown();
+            return;
+        }
+        AnnounceWithdrawInfo();
+        const bool balanceDropped = info->amount <= balanceBefore - good.amount;
+        CashApi::QueryOrderList(
+            [good, balanceDropped, unknown](bool ok, std::optional<std::vector<CashOrder>> orders) {
+                if (!ok || !orders) {
+                    unknown();
+                    return;
+                }
+                UIManager::GetInstance().ShowLoading(false);
+                bool ordered = false;
+                for (const CashOrder& order : *orders)
+                    ordered = ordered || (order.amount == good.amount && OrderStands(order.status));
+                if (balanceDropped && ordered) {
+                    ShowWithdrawSuccess(good.amount);
+                    return;
+                }
+                UIManager::GetInstance().ShowToastBox(kWithdrawFailed, 2);
+            });
+    });
 }
 
 }  // namespace game

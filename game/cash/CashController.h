@@ -118,7 +118,9 @@ public:
     // once; any other bank does nothing.
     void DealCashWithdrawGood(const std::optional<CashWithdrawGood>& cashWithdrawGood,
                               const std::optional<CashUserInfo>& userInfo);
-    // Builds and sends the request, unless the server refused a withdraw today with 3011 or 3026.
+    // Builds and sends the request, unless the server refused a withdraw today with 3011 or 3026. The
+    // loading mask shows while it is in flight. When no readable answer came, the balance and the orders
+    // are asked for and what the server did is shown.
     void ProcessDealCashWithdrawGood(const CashWithdrawGood& cashWithdrawGood,
                                      const std::optional<CashUserInfo>& userInfo);
 
@@ -141,6 +143,12 @@ private:
     void UpdateCashTaskQueue();
     void OnCashTaskAnswer(CashTaskType type, bool ok, int errorCode);
     static std::string Today();
+    static void ShowWithdrawSuccess(int amountFen);
+    // The refresh events of a new withdraw record in the cache.
+    static void AnnounceWithdrawInfo();
+    // After a withdraw sent with `balanceBefore` fen cached got no readable answer: it was paid when the
+    // balance dropped by the option's amount and an order of that amount is kept and not refused.
+    static void ConfirmUnansweredWithdraw(const CashWithdrawGood& good, int balanceBefore, int waits = 0);
 
     static inline std::unique_ptr<CashController> _instance;
 };

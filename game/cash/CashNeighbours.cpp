@@ -1,13 +1,17 @@
 #include "game/cash/CashNeighbours.h"
 
-#include "game/platform/PlatformNeighbours.h"
+#include "game/framework/LogOnce.h"
 #include "game/redpacket/RedPacketController.h"
+#include "game/welfare/TaskHelper.h"
 #include "game/welfare/TaskManager.h"
 
 namespace game {
 
 void CashNeighbours::RuleActivity(const std::string& name, const std::string& source) {
-    if (GotoRuleActivity) GotoRuleActivity(name, source);
+    if (GotoRuleActivity)
+        GotoRuleActivity(name, source);
+    else
+        LogErrorOnce("CashNeighbours.GotoRuleActivity is unset: no rule page opens");
 }
 
 int CashNeighbours::SignInContinuousNum() {
@@ -17,14 +21,6 @@ int CashNeighbours::SignInContinuousNum() {
 
 int CashNeighbours::VideosToday() {
     return TaskHelper::GetTaskProgress(TaskHelper::KEY_APP_ALL_VIDEO);
-}
-
-bool CashNeighbours::InGuide() {
-    return PlatformNeighbours::InGuide();
-}
-
-void CashNeighbours::CloseSettingPage() {
-    if (PlatformNeighbours::CloseSettingPage) PlatformNeighbours::CloseSettingPage();
 }
 
 }  // namespace game

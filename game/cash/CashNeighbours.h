@@ -5,11 +5,11 @@
 
 namespace game {
 
-// What the withdraw road asks of the features around it that have no direct entry here. Each owner (or
-// the program's wiring) sets its entries when it installs; an entry left empty answers the "absent"
-// value given beside it and does nothing else. Main thread.
+// What the withdraw road asks of the lucky draw's native module, which comes with later work, and two
+// readings of other features' state. The lottery feature sets its entry when it installs; while it is
+// unset, a call logs an error once and does nothing else. Main thread.
 struct CashNeighbours {
-    // Lottery.gotoRuleActivity(name, source): the native rule page. Empty: nothing.
+    // Lottery.gotoRuleActivity(name, source): the native rule page.
     static inline std::function<void(const std::string& name, const std::string& source)> GotoRuleActivity;
 
     static void RuleActivity(const std::string& name, const std::string& source);
@@ -19,10 +19,6 @@ struct CashNeighbours {
     static int SignInContinuousNum();
     // Rewarded videos watched today (the daily task "app_all_video").
     static int VideosToday();
-    // The new-player guide runs.
-    static bool InGuide();
-    // MySettingNew.CloseSettingPage().
-    static void CloseSettingPage();
 };
 
 }  // namespace game

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "game/net/DeviceInfo.h"
+#include "game/net/JsonMapper.h"
 #include "game/platform/WXRecords.h"
 
 // The records of the withdraw feature's server calls and of the cash cache. Amounts are integer fen; the
@@ -293,7 +294,7 @@ struct DealWithdrawResp {
 
     template <class V>
     void Describe(V& v) {
-        v("amount", amount);
+        v("amount", amount, kRequired);  // the withdraw shows it
         v("ticket_num", ticket_num);
         v("goods", goods);
         v("order", order);

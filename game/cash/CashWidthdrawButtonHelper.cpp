@@ -10,6 +10,7 @@
 #include "game/cash/CashWithdrawTipDialog.h"
 #include "game/cash/WithdrawCashActivePage.h"
 #include "game/cash/WithdrawCashPage.h"
+#include "game/features/MySettingNew.h"
 #include "game/framework/StringUtils.h"
 #include "game/framework/UIManager.h"
 #include "game/merge/MergeGameLogic.h"
@@ -35,7 +36,7 @@ const std::function<void()>& EarnActiveValue() {
 const std::function<void()>& GoPlay() {
     static const std::function<void()> action = [] {
         WithdrawCashPage::CloseWithdrawCashPage();
-        CashNeighbours::CloseSettingPage();
+        MySettingNew::CloseSettingPage();
     };
     return action;
 }

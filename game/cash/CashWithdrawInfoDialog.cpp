@@ -1,6 +1,6 @@
 #include "game/cash/CashWithdrawInfoDialog.h"
 
-#include <regex>
+#include <algorithm>
 
 #include "engine/scene/SceneObject.h"
 #include "engine/text/Utf8.h"
@@ -27,8 +27,7 @@ std::string Typed(const engine::Ref<engine::InputField>& input) {
 }
 
 bool ElevenDigits(const std::string& text) {
-    static const std::regex pattern("(^\\d{11}$)");
-    return std::regex_search(text, pattern);
+    return text.size() == 11 && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
 }  // namespace

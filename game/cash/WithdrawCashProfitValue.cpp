@@ -3,9 +3,9 @@
 #include "engine/text/Format.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "game/cash/CashNeighbours.h"
 #include "game/cash/CashProfitController.h"
 #include "game/cash/WithdrawCashPage.h"
+#include "game/features/GuideManager.h"
 #include "game/framework/ClickBinding.h"
 #include "game/framework/StringUtils.h"
 #include "game/platform/Usager.h"
@@ -32,7 +32,7 @@ void WithdrawCashProfitValue::UpdateCashValue() {
 void WithdrawCashProfitValue::OnCashProfitButtonClick() {
     Usager::Record("APP/Me/withdraw_Moneybuild_Click");
     WithdrawCashPage::CloseWithdrawCashPage();
-    if (!CashNeighbours::InGuide()) CashProfitController::GetInstance().ShowCashProfitMainPage("cash");
+    if (!GuideManager::InGuide()) CashProfitController::GetInstance().ShowCashProfitMainPage("cash");
 }
 
 }  // namespace game

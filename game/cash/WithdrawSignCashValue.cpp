@@ -6,6 +6,8 @@
 #include "engine/ui/Text.h"
 #include "game/cash/CashNeighbours.h"
 #include "game/cash/WithdrawCashPage.h"
+#include "game/features/GuideManager.h"
+#include "game/features/MySettingNew.h"
 #include "game/framework/ClickBinding.h"
 #include "game/redpacket/RedPacketController.h"
 #include "game/welfare/SignInListDialog.h"
@@ -46,8 +48,8 @@ void WithdrawSignCashValue::UpdateCashCalue(const std::vector<CashWithdrawGood>&
 
 void WithdrawSignCashValue::SignButtonClick() {
     WithdrawCashPage::CloseWithdrawCashPage();
-    CashNeighbours::CloseSettingPage();
-    if (!CashNeighbours::InGuide()) SignInListDialog::Show("cash_withdraw");
+    MySettingNew::CloseSettingPage();
+    if (!GuideManager::InGuide()) SignInListDialog::Show("cash_withdraw");
 }
 
 }  // namespace game

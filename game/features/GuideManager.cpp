@@ -171,6 +171,9 @@ bool GuideManager::IsClickSendWorkerStep() const {
 
 void GuideManager::StoreCurrentIndex() {
     engine::Settings::SetInt(_guideCurrentIndexKey, _currentIndex);
+    // The step is stored with the tower and the board it stands on, so a restart finds them together.
+    BuildGameLogic::Instance().SaveGame(true);
+    MergeGameLogic::Instance().SaveGame(true);
 }
 
 void GuideManager::ShowGuideObject(bool shown) {
@@ -487,7 +490,6 @@ void GuideManager::GuideMergeLevelUp() {
     if (!isInGuide || !CurrentStepIs(GuideStep::mergeWorker)) return;
     ShowGuideObject(false);
     StoreCurrentIndex();
-    BuildGameLogic::Instance().SaveGame(true);
 }
 
 void GuideManager::LevelUpClick() {

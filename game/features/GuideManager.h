@@ -35,6 +35,11 @@ enum class TipedType { SendWorker = 0, NewBuild = 1, Merge = 2, Buy = 3 };
 class GuideManager : public engine::Component {
 public:
     static GuideManager* Instance() { return instance_.Get(); }
+    // An instance exists and its isInGuide is set.
+    static bool InGuide() {
+        GuideManager* g = Instance();
+        return g && g->isInGuide;
+    }
 
     static inline const std::string EVENT_GUIDE_FINISH = "Event:GuideFinish";
     static inline const std::string EVENT_GUIDE_STEP_LEVEL_RED = "Event:GuideStepLevelRed";

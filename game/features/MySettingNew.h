@@ -10,6 +10,8 @@ class MySettingNew : public UIWindow {
 public:
     // Opens "SettingUI/MySettingDialogNew" (cached) with the map; "extra_source" names the opener.
     static void ShowSettingPage(const ParamMap& param);
+    // Closes "SettingUI/MySettingDialogNew"; nothing when it is not open.
+    static void CloseSettingPage();
 };
 
 }  // namespace game

@@ -4,7 +4,6 @@
 #include "game/features/FreeWorkerAlertUI.h"
 #include "game/features/OffilineAlertUI.h"
 #include "game/features/WorkerDiscoverAleartUI.h"
-#include "game/tower/StartupNeighbours.h"
 
 namespace game {
 
@@ -13,9 +12,6 @@ void RegisterOfflineAndWorkerDialogs() {
     engine::ComponentRegistry::Register<WorkerDiscoverAleartUI>("WorkerDiscoverAleartUI");
     engine::ComponentRegistry::Register<WorkerDiscoverAleartUIAd>("WorkerDiscoverAleartUIAd");
     engine::ComponentRegistry::Register<FreeWorkerAlertUI>("FreeWorkerAlertUI");
-    StartupNeighbours::ContinueTryShowByOutsideNotify = [] {
-        OffilineAlertUI::ContinueTryShowByOutsideNotify();
-    };
 }
 
 }  // namespace game

@@ -25,7 +25,6 @@
 #include "game/redpacket/RedPacketController.h"
 #include "game/tower/BuildGameDefine.h"
 #include "game/tower/GameManager.h"
-#include "game/tower/TowerNeighbours.h"
 
 namespace game {
 
@@ -103,14 +102,19 @@ void WorkerDiscoverCommon::SpinLight(engine::Image* light) {
 void WorkerDiscoverCommon::HandOnLevel(int level, bool plainDialog) {
     if (level <= 0) return;  // the showing had no worker row
     if (level == kFuCatLevel && ABHelper::EnableWorkerDiscoverCashProfit()) {
-        MergeNeighbours::FuCat(WorkShopManager::Instance().GetBasePrice(level), level, nullptr);
+        CashProfitController::GetInstance().TryGetFuCat(WorkShopManager::Instance().GetBasePrice(level), level,
+                                                        nullptr);
         return;
     }
-    if (plainDialog && TowerNeighbours::InGuide() && ABHelper::IsNewGuideStep()) {
+    if (plainDialog && GuideManager::InGuide() && ABHelper::IsNewGuideStep()) {
         if (GuideManager* guide = GuideManager::Instance()) guide->LevelUpClick();
         return;
     }
-    RedPacketController::GetInstance().TryShowGradeRedPacketDialog(level);
+    // Without a packet to open, the guide's merge step goes on as after a restart.
+    RedPacketController::GetInstance().TryShowGradeRedPacketDialog(level, [] {
+        if (GuideManager* guide = GuideManager::Instance(); guide && GuideManager::InGuide())
+            guide->LevelUpClick();
+    });
 }
 
 // ---- plain dialog ----

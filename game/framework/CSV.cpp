@@ -311,7 +311,8 @@ Collection Parser::DoCollection(std::string_view text, char separator, size_t be
                 break;
             case CollectionType::Type:
                 try {
-                    row.m_Items.emplace_back(ParseColumnType(cell));
+                    const ColumnType type = ParseColumnType(cell);
+                    row.m_Items.emplace_back().m_Object.emplace<ColumnType>(type);
                 } catch (const ParseError& err) {
                     throw ParseError(err.Reason(), -1, column);
                 }

@@ -4,7 +4,6 @@
 
 #include <array>
 #include <cmath>
-#include <regex>
 
 #include "engine/core/Network.h"
 #include "engine/scene/SceneObject.h"
@@ -84,10 +83,22 @@ engine::DateTime GameUtils::GetDateTimeFromTimeStamp(int64_t unixDateTime) {
     return engine::Clock::ToLocal(unixDateTime);
 }
 
+// Starts with one or more "1", one or more of "6,835", then nine digits (what may follow is not looked at).
 bool GameUtils::isPhoneNumIllegal(std::string_view phoneNumText) {
-    static const std::regex pattern(R"(^[1]+[6,8,3,5]+\d{9})");
-    return std::regex_search(phoneNumText.begin(), phoneNumText.end(), pattern,
-                             std::regex_constants::match_continuous);
+    const std::string_view text = phoneNumText;
+    size_t ones = 0;
+    while (ones < text.size() && text[ones] == '1') ++ones;
+    if (ones == 0) return false;
+    auto digit = [](char c) { return c >= '0' && c <= '9'; };
+    auto marked = [](char c) { return c == '6' || c == ',' || c == '8' || c == '3' || c == '5'; };
+    for (size_t end = ones; end < text.size() && marked(text[end]); ++end) {
+        size_t from = end + 1;
+        if (from + 9 > text.size()) break;
+        size_t d = 0;
+        while (d < 9 && digit(text[from + d])) ++d;
+        if (d == 9) return true;
+    }
+    return false;
 }
 
 bool GameUtils::CheckIDCard18(std::string_view idNumber) {

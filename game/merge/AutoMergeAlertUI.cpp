@@ -1,6 +1,5 @@
 #include "game/merge/AutoMergeAlertUI.h"
 
-#include "game/merge/MergeViewsNeighbours.h"
 #include "game/welfare/TaskManager.h"
 
 namespace game {

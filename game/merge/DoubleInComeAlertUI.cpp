@@ -1,6 +1,5 @@
 #include "game/merge/DoubleInComeAlertUI.h"
 
-#include "game/merge/MergeViewsNeighbours.h"
 #include "game/welfare/TaskManager.h"
 
 namespace game {

@@ -4,6 +4,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Layout.h"
+#include "game/cash/CashController.h"
 #include "game/framework/EventManager.h"
 #include "game/merge/ItemSlotUI.h"
 #include "game/merge/MergeGame.h"
@@ -11,7 +12,6 @@
 #include "game/merge/MergeGameLogic.h"
 #include "game/merge/MergeItemMoveHandler.h"
 #include "game/merge/MergeItemUI.h"
-#include "game/merge/MergeViewsNeighbours.h"
 #include "game/net/KeyValuePairExt.h"
 #include "game/platform/ABHelper.h"
 #include "game/platform/Usager.h"
@@ -111,7 +111,7 @@ void ItemSlotMoveHandler::Merge(MergeItemUI* target, ItemSlotUI* source, ItemSlo
         events.DispatchEvent(MergeGameEventDefine::ItemMerged, EventManager::Sender(this), &args);
         events.DispatchEvent(BuildGameDefine::EVENT_BOARD_WORKER_CHANGE, nullptr);
         Usager::Record("Homepage_Merge_Click", {KeyValuePairExt::Paired("highlevel", logic.DiscoverLevel())});
-        MergeViewsNeighbours::CashTask(MergeViewsNeighbours::CashTaskCompoundWorker);
+        CashController::GetInstance().AddDoCashTask(CashController::CashTaskType::compound_worker);
         return;
     }
     auto row = logic.GetStaticData(targetId);
@@ -122,6 +122,7 @@ void ItemSlotMoveHandler::Merge(MergeItemUI* target, ItemSlotUI* source, ItemSlo
     logic.OnMergeMaxCashProfit(targetId);
     board->DeleteItem(from);
     board->DeleteItem(to);
+    logic.SaveGame(true);
     events.DispatchEvent(BuildGameDefine::EVENT_BOARD_WORKER_CHANGE, nullptr);
 }
 

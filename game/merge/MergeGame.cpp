@@ -15,6 +15,7 @@
 #include "engine/ui/Image.h"
 #include "engine/world/Camera.h"
 #include "engine/world/SkeletonAnimation.h"
+#include "game/features/GuideManager.h"
 #include "game/framework/EffectManager.h"
 #include "game/framework/EventManager.h"
 #include "game/framework/GameUtils.h"
@@ -31,10 +32,13 @@
 #include "game/merge/OnBoardRedEvelope.h"
 #include "game/net/KeyValuePairExt.h"
 #include "game/platform/ABHelper.h"
-#include "game/platform/PlatformNeighbours.h"
 #include "game/platform/Usager.h"
+#include "game/redpacket/ActivityManager.h"
+#include "game/redpacket/RedPacketApi.h"
+#include "game/redpacket/RedPacketController.h"
 #include "game/tower/BuildGameDefine.h"
 #include "game/tower/BuildGameLogic.h"
+#include "game/welfare/TaskHelper.h"
 #include "game/welfare/TaskManager.h"
 
 namespace game {
@@ -289,23 +293,25 @@ bool MergeGame::MergeLevelUp(int fromItemIdx, int toItemIdx, bool doubleLevelUp)
     }
     const int level = WorkerLevel(b.get());
     if (logic.UpdateDiscoverLevel(level)) {
-        bool withAd = ABHelper::HasDiscoverAdType() == 1 && !PlatformNeighbours::InGuide();
+        bool withAd = ABHelper::HasDiscoverAdType() == 1 && !GuideManager::InGuide();
         UIManager::GetInstance().ShowDialog(withAd ? BuildGameDefine::DIALOG_MERGE_GAME_WORKER_DISCOVER_AD
                                                    : BuildGameDefine::DIALOG_MERGE_GAME_WORKER_DISCOVER,
                                             b->StaticData(), true);
-        MergeNeighbours::MergeLevelUpGuided();
+        if (GuideManager* guide = GuideManager::Instance()) guide->GuideMergeLevelUp();
     }
     if (ItemSlotUI* slot = GetSlotUIFromIndex(toItemIdx)) slot->RefreshUI();
     Dispatch(BuildGameDefine::EVENT_BOARD_WORKER_CHANGE);
     Owner()->SetActive(true);
     if (doubleLevelUp) logic.DoDoubleLevelUp(b, toItemIdx, view);
     lastMergeTime = engine::Clock::LocalNow();
+    // Stored with what the merge counts (tasks, energy, the guide's step) in this frame.
+    logic.SaveGame(true);
     TaskManager::Instance().RecordMergeWorker(level);
-    MergeNeighbours::RedPacketEnergy(1);
+    if (ActivityManager* activity = ActivityManager::Instance()) activity->AddRedPacketEnergy(1);
     EnergyEventArgs energy;
     if (ItemSlotUI* slot = GetSlotUIFromIndex(toItemIdx)) energy.pos = slot->GetTransform()->Position();
     Dispatch(BuildGameDefine::EVENT_RED_PACKET_ENERGY_ANIM, &energy);
-    MergeNeighbours::WorkerMergedGuided();
+    if (GuideManager* guide = GuideManager::Instance()) guide->WorkerMerged();
     return true;
 }
 
@@ -546,11 +552,11 @@ void MergeGame::OpenBox(int ItemIdx, int slotIdx, MergeItemUI* mergeItem) {
     if (box->ID != 1) return;
     if (ABHelper::EnableFreeBoxHasRedPacket()) {
         boxOpenTime = (boxOpenTime + 1) % 2;
-        std::optional<int> claimed = MergeNeighbours::FreeBoxRedPacket();
-        if (claimed && boxOpenTime == 0) {
+        auto freeBox = RedPacketController::GetInstance().QueryFreeBoxRedPacket();
+        if (freeBox && boxOpenTime == 0) {
             // The server may allow more claims than there are prices: the last price stands for them.
             const int last = static_cast<int>(redPacketPrices.size()) - 1;
-            const int priceIndex = std::clamp(*claimed, 0, last);
+            const int priceIndex = std::clamp(freeBox->total_num, 0, last);
             ParamMap param;
             param["giftType"] = std::string("3");
             param["redpacket_price"] = engine::Format::General(redPacketPrices[priceIndex]);
@@ -580,12 +586,16 @@ void MergeGame::OpenBox(int ItemIdx, int slotIdx, MergeItemUI* mergeItem) {
 
 void MergeGame::ClaimFreeBoxRedPacket(std::shared_ptr<MergeItemData> box) {
     engine::Ref<MergeGame> self(this);
-    MergeNeighbours::ClaimFreeBoxRedPacket([self, box](bool success) {
+    auto onResult = [self, box](bool success) {
         if (!self) return;
         self->OnGotRedRedPacketFreeBox(success);
         // Only a paid packet uses the box up; after a failure it stays for another tap.
         if (success) self->RemoveBox(box);
-    });
+    };
+    bool sent = RedPacketApi::GotRedPacketFreeBox(
+        [onResult](bool ok, std::optional<GotRedPacketFreeBoxResp>) { onResult(ok); });
+    // A claim already in flight answers its own caller; this one learns of the drop here.
+    if (!sent) onResult(false);
 }
 
 void MergeGame::OnGotRedRedPacketFreeBox(bool success) {

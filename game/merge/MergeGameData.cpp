@@ -66,6 +66,37 @@ std::optional<int> IntMember(const Json& object, const char* key) {
     return text ? ParseInt(*text) : std::nullopt;
 }
 
+// An item entry: null for an empty one, and for a bad one (with the reason in `why`).
+std::shared_ptr<MergeItemData> ReadItem(const Json& entry, std::string& why) {
+    if (entry.is_object() && entry.empty()) return nullptr;
+    auto text = [&] { return entry.dump(-1, ' ', false, Json::error_handler_t::replace); };
+    auto id = entry.is_object() ? IntMember(entry, "ID") : std::nullopt;
+    if (!id) {
+        why = text() + " has no readable ID";
+        return nullptr;
+    }
+    auto item = std::make_shared<MergeItemData>();
+    item->ID = *id;
+    if (auto station = entry.find("OnStation"); station != entry.end()) {
+        auto stationText = TextOf(*station);
+        auto onStation = stationText ? ParseBool(*stationText) : std::nullopt;
+        if (!onStation) {
+            why = text() + " has an unreadable OnStation";
+            return nullptr;
+        }
+        item->OnStation = *onStation;
+    }
+    if (auto type = entry.find("type"); type != entry.end() && !type->is_null()) {
+        auto typeValue = IntMember(entry, "type");
+        if (!typeValue) {
+            why = text() + " has an unreadable type";
+            return nullptr;
+        }
+        item->type = static_cast<MergeItemType>(*typeValue);
+    }
+    return item;
+}
+
 }  // namespace
 
 bool MergeGameData::Load() {
@@ -77,7 +108,16 @@ bool MergeGameData::Load() {
     std::string text = engine::Settings::GetString(key);
     std::string error;
     bool repaired = false;
-    if (FromJson(text, error, &repaired)) return repaired;
+    size_t lost = 0;
+    if (FromJson(text, error, &repaired, &lost)) {
+        if (lost > 0) {
+            std::string kept = SaveBackup::Keep(MergeGameConstants::MERGE_GAME_DATA_BACKUP, text);
+            engine::Log::Error("MergeGameData: the stored board lost " + std::to_string(lost) +
+                               " bad entries; the whole text is kept under \"" + kept + "\"");
+            Save();  // written back, so that the damage is met once
+        }
+        return repaired;
+    }
     std::string kept = SaveBackup::Keep(MergeGameConstants::MERGE_GAME_DATA_BACKUP, text);
     engine::Log::Error("MergeGameData: the stored board cannot be read (" + error + "); it is kept under \"" +
                        kept + "\" and the default board is used");
@@ -145,7 +185,7 @@ std::string MergeGameData::ToJson() const {
     return out;
 }
 
-bool MergeGameData::FromJson(std::string_view text, std::string& error, bool* repaired) {
+bool MergeGameData::FromJson(std::string_view text, std::string& error, bool* repaired, size_t* lost) {
     Json doc = Json::parse(text.begin(), text.end(), nullptr, false);
     if (doc.is_discarded() || !doc.is_object()) {
         error = "not a JSON object";
@@ -171,67 +211,36 @@ bool MergeGameData::FromJson(std::string_view text, std::string& error, bool* re
                 std::to_string(itemList->size()) + " items, not " + std::to_string(kSlots);
         return false;
     }
+    // A bad slot or item entry loses only itself: the slot is rebuilt empty, the item dropped.
+    std::vector<std::string> dropped;
     std::vector<std::shared_ptr<ItemSlotData>> newSlots;
     for (int i = 0; i < kSlots; ++i) {
         const Json& entry = (*board)[i];
-        if (!entry.is_object()) {
-            error = "slot " + std::to_string(i) + " is not an object";
-            return false;
-        }
-        auto status = IntMember(entry, "status");
-        auto slotIndex = IntMember(entry, "slot_index");
-        auto itemIndex = IntMember(entry, "item_index");
-        if (!status || !slotIndex || !itemIndex) {
-            error = "slot " + std::to_string(i) + " lacks a readable slot_index, status or item_index";
-            return false;
-        }
-        if (*status < 0 || *status > 2 || *slotIndex != i || *itemIndex != i) {
-            error = "slot " + std::to_string(i) + " holds status " + std::to_string(*status) +
-                    ", slot_index " + std::to_string(*slotIndex) + ", item_index " +
-                    std::to_string(*itemIndex);
-            return false;
-        }
         auto slot = std::make_shared<ItemSlotData>();
-        slot->slot_index = *slotIndex;
-        slot->item_index = *itemIndex;
+        slot->slot_index = i;
+        slot->item_index = i;
+        slot->slotStatus = SlotStatus::empty;
+        newSlots.push_back(slot);
+        std::optional<int> status, slotIndex, itemIndex;
+        if (entry.is_object()) {
+            status = IntMember(entry, "status");
+            slotIndex = IntMember(entry, "slot_index");
+            itemIndex = IntMember(entry, "item_index");
+        }
+        if (!status || !slotIndex || !itemIndex || *status < 0 || *status > 2 || *slotIndex != i ||
+            *itemIndex != i) {
+            dropped.push_back("slot " + std::to_string(i) + " " +
+                              entry.dump(-1, ' ', false, Json::error_handler_t::replace));
+            continue;
+        }
         slot->slotStatus = static_cast<SlotStatus>(*status);
-        newSlots.push_back(std::move(slot));
     }
     std::vector<std::shared_ptr<MergeItemData>> newItems;
     for (int i = 0; i < kSlots; ++i) {
         const Json& entry = (*itemList)[i];
-        if (!entry.is_object()) {
-            error = "item " + std::to_string(i) + " is not an object";
-            return false;
-        }
-        if (entry.empty()) {
-            newItems.push_back(nullptr);
-            continue;
-        }
-        auto id = IntMember(entry, "ID");
-        if (!id) {
-            error = "item " + std::to_string(i) + " has no readable ID";
-            return false;
-        }
-        auto item = std::make_shared<MergeItemData>();
-        item->ID = *id;
-        if (auto station = entry.find("OnStation"); station != entry.end()) {
-            auto stationText = TextOf(*station);
-            auto onStation = stationText ? ParseBool(*stationText) : std::nullopt;
-            if (!onStation) {
-                error = "item " + std::to_string(i) + " has an unreadable OnStation";
-                return false;
-            }
-            item->OnStation = *onStation;
-        }
-        if (auto type = entry.find("type"); type != entry.end() && !type->is_null()) {
-            auto typeValue = IntMember(entry, "type");
-            if (!typeValue) {
-                error = "item " + std::to_string(i) + " has an unreadable type";
-                return false;
-            }
-            item->type = static_cast<MergeItemType>(*typeValue);
-        }
+        std::string why;
+        auto item = ReadItem(entry, why);
+        if (!why.empty()) dropped.push_back("item " + std::to_string(i) + " " + why);
         newItems.push_back(std::move(item));
     }
     auto level = IntMember(*config, "discover_level");
@@ -251,10 +260,12 @@ bool MergeGameData::FromJson(std::string_view text, std::string& error, bool* re
         }
     }
     if (fixed) engine::Log::Warning("MergeGameData: slot statuses put in step with their items");
+    for (const auto& why : dropped) engine::Log::Error("MergeGameData: the stored board lost its bad " + why);
     slots = std::move(newSlots);
     items = std::move(newItems);
     DiscoverLevel = std::max(1, *level);
-    if (repaired) *repaired = fixed;
+    if (repaired) *repaired = fixed || !dropped.empty();
+    if (lost) *lost = dropped.size();
     return true;
 }
 

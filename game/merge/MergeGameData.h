@@ -21,7 +21,8 @@ public:
 
     // Reads "merge_game_data", or makes and stores the default board when there is none. A stored text
     // that cannot be read is kept under MERGE_GAME_DATA_BACKUP (or that key + "_" + Unix seconds when
-    // it is taken), logged, and replaced by the default board. True when the record read needed
+    // it is taken), logged, and replaced by the default board; one that lost bad entries is kept so too
+    // and the rest written back. True when the record read needed
     // repairs (a slot status that disagreed with its item) and should be written again.
     bool Load();
     // Twelve empty slots, twelve empty indexes, DiscoverLevel kept; stored at once.
@@ -32,9 +33,11 @@ public:
     // The document as Save writes it.
     std::string ToJson() const;
     // Fills this record from a document; false, with the reason in `error` and nothing changed, when the
-    // text is not a board of twelve slots and twelve items. `repaired` tells whether slot statuses had
-    // to be put in step with their items.
-    bool FromJson(std::string_view text, std::string& error, bool* repaired = nullptr);
+    // text is not a board of twelve slots and twelve items with a discover level. A bad slot or item
+    // entry loses only itself (counted in `lost`). `repaired` tells whether slot statuses had to be put
+    // in step with their items or entries were lost.
+    bool FromJson(std::string_view text, std::string& error, bool* repaired = nullptr,
+                  size_t* lost = nullptr);
 };
 
 }  // namespace game

@@ -6,6 +6,7 @@
 #include "engine/core/Random.h"
 #include "engine/render/Sprite.h"
 #include "engine/text/Format.h"
+#include "game/cash/CashProfitController.h"
 #include "game/framework/ParamMap.h"
 #include "game/framework/ResManager.h"
 #include "game/framework/SoundManager.h"
@@ -105,7 +106,7 @@ bool MergeGameLogic::UpdateDiscoverLevel(int level) {
     if (level <= data.DiscoverLevel) return false;
     data.DiscoverLevel = level;
     shouldSave = true;
-    MergeNeighbours::CashProfitTask("cat_new_worker");
+    CashProfitController::GetInstance().AddDoTask(CashProfitApi::TASK_ID_UNLOCK_NEW_WORKER);
     return true;
 }
 
@@ -269,7 +270,8 @@ void MergeGameLogic::OnMergeMaxCashProfit(int workerId) {
     auto row = GetStaticData(workerId);
     if (!row) return;
     BigInteger price = WorkShopManager::Instance().GetBasePrice(*row);
-    MergeNeighbours::FuCat(price, 50, nullptr);
+    CashProfitController::GetInstance().TryGetFuCat(price, CashProfitController::GET_FU_CAT_DEFAULT_LEVEL,
+                                                    nullptr);
 }
 
 bool MergeGameLogic::CheckDoubleLevelUp() {

@@ -9,20 +9,18 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/world/Camera.h"
+#include "game/features/GuideManager.h"
 #include "game/framework/EventManager.h"
 #include "game/merge/ItemSlotUI.h"
 #include "game/merge/MergeGame.h"
 #include "game/merge/MergeGameEventDefine.h"
 #include "game/merge/MergeGameLogic.h"
 #include "game/merge/MergeItemUI.h"
-#include "game/merge/MergeViewsNeighbours.h"
 #include "game/merge/OnBoardRedEvelope.h"
 #include "game/net/KeyValuePairExt.h"
-#include "game/platform/PlatformNeighbours.h"
 #include "game/platform/Usager.h"
 #include "game/tower/BuildGame.h"
 #include "game/tower/BuildGameLogic.h"
-#include "game/tower/TowerSceneNeighbours.h"
 
 namespace game {
 
@@ -210,7 +208,7 @@ void MergeItemMoveHandler::Recall(MergeItemUI* item) {
     }
     ItemSlotUI* slot = SlotOf(Owner()->Parent());
     if (!slot || !slot->slotData) return;
-    if (PlatformNeighbours::InGuide() && MergeViewsNeighbours::Guideing()) return;
+    if (GuideManager::InGuide() && GuideManager::Instance()->isGuideing) return;
 
     // The station that holds this worker is the one whose worker has its id (the board index says
     // nothing about stations).
@@ -233,7 +231,7 @@ void MergeItemMoveHandler::Recall(MergeItemUI* item) {
         MergeGameLogic::Instance().SetItemOnStation(index, false);
         item->RefreshUI();
     }
-    TowerSceneNeighbours::NextStep();
+    if (GuideManager* guide = GuideManager::Instance()) guide->NextStep();
     Usager::Record("Homepage_Worker_Back",
                    {KeyValuePairExt::Paired("source", tower.GetCurrentWorkerCount())});
 }

@@ -3,43 +3,17 @@
 #include "engine/core/Log.h"
 #include "engine/render/Sprite.h"
 #include "game/framework/ResManager.h"
-#include "game/merge/MergeGame.h"
 #include "game/merge/MergeGameLogic.h"
+#include "game/tower/BuildGame.h"
 #include "game/tower/BuildGameLogic.h"
+#include "game/tower/GameManager.h"
 #include "game/tower/GlobalConstants.h"
 
 namespace game {
 
-void MergeNeighbours::MergeLevelUpGuided() {
-    if (GuideMergeLevelUp) GuideMergeLevelUp();
-}
-
-void MergeNeighbours::WorkerMergedGuided() {
-    if (GuideWorkerMerged) GuideWorkerMerged();
-}
-
-void MergeNeighbours::RedPacketEnergy(int energy) {
-    if (AddRedPacketEnergy) AddRedPacketEnergy(energy);
-}
-
-void MergeNeighbours::CashProfitTask(const std::string& taskId) {
-    if (CashProfitAddDoTask) CashProfitAddDoTask(taskId);
-}
-
-void MergeNeighbours::FuCat(const BigInteger& coins, int level, std::function<void(bool)> onResult) {
-    if (TryGetFuCat) {
-        TryGetFuCat(coins, level, std::move(onResult));
-        return;
-    }
-    BuildGameLogic& tower = BuildGameLogic::Instance();
-    tower.currency.AddCoins(coins);
-    tower.ShowCointToast(coins);
-    if (onResult) onResult(false);
-}
-
 void MergeNeighbours::SendWorker(int workerIdx, int stationIndex, int workerType) {
-    if (AddWorker) {
-        AddWorker(workerIdx, stationIndex, workerType);
+    if (BuildGame* scene = BuildGame::Instance()) {
+        scene->AddWorker(workerIdx, stationIndex, static_cast<BuildGame::AddWorkerType>(workerType));
         return;
     }
     BuildGameLogic& tower = BuildGameLogic::Instance();
@@ -59,29 +33,9 @@ void MergeNeighbours::SendWorker(int workerIdx, int stationIndex, int workerType
 }
 
 std::shared_ptr<engine::Sprite> MergeNeighbours::WorkerIcon(const std::string& icon) {
-    if (GetWorkerIcon) return GetWorkerIcon(icon);
+    if (GameManager* manager = GameManager::Instance()) return manager->GetWorkerIcon(icon);
     auto atlas = ResManager::Instance().LoadSpriteAtlas(GlobalConstants::RES_KEY_MERGE);
     return atlas ? atlas->GetSprite("worker" + icon) : nullptr;
-}
-
-std::optional<int> MergeNeighbours::FreeBoxRedPacket() {
-    return QueryFreeBoxRedPacket ? QueryFreeBoxRedPacket() : std::nullopt;
-}
-
-bool MergeNeighbours::RainRedPacket() {
-    return QueryRainRedPacket && QueryRainRedPacket();
-}
-
-void MergeNeighbours::ShowRainRedPacketDialog() {
-    if (TryShowRainRedPacketDialog) TryShowRainRedPacketDialog();
-}
-
-void MergeNeighbours::ClaimFreeBoxRedPacket(std::function<void(bool)> onResult) {
-    if (GotRedPacketFreeBox) {
-        GotRedPacketFreeBox(std::move(onResult));
-        return;
-    }
-    if (onResult) onResult(false);
 }
 
 }  // namespace game

@@ -5,10 +5,8 @@
 #include "game/merge/BuffManager.h"
 #include "game/merge/ItemSlotUI.h"
 #include "game/merge/MergeGame.h"
-#include "game/merge/MergeGameLogic.h"
 #include "game/merge/MergeItemUI.h"
 #include "game/merge/OpenBoxClound.h"
-#include "game/platform/PlatformNeighbours.h"
 
 namespace game {
 
@@ -20,7 +18,6 @@ void RegisterMergeComponents() {
     ComponentRegistry::Register<OpenBoxClound>("OpenBoxClound");
     ComponentRegistry::Register<BuffManager>("BuffManager");
     ComponentRegistry::Register<AutoMerge>("AutoMerge");
-    PlatformNeighbours::DiscoverLevel = [] { return MergeGameLogic::Instance().DiscoverLevel(); };
 }
 
 }  // namespace game

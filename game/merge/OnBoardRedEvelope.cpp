@@ -7,8 +7,8 @@
 #include "game/merge/MergeGameConstants.h"
 #include "game/merge/MergeGameLogic.h"
 #include "game/merge/MergeItemUI.h"
-#include "game/merge/MergeNeighbours.h"
 #include "game/platform/Usager.h"
+#include "game/redpacket/RedPacketController.h"
 
 namespace game {
 
@@ -17,7 +17,7 @@ void OnBoardRedEvelope::Update(float dt) {
     red_timer += dt;
     if (red_timer > static_cast<float>(MergeGameConstants::RED_TIMER) &&
         MergeGameLogic::Instance().DiscoverLevel() >= 5) {
-        if (MergeNeighbours::RainRedPacket()) redOnBoard = DoSpawn();
+        if (RedPacketController::GetInstance().QueryRainRedPacket()) redOnBoard = DoSpawn();
         red_timer = 0;
     }
 }
@@ -40,7 +40,7 @@ bool OnBoardRedEvelope::DoSpawn() {
 
 void OnBoardRedEvelope::OpenRed(int item_index, int slot_index, MergeItemUI* mergeItem) {
     Usager::Record("RedBag_DropOut_Click");
-    MergeNeighbours::ShowRainRedPacketDialog();
+    RedPacketController::GetInstance().TryShowRainRedPacketDialog();
     if (mergeItem) {
         engine::SceneObject* o = mergeItem->Owner();
         engine::TweenManager::Kill(o);

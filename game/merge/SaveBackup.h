@@ -10,7 +10,7 @@ namespace game {
 class SaveBackup {
 public:
     // Stores `text` under `backupKey`, or under backupKey + "_" + Unix seconds when that key is taken.
-    // Answers the key used.
+    // A text already kept under `backupKey` is not stored again. Answers the key used.
     static std::string Keep(const std::string& backupKey, std::string_view text);
 };
 

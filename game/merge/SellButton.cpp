@@ -7,6 +7,7 @@
 #include "engine/world/Animator.h"
 #include "game/merge/MergeGame.h"
 #include "game/merge/MergeGameEventDefine.h"
+#include "game/merge/MergeGameLogic.h"
 #include "game/merge/MergeItemMoveHandler.h"
 #include "game/merge/MergeItemUI.h"
 #include "game/merge/WorkShopManager.h"
@@ -62,6 +63,8 @@ void SellButton::OnDrop(engine::PointerEventData&) {
     BigInteger amount = WorkShopManager::Instance().GetBasePrice(*row) / BigInteger(2);
     if (engine::Text* text = earningsText.Get()) text->SetText(CurrencyManager::GetSuffix(amount));
     BuildGameLogic::Instance().currency.AddCoins(amount);
+    // The board without the worker is stored with the coins it paid.
+    MergeGameLogic::Instance().SaveGame(true);
     StartRoutine(EarningsAnimation());
 }
 

@@ -7,22 +7,20 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "game/features/GuideManager.h"
 #include "game/features/NoticeUI.h"
 #include "game/framework/EffectManager.h"
 #include "game/framework/SoundManager.h"
 #include "game/merge/MergeGame.h"
 #include "game/merge/MergeNeighbours.h"
-#include "game/merge/MergeViewsNeighbours.h"
 #include "game/merge/ShopItemDatamodel.h"
 #include "game/merge/WorkShopManager.h"
 #include "game/net/KeyValuePairExt.h"
 #include "game/platform/AdsHelper.h"
-#include "game/platform/PlatformNeighbours.h"
 #include "game/platform/Usager.h"
 #include "game/tower/BuildGameDefine.h"
 #include "game/tower/BuildGameLogic.h"
 #include "game/tower/CurrencyManager.h"
-#include "game/tower/TowerSceneNeighbours.h"
 #include "game/welfare/TaskManager.h"
 
 namespace game {
@@ -99,9 +97,11 @@ void SpawnButton::Update(float dt) {
 }
 
 void SpawnButton::SpanButtonClick() {
-    if (PlatformNeighbours::InGuide() && !MergeViewsNeighbours::BuyWorkerStep()) return;
-    MergeViewsNeighbours::GuideSpawnClicked();
-    TowerSceneNeighbours::NextStep();
+    if (GuideManager::InGuide() && !GuideManager::Instance()->IsBuyWorkerStep()) return;
+    if (GuideManager* guide = GuideManager::Instance()) {
+        guide->SpawnClicked();
+        guide->NextStep();
+    }
     if (!_coinEnough) {
         BuyButtonNoCoin();
         return;

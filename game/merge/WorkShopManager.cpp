@@ -66,12 +66,14 @@ void WorkShopManager::LoadFromItemStaticData() {
 }
 
 void WorkShopManager::LoadFromJson(std::string_view json) {
-    std::optional<ShopItemList> saved = ParseRows(json);
+    size_t badRows = 0;
+    std::optional<ShopItemList> saved = ParseRows(json, &badRows);
     if (!saved) {
         std::string kept = SaveBackup::Keep(ShopItemsDataJsonBackup, json);
         engine::Log::Error("WorkShopManager: the stored shop cannot be read; it is kept under \"" + kept +
                            "\" and the shop is rebuilt from the table");
         LoadFromItemStaticData();
+        SaveToJson();  // written back, so that the damage is met once
         return;
     }
     auto list = std::make_shared<ShopItemList>(std::move(*saved));
@@ -82,17 +84,27 @@ void WorkShopManager::LoadFromJson(std::string_view json) {
         list->resize(rows.size());
     }
     for (size_t i = 0; i < rows.size(); ++i) {
-        if (i < list->size())
+        if (i < list->size() && (*list)[i])
             (*list)[i]->itemModel = rows[i];
+        else if (i < list->size())
+            (*list)[i] = std::make_shared<ShopItemDatamodel>(0, false, true, rows[i]);
         else
             list->push_back(std::make_shared<ShopItemDatamodel>(0, false, true, rows[i]));
         UpdateShopItemLock(*(*list)[i]);
     }
     ShopItems = list;
     _allDataModel = ShopItemAllDataModel(ShopItems);
+    if (badRows > 0) {
+        std::string kept = SaveBackup::Keep(ShopItemsDataJsonBackup, json);
+        engine::Log::Error("WorkShopManager: " + std::to_string(badRows) +
+                           " stored shop rows cannot be read and start again from no purchase; the text is "
+                           "kept under \"" +
+                           kept + "\"");
+        SaveToJson();
+    }
 }
 
-std::optional<ShopItemList> WorkShopManager::ParseRows(std::string_view json) {
+std::optional<ShopItemList> WorkShopManager::ParseRows(std::string_view json, size_t* badRows) {
     nlohmann::json doc = nlohmann::json::parse(json.begin(), json.end(), nullptr, false);
     if (doc.is_discarded() || !doc.is_object()) return std::nullopt;
     ShopItemList out;
@@ -100,7 +112,15 @@ std::optional<ShopItemList> WorkShopManager::ParseRows(std::string_view json) {
     if (items == doc.end() || items->is_null()) return out;
     if (!items->is_array()) return std::nullopt;
     for (const auto& entry : *items) {
-        if (!entry.is_object()) return std::nullopt;
+        // A bad row is lost alone: it stays in its place (rows match the table by position) as null.
+        auto bad = [&] {
+            out.push_back(nullptr);
+            if (badRows) ++*badRows;
+        };
+        if (!entry.is_object()) {
+            bad();
+            continue;
+        }
         auto row = std::make_shared<ShopItemDatamodel>();
         auto number = [&](const char* key, int& field) {
             auto it = entry.find(key);
@@ -117,8 +137,10 @@ std::optional<ShopItemList> WorkShopManager::ParseRows(std::string_view json) {
             return true;
         };
         if (!number("buyTimes", row->buyTimes) || !flag("adUnlock", row->adUnlock) ||
-            !flag("locked", row->locked) || !number("id", row->id))
-            return std::nullopt;
+            !flag("locked", row->locked) || !number("id", row->id) || row->buyTimes < 0) {
+            bad();
+            continue;
+        }
         out.push_back(std::move(row));
     }
     return out;
@@ -212,6 +234,8 @@ bool WorkShopManager::BuyWorkerWith(const std::shared_ptr<ShopItemDatamodel>& mo
     board->SpawnItem(MergeItemType::TYPE_WOKRER, model->id, false);
     wallet.SubCoins(price);
     SaveToJson();
+    // The board with the new worker is stored with the payment and the shop's count.
+    MergeGameLogic::Instance().SaveGame(true);
     if (successToast) Toast(kBought);
     return true;
 }
@@ -223,6 +247,7 @@ bool WorkShopManager::BuyWorkerAdFree(const std::shared_ptr<ShopItemDatamodel>& 
         return false;
     }
     board->SpawnItem(MergeItemType::TYPE_WOKRER, model->id, false);
+    MergeGameLogic::Instance().SaveGame(true);  // the ad is paid: the worker is kept at once
     Toast(kBought);
     return true;
 }

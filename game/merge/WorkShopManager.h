@@ -59,9 +59,10 @@ public:
     // Free purchase after an ad: refused with a toast on a full board. True when a worker was placed.
     bool BuyWorkerAdFree(const std::shared_ptr<ShopItemDatamodel>& model);
 
-    // The save as SaveToJson writes it; the rows of a save, or none when the text cannot be read.
+    // The save as SaveToJson writes it; the rows of a save, or none when the text cannot be read. A bad
+    // row is a null in its place, counted in `badRows`.
     std::string ToJson() const;
-    static std::optional<ShopItemList> ParseRows(std::string_view json);
+    static std::optional<ShopItemList> ParseRows(std::string_view json, size_t* badRows = nullptr);
 
 private:
     WorkShopManager();

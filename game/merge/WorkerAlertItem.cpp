@@ -13,7 +13,6 @@
 #include "game/framework/UIUtils.h"
 #include "game/merge/MergeGame.h"
 #include "game/merge/MergeNeighbours.h"
-#include "game/merge/MergeViewsNeighbours.h"
 #include "game/merge/ShopItemDatamodel.h"
 #include "game/merge/WorkShopManager.h"
 #include "game/net/KeyValuePairExt.h"

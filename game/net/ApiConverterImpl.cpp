@@ -13,11 +13,14 @@ void ApiConverterImpl::FromBody(std::string_view body, Restwire::Converter::Valu
     if (!root->is_object())
         throw ConversionException("The response holds no envelope: " + std::string(root->type_name()));
 
+    // "data" is read where it lies: the envelope record would hold a copy of it.
+    Restwire::Object data;
+    if (auto it = root->find("data"); it != root->end()) data = std::move(*it);
     HttpBaseResp<Restwire::Object> envelope;
     JsonMapper::Read(*root, envelope, errors);
     if (!root->contains("error_code"))
         errors.Add("Required property 'error_code' not found in JSON. Path ''.");
-    if (envelope.data) reader.Read(*envelope.data, errors, "data");
+    if (!data.is_null()) reader.Read(data, errors, "data");
     if (errors.Any()) throw ConversionException(errors.lastMessage);
 
     if (envelope.error_code != 0) {

@@ -29,6 +29,10 @@ std::string KindError(const nlohmann::ordered_json& value, std::string_view type
            "'. Path '" + path + "'.";
 }
 
+std::string RequiredError(std::string_view key, const std::string& path) {
+    return "Required property '" + std::string(key) + "' not found in JSON. Path '" + path + "'.";
+}
+
 std::string JoinPath(const std::string& path, std::string_view key) {
     if (path.empty()) return std::string(key);
     return path + "." + std::string(key);
@@ -52,11 +56,26 @@ std::optional<double> ParseReal(std::string_view text) {
 
 }  // namespace detail
 
+namespace {
+
+struct TooDeep {};
+
+}  // namespace
+
 std::optional<nlohmann::ordered_json> JsonMapper::ParseText(std::string_view text, JsonErrors& errors) {
+    using Event = nlohmann::ordered_json::parse_event_t;
+    // The parser keeps its own stack; the guard stops the tree before it is too deep for recursion.
+    auto guard = [](int depth, Event event, nlohmann::ordered_json&) {
+        if ((event == Event::object_start || event == Event::array_start) && depth >= kMaxDepth)
+            throw TooDeep{};
+        return true;
+    };
     try {
-        return nlohmann::ordered_json::parse(text.begin(), text.end());
+        return nlohmann::ordered_json::parse(text.begin(), text.end(), guard);
     } catch (const nlohmann::json::parse_error& e) {
         errors.Add(e.what());
+    } catch (const TooDeep&) {
+        errors.Add(kTooDeepMessage);
     }
     return std::nullopt;
 }

@@ -17,7 +17,8 @@
 // A record lists its fields once, in declaration order, in a member template:
 //     template <class V> void Describe(V& v) { v("phone_num", phone_num); v("content", content); }
 // Writing gives a JSON object with those keys in that order, absent values (empty optionals) as null.
-// Reading fills the fields present in the JSON: a missing key keeps the field's default, unknown keys are
+// Reading fills the fields present in the JSON: a missing key keeps the field's default (a field listed
+// as `v("amount", amount, kRequired)` must be present: its absence is an error), unknown keys are
 // ignored, and an error (a value of the wrong kind, null for a number) is recorded and reading goes on, so
 // the caller sees every error and keeps the last message. Supported fields: bool, integers, floats,
 // std::string, enums (as integers), std::optional, std::vector, std::map with text keys,
@@ -38,11 +39,17 @@ struct JsonErrors {
 
 class JsonMapper;
 
+// Marks a record field that an answer must hold (see Describe above).
+struct RequiredField {};
+inline constexpr RequiredField kRequired{};
+
 namespace detail {
 
 struct DescribeProbe {
     template <class F>
     void operator()(const char*, F&) {}
+    template <class F>
+    void operator()(const char*, F&, RequiredField) {}
 };
 
 template <class T>
@@ -70,6 +77,7 @@ std::string TypeNameOf(const std::type_info& type);
 std::string Describe(const nlohmann::ordered_json& value);  // the value as the messages quote it
 std::string ConvertError(const nlohmann::ordered_json& value, std::string_view type, const std::string& path);
 std::string KindError(const nlohmann::ordered_json& value, std::string_view type, const std::string& path);
+std::string RequiredError(std::string_view key, const std::string& path);
 std::string JoinPath(const std::string& path, std::string_view key);
 std::string IndexPath(const std::string& path, size_t index);
 double FloatToDouble(float v);
@@ -293,7 +301,13 @@ public:
         return out;
     }
 
-    // Parses JSON text; a syntax error is recorded (with the parser's message) and gives none.
+    // Containers nested deeper than this are refused by ParseText, so no reader, copy or message of an
+    // outside value recurses further.
+    static constexpr int kMaxDepth = 256;
+    static inline const std::string kTooDeepMessage = "The JSON is nested deeper than 256 levels.";
+
+    // Parses JSON text; a syntax error or nesting deeper than kMaxDepth is recorded (with the parser's
+    // message) and gives none.
     static std::optional<nlohmann::ordered_json> ParseText(std::string_view text, JsonErrors& errors);
 
 private:
@@ -312,6 +326,10 @@ struct WriteVisitor {
     void operator()(const char* key, F& field) {
         out[key] = JsonMapper::Write(field);
     }
+    template <class F>
+    void operator()(const char* key, F& field, RequiredField) {
+        (*this)(key, field);
+    }
 };
 
 struct ReadVisitor {
@@ -323,6 +341,14 @@ struct ReadVisitor {
         auto it = in.find(key);
         if (it == in.end()) return;
         JsonMapper::Read(*it, field, errors, JoinPath(path, key));
+    }
+    template <class F>
+    void operator()(const char* key, F& field, RequiredField) {
+        if (!in.contains(key)) {
+            errors.Add(RequiredError(key, path));
+            return;
+        }
+        (*this)(key, field);
     }
 };
 

@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/net/Url.h"
+#include "game/net/JsonMapper.h"
 
 namespace game {
 
@@ -68,11 +69,13 @@ std::string MaskPairs(std::string_view text, bool secrets) {
 
 std::string Mask(std::string_view body, bool secrets) {
     if (body.empty()) return {};
-    Json parsed = Json::parse(body.begin(), body.end(), nullptr, false);
-    if (!parsed.is_discarded()) {
-        if (!MaskJson(parsed, secrets)) return std::string(body);
-        return parsed.dump();
+    JsonErrors errors;
+    // Depth-limited, so the walk below recurses a bounded number of times.
+    if (auto parsed = JsonMapper::ParseText(body, errors)) {
+        if (!MaskJson(*parsed, secrets)) return std::string(body);
+        return parsed->dump();
     }
+    if (errors.lastMessage == JsonMapper::kTooDeepMessage) return "(JSON nested too deep to show)";
     if (LooksLikeForm(body)) return MaskPairs(body, secrets);
     return std::string(body);
 }

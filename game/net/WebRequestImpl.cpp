@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "engine/core/Log.h"
+#include "engine/net/Url.h"
 #include "game/net/ApiException.h"
 #include "game/net/MainThreadDispatcher.h"
 #include "game/net/PrivacyMask.h"
@@ -17,6 +18,16 @@ namespace {
 engine::WebRequest::Ptr AsWebRequest(const std::any& object) {
     if (auto* request = std::any_cast<engine::WebRequest::Ptr>(&object)) return *request;
     return nullptr;
+}
+
+// One line for a failed call: its route (the path, no query), what went wrong and the HTTP status. No
+// body, header or reader's message goes in (they may quote personal fields or the token); a transport's
+// error is one of its fixed texts.
+void LogFailure(const engine::WebRequest& request, const std::string& kind) {
+    auto parts = engine::Url::Parse(request.Url());
+    std::string route = parts ? parts->path : std::string("(unreadable address)");
+    engine::Log::Warning(request.Method() + " " + route + " failed: " + kind + ", status " +
+                         std::to_string(request.ResponseCode()));
 }
 
 }  // namespace
@@ -104,6 +115,7 @@ engine::Routine WebRequestImpl::SendRxWebRequest(std::shared_ptr<ResponseSink> o
     // Only static helpers from here on: the transport may have been destroyed with its scene meanwhile.
     std::string error;
     if (RequestFailed(request, error)) {
+        LogFailure(*request, "no answer (" + request->Error() + ")");
         ServerUtils::NetRespFailed(-1, error, url, body);
         observer->OnError(Rx::Error::Of(std::runtime_error(error)));
         co_return;
@@ -120,12 +132,17 @@ engine::Routine WebRequestImpl::SendRxWebRequest(std::shared_ptr<ResponseSink> o
     try {
         convert->FromBody(response, observer->Reader());
     } catch (const Converter::ConversionException& e) {
+        LogFailure(*request, response.empty()
+                                 ? "empty answer"
+                                 : "unreadable answer of " + std::to_string(response.size()) + " bytes");
         ServerUtils::NetRespFailed(-1, e.what(), url, body);
         failure = Rx::Error::Of(std::runtime_error(e.what()));
     } catch (const ApiException& e) {
+        LogFailure(*request, "error code " + std::to_string(e.errorCode));
         ServerUtils::NetRespFailed(e.errorCode, e.msg, url, body);
         failure = Rx::Error::Current();
     } catch (const std::exception& e) {
+        LogFailure(*request, "answer not taken");
         ServerUtils::NetRespFailed(-1, e.what(), url, body);
         failure = Rx::Error::Current();
     }
@@ -152,7 +169,9 @@ bool WebRequestImpl::IsRequestError(const std::any& result, std::string& error) 
     return RequestFailed(AsWebRequest(result), error);
 }
 
-std::string WebRequestImpl::GetSuccessResponse(const std::any& result) { return ResponseText(AsWebRequest(result)); }
+std::string WebRequestImpl::GetSuccessResponse(const std::any& result) {
+    return ResponseText(AsWebRequest(result));
+}
 
 bool WebRequestImpl::RequestFailed(const engine::WebRequest::Ptr& web, std::string& error) {
     error.clear();
@@ -164,6 +183,8 @@ bool WebRequestImpl::RequestFailed(const engine::WebRequest::Ptr& web, std::stri
     return false;
 }
 
-std::string WebRequestImpl::ResponseText(const engine::WebRequest::Ptr& web) { return web ? web->Text() : std::string(); }
+std::string WebRequestImpl::ResponseText(const engine::WebRequest::Ptr& web) {
+    return web ? web->Text() : std::string();
+}
 
 }  // namespace game::Restwire::HttpImpl

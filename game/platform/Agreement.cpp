@@ -26,10 +26,10 @@
 #include "game/platform/UmengUtils.h"
 #include "game/platform/UsageConst.h"
 #include "game/platform/Usager.h"
+#include "game/redpacket/RedPacketApi.h"
 #include "game/tower/BuildGameDefine.h"
 #include "game/tower/BuildGameLogic.h"
 #include "game/tower/DataSourceLoader.h"
-#include "game/tower/StartupNeighbours.h"
 
 namespace game {
 
@@ -103,7 +103,7 @@ void Agreement::Awake() {
 void Agreement::InitUIComponents() {
     StartTimeRecord::Instance().agreeShowTime = engine::Clock::LocalNow();
     StartRoutine(LoadScence(), "LoadScence");
-    StartupNeighbours::Run(StartupNeighbours::QueryCommonInfo);
+    RedPacketApi::QueryCommonInfo();
 }
 
 engine::Routine Agreement::LoadScence() {

@@ -34,7 +34,7 @@ void CalendarController::SetIsOn(bool on) {
     if (on) {
         AddCalendarEvents();
     } else {
-        StartupNeighbours::Run(StartupNeighbours::ShowSignInRemindCloseDialog);
+        StartupNeighbours::Run("ShowSignInRemindCloseDialog", StartupNeighbours::ShowSignInRemindCloseDialog);
     }
 }
 

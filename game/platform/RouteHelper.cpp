@@ -3,13 +3,19 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/io/Settings.h"
+#include "game/features/GuideManager.h"
+#include "game/features/MySettingNew.h"
 #include "game/framework/DelayUtils.h"
 #include "game/framework/UIManager.h"
+#include "game/lottery/Lottery.h"
+#include "game/merge/MergeGameLogic.h"
 #include "game/platform/AndroidClassUtils.h"
-#include "game/platform/PlatformNeighbours.h"
 #include "game/tower/BuildGameDefine.h"
-#include "game/welfare/TaskManager.h"
+#include "game/tower/BuildGameLogic.h"
+#include "game/tower/FloorData.h"
 #include "game/welfare/AchievementAlertUI.h"
+#include "game/welfare/SignInListDialog.h"
+#include "game/welfare/TaskHelper.h"
 
 namespace game {
 
@@ -28,7 +34,7 @@ engine::java::Object KtObjectOrNone(const char* className) {
 }
 
 void CloseSettingPage() {
-    if (PlatformNeighbours::CloseSettingPage) PlatformNeighbours::CloseSettingPage();
+    MySettingNew::CloseSettingPage();
 }
 
 }  // namespace
@@ -80,10 +86,12 @@ void RouteHelper::Init() {
 }
 
 void RouteHelper::RefreshMirror() {
-    mirror_.inGuide = PlatformNeighbours::InGuide();
+    mirror_.inGuide = GuideManager::InGuide();
     mirror_.todayMergeCount = TaskHelper::GetTaskProgress(TaskHelper::KEY_MERGE_WORKER);
-    mirror_.unlockedLevel = PlatformNeighbours::Discovered();
-    mirror_.unlockedFloorLevel = PlatformNeighbours::TopFloorIndex();
+    mirror_.unlockedLevel = MergeGameLogic::Instance().DiscoverLevel();
+    // Read only: the mirror never makes the tower model.
+    auto top = BuildGameLogic::HasInstance() ? BuildGameLogic::Instance().TopFloorInBusiness() : nullptr;
+    mirror_.unlockedFloorLevel = top ? top->floorIndex : -1;
 }
 
 void RouteHelper::OnRouteEvent(const std::optional<std::string>& path,
@@ -109,14 +117,14 @@ void RouteHelper::OnRouteEvent(const std::optional<std::string>& path,
         DelayUtils::StartDelaySafely(
             [] {
                 CloseSettingPage();
-                if (PlatformNeighbours::ShowSignInList) PlatformNeighbours::ShowSignInList("cash_withdraw");
+                SignInListDialog::Show("cash_withdraw");
             },
             0.1f);
     }
 }
 
 void RouteHelper::StartLotteryForPush(const std::string& source) {
-    if (PlatformNeighbours::StartLotteryActivity) PlatformNeighbours::StartLotteryActivity(source);
+    Lottery::GetInstance().startLotteryActivity(source);
     if (!UIManager::GetInstance().IsWindowShowing(BuildGameDefine::DIALOG_LOTTERY_VIEW))
         isProcessingPush = false;
 }

@@ -3,14 +3,14 @@
 #include <exception>
 
 #include "engine/core/Config.h"
+#include "game/platform/GdprManager.h"
 #include "game/platform/MobileAnalytics.h"
 #include "game/platform/Orvane/Utility.h"
-#include "game/platform/PlatformNeighbours.h"
 
 namespace game {
 
 void UmengUtils::TryInit() {
-    if (!PlatformNeighbours::GdprAccepted()) return;
+    if (!GdprManager::isGdprAccepted()) return;
     try {
         MobileAnalytics::Init(engine::Config::GetString("analytics.appKey"),
                               Orvane::Utility::GetChannelCode());

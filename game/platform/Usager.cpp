@@ -4,11 +4,11 @@
 #include <functional>
 
 #include "engine/core/Log.h"
+#include "game/features/GuideManager.h"
 #include "game/platform/MobileAnalytics.h"
 #include "game/platform/Orvane/Orvane.h"
 #include "game/platform/Orvane/Usage.h"
 #include "game/platform/Orvane/VLAdManager.h"
-#include "game/platform/PlatformNeighbours.h"
 #include "game/platform/UsageConst.h"
 
 namespace game {
@@ -37,7 +37,7 @@ void AdRecord(const std::string& path, const std::function<void()>& sdkCall) {
 }  // namespace
 
 bool Usager::PassesGuideFilter(const std::string& path) {
-    if (!PlatformNeighbours::InGuide()) return true;
+    if (!GuideManager::InGuide()) return true;
     return path.starts_with("BGuide") || path == UsageConst::NET_REQ || path == UsageConst::NET_RESP_FAILED;
 }
 

@@ -3,8 +3,8 @@
 #include <exception>
 
 #include "engine/core/Log.h"
+#include "game/cash/CashController.h"
 #include "game/net/ApiServiceManager.h"
-#include "game/tower/StartupNeighbours.h"
 
 namespace game {
 
@@ -28,7 +28,7 @@ void WXApi::GetWXOpenId(const std::string& authCode, Result onSuccess) {
                     return;
                 }
                 IsGettingWXOpenId = false;
-                StartupNeighbours::Run(StartupNeighbours::UpdateWXOpenId, resp->openid);
+                CashController::GetInstance().UpdateWXOpenId(resp->openid);
                 if (onSuccess) onSuccess(true, std::move(resp));
             },
             [fail](const Rx::Error&) { fail(); });

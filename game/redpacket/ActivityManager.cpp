@@ -3,13 +3,13 @@
 #include "engine/core/Clock.h"
 #include "engine/io/Settings.h"
 #include "engine/text/Format.h"
+#include "game/features/GuideManager.h"
 #include "game/framework/EventManager.h"
 #include "game/framework/UIManager.h"
 #include "game/net/KeyValuePairExt.h"
 #include "game/platform/Usager.h"
 #include "game/redpacket/RedPacketController.h"
 #include "game/tower/BuildGameDefine.h"
-#include "game/tower/TowerNeighbours.h"
 
 namespace game {
 
@@ -76,7 +76,7 @@ void ActivityManager::Update(float dt) {
     timer += dt;
     if (timer <= 1) return;
     timer = 0;
-    if (TowerNeighbours::InGuide()) return;
+    if (GuideManager::InGuide()) return;
     if (countdownTimer < countdownTime) countdownTimer += 1;
 }
 
@@ -119,7 +119,7 @@ float ActivityManager::GetRedPacketCountdownTime() const {
 }
 
 bool ActivityManager::CheckCanRedPacketCountdown() const {
-    if (TowerNeighbours::InGuide()) return false;
+    if (GuideManager::InGuide()) return false;
     auto info = RedPacketController::GetInstance().QueryCountdownRedPacket();
     return info && info->CanGet() && coundownTodayNum < kCountdownPerDay;
 }
@@ -152,7 +152,7 @@ void ActivityManager::InitEnergyRedPacket() {
 }
 
 bool ActivityManager::CheckCanRedPacketEnergy() const {
-    if (TowerNeighbours::InGuide()) return false;
+    if (GuideManager::InGuide()) return false;
     return RedPacketController::GetInstance().QueryEnergyRedPacket().has_value() && energyNum < kEnergyMaxNum;
 }
 

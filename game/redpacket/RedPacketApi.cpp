@@ -5,7 +5,10 @@
 #include "engine/core/Log.h"
 #include "engine/io/Settings.h"
 #include "game/cash/CashController.h"
+#include "game/framework/DelayUtils.h"
 #include "game/framework/EventManager.h"
+#include "game/framework/TextConst.h"
+#include "game/framework/UIManager.h"
 #include "game/net/ApiServiceManager.h"
 #include "game/net/JsonMapper.h"
 #include "game/redpacket/RedPacketController.h"
@@ -144,6 +147,29 @@ bool RedPacketApi::QueryCommonInfo(Result<CommonInfo> onResult) {
         fail();
     }
     return true;
+}
+
+void RedPacketApi::QueryCommonInfoForPlayer(std::function<void(bool arrived)> onDone, int attempt) {
+    // The end of this query, or of the one already in flight, comes as the completion event.
+    auto listener = std::make_shared<ListenerId>(0);
+    *listener = EventManager::Instance().AddEventListener(
+        EVENT_QUERY_COMMON_INFO_COMPLETE, [listener, onDone, attempt](const EventArgs* args) {
+            EventManager::Instance().RemoveEventListener(EVENT_QUERY_COMMON_INFO_COMPLETE, *listener);
+            const auto* end = EventArgs::As<QueryCommonInfoCompleteEventArgs>(args);
+            if (end && end->success) {
+                if (onDone) onDone(true);
+                return;
+            }
+            UIManager::GetInstance().ShowToastBox(TextConst::NETWORK_ERROR, 2);
+            if (attempt >= kCommonInfoRetries) {
+                engine::Log::Warning("RedPacketApi: the common information did not come; giving up");
+                if (onDone) onDone(false);
+                return;
+            }
+            DelayUtils::StartDelaySafely([onDone, attempt] { QueryCommonInfoForPlayer(onDone, attempt + 1); },
+                                         2.0f * static_cast<float>(1 << attempt));
+        });
+    QueryCommonInfo();
 }
 
 bool RedPacketApi::GotRedPacketUnlockLevel(int unlockLevel, bool enableDouble, bool isHalve,

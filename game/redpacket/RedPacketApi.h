@@ -5,6 +5,7 @@
 #include <string>
 
 #include "game/framework/EventArgs.h"
+#include "game/net/JsonMapper.h"
 #include "game/redpacket/CommonInfo.h"
 
 namespace game {
@@ -54,15 +55,15 @@ struct GotRedPacketEnergyReq : GotRedPacketEmptyReq {};
 struct GotRedPacketGiftReq : GotRedPacketEmptyReq {};
 struct GotRedPacketFreeBoxReq : GotRedPacketEmptyReq {};
 
-// Response records; amounts in fen.
+// Response records; amounts in fen. Every field is read by its claim, so an answer must hold them all.
 struct GotRedPacketLevelResp {
     int amount = 0;  // the balance after the claim
     int incr_amount = 0;
 
     template <class V>
     void Describe(V& v) {
-        v("amount", amount);
-        v("incr_amount", incr_amount);
+        v("amount", amount, kRequired);
+        v("incr_amount", incr_amount, kRequired);
     }
 };
 
@@ -72,8 +73,8 @@ struct GotRedPacketNewUserResp {
 
     template <class V>
     void Describe(V& v) {
-        v("current_amount", current_amount);
-        v("incr_amount", incr_amount);
+        v("current_amount", current_amount, kRequired);
+        v("incr_amount", incr_amount, kRequired);
     }
 };
 
@@ -86,11 +87,11 @@ struct GotRedPacketSignInResp {
 
     template <class V>
     void Describe(V& v) {
-        v("current_amount", current_amount);
-        v("incr_amount", incr_amount);
-        v("period_num", period_num);
-        v("total_num", total_num);
-        v("continuous_num", continuous_num);
+        v("current_amount", current_amount, kRequired);
+        v("incr_amount", incr_amount, kRequired);
+        v("period_num", period_num, kRequired);
+        v("total_num", total_num, kRequired);
+        v("continuous_num", continuous_num, kRequired);
     }
 };
 
@@ -102,10 +103,10 @@ struct GotRedPacketBubbleResp {
 
     template <class V>
     void Describe(V& v) {
-        v("current_amount", current_amount);
-        v("incr_amount", incr_amount);
-        v("today_num", today_num);
-        v("total_num", total_num);
+        v("current_amount", current_amount, kRequired);
+        v("incr_amount", incr_amount, kRequired);
+        v("today_num", today_num, kRequired);
+        v("total_num", total_num, kRequired);
     }
 };
 
@@ -117,9 +118,9 @@ struct GotRedPacketCappedResp {
 
     template <class V>
     void Describe(V& v) {
-        v("current_amount", current_amount);
-        v("incr_amount", incr_amount);
-        v("total_num", total_num);
+        v("current_amount", current_amount, kRequired);
+        v("incr_amount", incr_amount, kRequired);
+        v("total_num", total_num, kRequired);
     }
 };
 struct GotRedPacketRainResp : GotRedPacketCappedResp {};
@@ -169,6 +170,12 @@ public:
     // "Event:QueryCommonInfoComplete" (also after a failure, which leaves the stored record). Dropped
     // (false, nothing called, no event) while a query is in flight.
     static bool QueryCommonInfo(Result<CommonInfo> onResult = {});
+    // For a player waiting on it: asks for the common information (or waits for the query in flight)
+    // until one succeeds, at most 1 + kCommonInfoRetries times, waiting 2 s, 4 s, 8 s... between. Each
+    // failure shows the network-error toast. onDone(true) after a success, onDone(false) after the last
+    // failure.
+    static constexpr int kCommonInfoRetries = 3;
+    static void QueryCommonInfoForPlayer(std::function<void(bool arrived)> onDone, int attempt = 0);
 
     // Worker level: marks the unlock_worker row; isHalve when opened without an ad.
     static bool GotRedPacketUnlockLevel(int unlockLevel, bool enableDouble, bool isHalve,

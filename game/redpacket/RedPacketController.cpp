@@ -11,6 +11,7 @@
 #include "game/platform/ABHelper.h"
 #include "game/redpacket/RedPacketApi.h"
 #include "game/tower/BuildGameDefine.h"
+#include "game/welfare/TaskHelper.h"
 #include "game/welfare/TaskManager.h"
 
 namespace game {
@@ -261,8 +262,20 @@ bool RedPacketController::TryShowNewUserRedPacketDialog() {
     return true;
 }
 
-bool RedPacketController::TryShowGradeRedPacketDialog(int level) {
-    auto row = QueryGradeRedPacket(level, true);
+bool RedPacketController::TryShowGradeRedPacketDialog(int level, std::function<void()> onUnavailable) {
+    if (!commonInfo()) {
+        RedPacketApi::QueryCommonInfoForPlayer([level, onUnavailable](bool arrived) {
+            if (!(arrived && GetInstance().ShowGradeRedPacketDialog(level)) && onUnavailable) onUnavailable();
+        });
+        return false;
+    }
+    if (ShowGradeRedPacketDialog(level)) return true;
+    if (onUnavailable) onUnavailable();
+    return false;
+}
+
+bool RedPacketController::ShowGradeRedPacketDialog(int level) {
+    auto row = QueryGradeRedPacket(level, false);
     if (!row) return false;
     ShowRedPacketNewDialog(RedPacketType::Grade, kTopGrade, FormatA(100), level, std::nullopt, false,
                            row->enable_double, row->amount, true, std::nullopt, kAdGeneral);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -88,8 +89,11 @@ public:
 
     // Launches: each opens its dialog when its test finds a claimable packet and answers whether it did;
     // otherwise nothing happens.
-    bool TryShowNewUserRedPacketDialog();         // older dialog
-    bool TryShowGradeRedPacketDialog(int level);  // newer dialog
+    bool TryShowNewUserRedPacketDialog();  // older dialog
+    // Newer dialog. Without the common information it is asked for on the player's behalf (retried,
+    // RedPacketApi::QueryCommonInfoForPlayer) and the dialog opens once it comes; onUnavailable runs when
+    // the packet cannot be shown: the level has none to claim, or the information never came.
+    bool TryShowGradeRedPacketDialog(int level, std::function<void()> onUnavailable = {});
     // The lowest worker level up to the discovered one with an unclaimed packet; never starts a query.
     bool TryShowGradeRedPacketDialogByNotify();
     bool TryShowFloorLevelRedPacketDialog(int level, bool isDouble);  // older dialog
@@ -124,6 +128,8 @@ public:
 private:
     RedPacketController() = default;
     bool TryShowFloorLevelSXRedPacketDialog(int level, int sX);
+    // The level's packet from the stored information, when it has one to claim.
+    bool ShowGradeRedPacketDialog(int level);
 };
 
 }  // namespace game

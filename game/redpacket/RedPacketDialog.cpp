@@ -3,7 +3,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "game/tower/TowerNeighbours.h"
+#include "game/features/GuideManager.h"
 
 namespace game {
 
@@ -13,7 +13,7 @@ void RedPacketDialog::Describe(engine::FieldVisitor& v) {
 }
 
 bool RedPacketDialog::ShowsMyPacketButton() const {
-    return !TowerNeighbours::InGuide();
+    return !GuideManager::InGuide();
 }
 
 void RedPacketDialog::BindVariantWidgets() {

@@ -11,7 +11,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/cash/CashController.h"
+#include "game/features/GuideManager.h"
 #include "game/features/MySettingNew.h"
+#include "game/features/OffilineAlertUI.h"
 #include "game/features/NoticeUI.h"
 #include "game/framework/DelayUtils.h"
 #include "game/framework/EffectManager.h"
@@ -31,8 +33,6 @@
 #include "game/redpacket/RedPacketApi.h"
 #include "game/tower/BuildGameBubbleManager.h"
 #include "game/tower/BuildGameDefine.h"
-#include "game/tower/StartupNeighbours.h"
-#include "game/tower/TowerNeighbours.h"
 
 namespace game {
 
@@ -116,7 +116,7 @@ bool RedPacketDialogBase::IsFirstPageKind(RedPacketType kind) {
 }
 
 bool RedPacketDialogBase::InGuide() {
-    return TowerNeighbours::InGuide();
+    return GuideManager::InGuide();
 }
 
 void RedPacketDialogBase::Describe(engine::FieldVisitor& v) {
@@ -233,7 +233,8 @@ void RedPacketDialogBase::OnShow() {
     activeClaim_ = 0;
     ControlPacketUI(false, 0, false);
     AdsHelper::RequestRewardAd(adRewardTu);
-    guideRed = IsMergeWorkerStep && IsMergeWorkerStep();
+    GuideManager* guide = GuideManager::Instance();
+    guideRed = guide && guide->IsMergeWorkerStep();
     if (guideRed) Usager::Record("BGuide4_Redbag_Show");
     SetShown(btnClose, !guideRed);
     EnableOpenBtnVideoCache = EnableOpenBtnVideo();
@@ -646,8 +647,7 @@ void RedPacketDialogBase::OnClose(bool back) {
     AdsHelper::RemoveNativeAd();
     if (adArea) adArea->Owner()->SetActive(false);
     if (detailContainer) detailContainer->GetTransform()->SetLocalPosition({0, 0, 0});
-    if (type == Type::Countdown || type == Type::Grade)
-        StartupNeighbours::Run(StartupNeighbours::ContinueTryShowByOutsideNotify);
+    if (type == Type::Countdown || type == Type::Grade) OffilineAlertUI::ContinueTryShowByOutsideNotify();
 }
 
 // ---- Usage ----

@@ -38,10 +38,6 @@ public:
     static constexpr int kDefaultRewardAdId = 1000126;
     static inline const std::string kDefaultBtnPacketText = "已存入我的钱包>";
 
-    // GuideManager.Instance.IsMergeWorkerStep(): the guide's merge-worker step runs. Set by the guide
-    // when it installs. Empty: false.
-    static inline std::function<bool()> IsMergeWorkerStep;
-
     // Widgets, bound by name in InitUIComponents (or set in the template where noted).
     engine::Ref<engine::Text> noVideoBtText;  // label of the got-it button
     engine::Ref<engine::SceneObject> container;

@@ -1,7 +1,6 @@
 #include "game/redpacket/RedPacketDialogsRegistration.h"
 
 #include "engine/scene/ComponentRegistry.h"
-#include "game/features/GuideManager.h"
 #include "game/redpacket/RedPacketBoxAnimateDialog.h"
 #include "game/redpacket/RedPacketDialog.h"
 #include "game/redpacket/RedPacketNewDialog.h"
@@ -15,11 +14,6 @@ void RegisterRedPacketDialogs() {
     ComponentRegistry::Register<RedPacketDialog>("RedPacketDialog");
     ComponentRegistry::Register<RedPacketBoxAnimateDialog>("RedPacketBoxAnimateDialog");
     ComponentRegistry::Register<UserRedEnvelopeUI>("UserRedEnvelopeUI");
-
-    RedPacketDialogBase::IsMergeWorkerStep = [] {
-        GuideManager* guide = GuideManager::Instance();
-        return guide && guide->IsMergeWorkerStep();
-    };
 }
 
 }  // namespace game

@@ -11,6 +11,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/features/GuideManager.h"
 #include "game/features/NoticeUI.h"
 #include "game/framework/EffectManager.h"
 #include "game/framework/GameUtils.h"
@@ -20,7 +21,6 @@
 #include "game/platform/Usager.h"
 #include "game/redpacket/RedPacketController.h"
 #include "game/tower/BuildGameLogic.h"
-#include "game/tower/TowerNeighbours.h"
 
 namespace game {
 
@@ -119,7 +119,7 @@ void UserRedEnvelopeUI::OnShow() {
     if (closeBtn) closeBtn->Owner()->SetActive(false);
     if (oneRedBtnOpenRedPacketImage) oneRedBtnOpenRedPacketImage->SetSprite(btnOpenNoViewSprite);
 
-    bool guide = TowerNeighbours::InGuide();
+    bool guide = GuideManager::InGuide();
     int build = FloorLevel();
     Usager::Record("Build_RedBag_Show", {P::Paired("level", _type == 1 ? build : 0)});
     if (_type == 1) {
@@ -142,7 +142,7 @@ void UserRedEnvelopeUI::RedEnvelopeTopClick() {
     if (type == 1) {
         Usager::Record("RedBag_Click", {P::Paired("type", "build"), P::Paired("build", build),
                                         P::Paired("build_source", "nomal")});
-        if (TowerNeighbours::InGuide()) Usager::Record("BGuide_BuildRed_Open2");
+        if (GuideManager::InGuide()) Usager::Record("BGuide_BuildRed_Open2");
     } else if (type == 0) {
         Usager::Record("RedBag_Click", {P::Paired("type", "new")});
     }
@@ -163,7 +163,7 @@ void UserRedEnvelopeUI::RedEnvelopeBottomClick() {
     if (_type == 1) {
         Usager::Record("RedBag_Click", {P::Paired("type", "build"), P::Paired("build", build),
                                         P::Paired("build_source", "special")});
-        if (TowerNeighbours::InGuide()) Usager::Record("BGuide_BuildRed_Open1");
+        if (GuideManager::InGuide()) Usager::Record("BGuide_BuildRed_Open1");
     }
 }
 

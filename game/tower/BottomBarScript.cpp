@@ -5,6 +5,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/cash/CashProfitController.h"
+#include "game/features/GuideManager.h"
 #include "game/framework/EventManager.h"
 #include "game/framework/StringUtils.h"
 #include "game/framework/UIManager.h"
@@ -13,7 +14,6 @@
 #include "game/platform/Usager.h"
 #include "game/tower/BuildGameDefine.h"
 #include "game/tower/BuildGameLogic.h"
-#include "game/tower/TowerNeighbours.h"
 
 namespace game {
 
@@ -77,7 +77,7 @@ void BottomBarScript::ShowRankPopup() {
 }
 
 void BottomBarScript::ShareRedClick() {
-    if (TowerNeighbours::InGuide()) return;
+    if (GuideManager::InGuide()) return;
     CashProfitController::GetInstance().ShowCashProfitMainPage("entry");
     Usager::Record("MoneyBuild_Enter_Click", {KeyValuePairExt::Paired("source", "entry")});
 }

@@ -11,6 +11,9 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Screen.h"
 #include "engine/world/Camera.h"
+#include "game/cash/CashController.h"
+#include "game/cash/CashProfitController.h"
+#include "game/features/GuideManager.h"
 #include "game/features/NoticeUI.h"
 #include "game/framework/DelayUtils.h"
 #include "game/framework/GameUtils.h"
@@ -40,8 +43,6 @@
 #include "game/tower/GameManager.h"
 #include "game/tower/GlobalConstants.h"
 #include "game/tower/MainUI.h"
-#include "game/tower/StartupNeighbours.h"
-#include "game/tower/TowerNeighbours.h"
 #include "game/tower/TowerSceneNeighbours.h"
 #include "game/welfare/TaskManager.h"
 
@@ -59,7 +60,7 @@ BuildGameLogic& Model() {
 }
 
 bool InGuide() {
-    return TowerNeighbours::InGuide();
+    return GuideManager::InGuide();
 }
 
 std::string Text(int id) {
@@ -93,18 +94,7 @@ void BuildGame::Describe(engine::FieldVisitor& v) {
 
 void BuildGame::Awake() {
     instance_ = this;
-    // What the model, the board and the sound switch ask of the scene.
-    TowerNeighbours::SetupBuilding = [] {
-        if (BuildGame* g = Instance()) g->SetupBuilding();
-    };
-    TowerNeighbours::ShakeTopFloor = [] {
-        if (BuildGame* g = Instance())
-            if (Floor* f = g->TopFloor()) f->Shake();
-    };
-    MergeNeighbours::AddWorker = [](int workerIdx, int stationIndex, int workerType) {
-        if (BuildGame* g = Instance())
-            g->AddWorker(workerIdx, stationIndex, static_cast<AddWorkerType>(workerType));
-    };
+    // What the sound switch asks of the scene.
     SoundManager::SetSoundSwitchHook([] {
         if (BuildGame* g = Instance())
             if (Floor* f = g->TopFloor()) f->CheckSound();
@@ -115,9 +105,6 @@ void BuildGame::OnDestroy() {
     EventManager::Instance().RemoveEventListeners(this);
     if (instance_.Get() == this) {
         instance_.Reset();
-        TowerNeighbours::SetupBuilding = nullptr;
-        TowerNeighbours::ShakeTopFloor = nullptr;
-        MergeNeighbours::AddWorker = nullptr;
         SoundManager::SetSoundSwitchHook(nullptr);
     }
     cameraTween_.Kill();
@@ -376,10 +363,10 @@ void BuildGame::CheckNewFloor(bool isEnter) {
     ui.ShowDialog(BuildGameDefine::DIALOG_BUILD_GAME_CHOICE, std::move(param), true);
 }
 
-void BuildGame::DoNewFloor(int floorContent_ID) {
+bool BuildGame::DoNewFloor(int floorContent_ID) {
     BuildGameLogic& model = Model();
     std::shared_ptr<FloorData> data = model.NewFloor(floorContent_ID);
-    if (!data) return;
+    if (!data) return false;
     Floor* f = nullptr;
     bool needAnim = true;
     if (!InGuide()) {
@@ -398,13 +385,14 @@ void BuildGame::DoNewFloor(int floorContent_ID) {
         // During the guide, and when no waiting floor stands there (a tower that had no floor), a new
         // floor object drops in.
         f = NewFloorObject(data, false);
-        if (!f) return;
+        if (!f) return true;  // the model has the floor; only its view is missing
         building.emplace_back(f);
     }
     DoAnimateNewConstruction(f, needAnim);
     if (new_Floor_button) new_Floor_button->SetActive(false);
-    StartupNeighbours::Run(StartupNeighbours::AddDoCashTask, TowerSceneNeighbours::CashTaskBuildNewFloor);
-    MergeNeighbours::CashProfitTask("cat_new_floor");
+    CashController::GetInstance().AddDoCashTask(CashController::CashTaskType::build_new_floor);
+    CashProfitController::GetInstance().AddDoTask(CashProfitApi::TASK_ID_UNLOCK_NEW_FLOOR);
+    return true;
 }
 
 void BuildGame::DoAnimateNewConstruction(Floor* b, bool needAnim) {

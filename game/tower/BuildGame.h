@@ -65,7 +65,8 @@ public:
     void SetupBuilding();
     void SetupWaitBuilding();
     void CheckNewFloor(bool isEnter);
-    void DoNewFloor(int floorContent_ID);
+    // Starts building a floor of that content; false when none was started.
+    bool DoNewFloor(int floorContent_ID);
     void DoAnimateNewConstruction(Floor* b, bool needAnim);
     Floor* TopFloor() const;
     Floor* GetFloorByData(const FloorData* data) const;

@@ -68,7 +68,7 @@ void AppendJsonString(std::string& out, std::string_view value) {
     out += Json(std::string(value)).dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
-bool ReadFloor(const Json& item, FloorData& f, std::string& error) {
+bool ReadFloor(const Json& item, FloorData& f, std::string& error, std::vector<std::string>& lost) {
     if (!item.is_object()) {
         error = "a floor is not an object";
         return false;
@@ -89,14 +89,22 @@ bool ReadFloor(const Json& item, FloorData& f, std::string& error) {
     auto statusValue = Int32Of(*status);
     auto timeValue = FloatOf(*timeUsed);
     auto startValue = IntOf(*start);
-    auto bonusValue = engine::Format::ParseDouble(BuildGameData::TryGetValue(item, "additionPercent", "0"));
-    auto levelValue = engine::Format::ParseInt(BuildGameData::TryGetValue(item, "level", "1"));
-    if (!idValue || !indexValue || !contentValue || !statusValue || !timeValue || !startValue ||
-        !bonusValue || !levelValue || *levelValue < std::numeric_limits<int>::min() ||
-        *levelValue > std::numeric_limits<int>::max()) {
+    if (!idValue || !indexValue || !contentValue || !statusValue || !timeValue || !startValue) {
         error = "a floor holds a value that is not a number: " +
                 item.dump(-1, ' ', false, Json::error_handler_t::replace);
         return false;
+    }
+    // An unreadable optional value falls back to its default, like a missing one, and is noted.
+    auto bonusValue = engine::Format::ParseDouble(BuildGameData::TryGetValue(item, "additionPercent", "0"));
+    if (!bonusValue || std::fabs(*bonusValue) > std::numeric_limits<float>::max()) {
+        lost.push_back("floor " + std::to_string(*indexValue) +
+                       " has an unreadable \"additionPercent\"; 0 is used");
+        bonusValue = 0;
+    }
+    auto levelValue = engine::Format::ParseInt(BuildGameData::TryGetValue(item, "level", "1"));
+    if (!levelValue || *levelValue < 0 || *levelValue > std::numeric_limits<int>::max()) {
+        lost.push_back("floor " + std::to_string(*indexValue) + " has an unreadable \"level\"; 1 is used");
+        levelValue = 1;
     }
     if (*statusValue < 0 || *statusValue > static_cast<int>(BuildingStatus::Wait)) {
         error = "a floor has the unknown status " + std::to_string(*statusValue);
@@ -116,7 +124,10 @@ bool ReadFloor(const Json& item, FloorData& f, std::string& error) {
     return true;
 }
 
-bool ReadIdList(const Json& list, const char* key, size_t limit, std::vector<int>& out, std::string& error) {
+// The ids of a list; an entry that is no number is replaced by `missing` (dropped when that is nullopt)
+// and noted in `lost`.
+bool ReadIdList(const Json& list, const char* key, size_t limit, std::optional<int> missing,
+                std::vector<int>& out, std::string& error, std::vector<std::string>& lost) {
     if (!list.is_array()) {
         error = std::string("\"") + key + "\" is not an array";
         return false;
@@ -124,8 +135,10 @@ bool ReadIdList(const Json& list, const char* key, size_t limit, std::vector<int
     for (const Json& v : list) {
         auto id = Int32Of(v);
         if (!id) {
-            error = std::string("\"") + key + "\" holds a value that is not a number";
-            return false;
+            lost.push_back(std::string("\"") + key + "\" entry " +
+                           v.dump(-1, ' ', false, Json::error_handler_t::replace) + " is not a number");
+            if (!missing) continue;
+            id = missing;
         }
         if (out.size() < limit) out.push_back(*id);
     }
@@ -208,7 +221,7 @@ std::string BuildGameData::ToJson() const {
     return out;
 }
 
-bool BuildGameData::FromJson(std::string_view text, std::string& error) {
+bool BuildGameData::FromJson(std::string_view text, std::string& error, std::vector<std::string>* lost) {
     Json doc = Json::parse(text, nullptr, false);
     if (doc.is_discarded() || !doc.is_object()) {
         error = "the text is not a JSON object";
@@ -233,20 +246,36 @@ bool BuildGameData::FromJson(std::string_view text, std::string& error) {
         return false;
     }
 
+    // A bad entry loses only itself.
+    std::vector<std::string> dropped;
     std::vector<std::shared_ptr<FloorData>> floors;
     for (const Json& item : *floorList) {
         auto f = std::make_shared<FloorData>();
-        if (!ReadFloor(item, *f, error)) return false;
-        floors.push_back(std::move(f));
+        std::string why;
+        if (ReadFloor(item, *f, why, dropped))
+            floors.push_back(std::move(f));
+        else
+            dropped.push_back(why);
+    }
+    // Floors stand on each other: the ones above a lost floor move down into its place.
+    for (size_t i = 0; i < floors.size(); ++i) {
+        int height = static_cast<int>(i) + 1;
+        if (floors[i]->floorIndex == height) continue;
+        dropped.push_back("floor " + std::to_string(floors[i]->floorIndex) + " is stored at height " +
+                          std::to_string(height) + "; it is moved there");
+        floors[i]->floorIndex = height;
+        floors[i]->FloorIncomeCycleTime = static_cast<float>(height + 1);
     }
     std::vector<int> stations;
-    if (!ReadIdList(*workerList, "WORKERS_DATA", GlobalConstants::MAX_WORKER_ALLOW, stations, error))
+    if (!ReadIdList(*workerList, "WORKERS_DATA", GlobalConstants::MAX_WORKER_ALLOW, -1, stations, error,
+                    dropped))
         return false;
     // A short station list (an older or damaged save) gets free stations up to three.
     while (stations.size() < static_cast<size_t>(GlobalConstants::MAX_WORKER_ALLOW)) stations.push_back(-1);
     std::vector<int> pool;
     if (const Json* poolList = Member(doc, GlobalConstants::WORKER_POOL_DATA_KEY)) {
-        if (!ReadIdList(*poolList, "WOEKERS_POOL_DATA", std::numeric_limits<size_t>::max(), pool, error))
+        if (!ReadIdList(*poolList, "WOEKERS_POOL_DATA", std::numeric_limits<size_t>::max(), std::nullopt,
+                        pool, error, dropped))
             return false;
     }
 
@@ -254,6 +283,7 @@ bool BuildGameData::FromJson(std::string_view text, std::string& error) {
     workers = std::move(stations);
     workerPool = std::move(pool);
     lastSaveTime = *when;
+    if (lost) *lost = std::move(dropped);
     return true;
 }
 
@@ -265,7 +295,17 @@ void BuildGameData::Load() {
     }
     std::string text = engine::Settings::GetString(key);
     std::string error;
-    if (FromJson(text, error)) return;
+    std::vector<std::string> lost;
+    if (FromJson(text, error, &lost)) {
+        if (lost.empty()) return;
+        std::string backup = SaveBackup::Keep(BACKUP_KEY, text);
+        for (const auto& why : lost) engine::Log::Error("the tower save: " + why);
+        engine::Log::Error("the tower save lost " + std::to_string(lost.size()) +
+                           " bad entries; the whole text is kept under \"" + backup + "\"");
+        // Written back as read (the save time unchanged, so the offline time still counts).
+        engine::Settings::SetString(key, ToJson());
+        return;
+    }
 
     std::string backup = SaveBackup::Keep(BACKUP_KEY, text);
     engine::Log::Error("the tower save cannot be read (" + error + "); it is kept under \"" + backup +

@@ -29,7 +29,8 @@ public:
 
     // Reads "BUILDINGS_DATA", or creates the default data when there is none. A stored text that
     // cannot be read is kept under BACKUP_KEY (or BACKUP_KEY + "_" + Unix seconds when that is taken),
-    // logged, and replaced by the default data.
+    // logged, and replaced by the default data; one that lost bad entries is kept so too, and the rest
+    // written back.
     void Load();
     // Sets lastSaveTime to now (whole seconds) and writes "BUILDINGS_DATA".
     void Save();
@@ -39,8 +40,9 @@ public:
     // The save as it is written (lastSaveTime as it stands).
     std::string ToJson() const;
     // Fills this data from a save; false (with the reason in `error`, nothing changed) when the text
-    // cannot be read.
-    bool FromJson(std::string_view text, std::string& error);
+    // cannot be read. A bad floor, station or pool entry loses only itself (a station becomes free, the
+    // floors above a lost one move down); what was lost is listed in `lost`.
+    bool FromJson(std::string_view text, std::string& error, std::vector<std::string>* lost = nullptr);
 
     // The local time now, to the second.
     static engine::DateTime NowWholeSeconds();

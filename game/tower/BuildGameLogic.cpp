@@ -9,6 +9,7 @@
 #include "engine/input/Input.h"
 #include "engine/io/Settings.h"
 #include "engine/text/Format.h"
+#include "game/features/GuideManager.h"
 #include "game/framework/EventManager.h"
 #include "game/framework/GlobalConstants.h"
 #include "game/framework/SoundManager.h"
@@ -19,12 +20,13 @@
 #include "game/merge/MergeGameLogic.h"
 #include "game/merge/WorkShopManager.h"
 #include "game/platform/ABHelper.h"
+#include "game/tower/BuildGame.h"
 #include "game/tower/BuildGameDefine.h"
 #include "game/tower/BuildGameEventArgs.h"
+#include "game/tower/Floor.h"
 #include "game/tower/FloorSData.h"
 #include "game/tower/FloorcontentSData.h"
 #include "game/tower/GlobalConstants.h"
-#include "game/tower/TowerNeighbours.h"
 #include "game/welfare/TaskManager.h"
 
 namespace game {
@@ -225,7 +227,7 @@ void BuildGameLogic::UpdateBuilding() {
 }
 
 void BuildGameLogic::UpdateConstruction(float tickSec) {
-    if (TowerNeighbours::InGuide()) return;
+    if (GuideManager::InGuide()) return;
     UpdateConstructionState(tickSec);
 }
 
@@ -283,8 +285,9 @@ void BuildGameLogic::SpeedClick() {
     f->TimeUsed += GlobalConstants::SPEED_UP_BY_CLICK_TIME_IN_SEC;
     if (SoundManager* sound = SoundManager::Instance())
         sound->PlaySound(SoundManager::SOUND_KEY_BUILDSPEEDUP);
-    TowerNeighbours::ShakeTop();
-    if (TowerNeighbours::InGuide())
+    if (BuildGame* scene = BuildGame::Instance())
+        if (Floor* top = scene->TopFloor()) top->Shake();
+    if (GuideManager::InGuide())
         UpdateConstructionState(0);
     else
         TaskManager::Instance().RecordSpeedClick();
@@ -492,7 +495,7 @@ std::shared_ptr<FloorData> BuildGameLogic::NewFloorForCheat(int FloorContendID) 
     auto f = MakeFloor(FloorContendID, BuildingStatus::InBusiness);
     if (!f) return nullptr;
     data->Floors.push_back(f);
-    TowerNeighbours::RebuildFloors();
+    if (BuildGame* scene = BuildGame::Instance()) scene->SetupBuilding();
     return f;
 }
 
@@ -500,7 +503,7 @@ void BuildGameLogic::ClearFloor() {
     if (!data || !framework::GlobalConstants::Cheat()) return;
     data->Floors.clear();
     data->Save();
-    TowerNeighbours::RebuildFloors();
+    if (BuildGame* scene = BuildGame::Instance()) scene->SetupBuilding();
 }
 
 }  // namespace game

@@ -30,6 +30,7 @@ public:
     // Drops the model (a restart of the game without a new process); the next Instance() builds it
     // again from stored settings.
     static void DestroyInstance();
+    static bool HasInstance() { return instance_ != nullptr; }
 
     ~BuildGameLogic();
     BuildGameLogic(const BuildGameLogic&) = delete;

@@ -11,6 +11,7 @@
 #include "engine/ui/UiTweens.h"
 #include "game/cash/BuildGameCashProfitUI.h"
 #include "game/cash/CashProfitController.h"
+#include "game/features/GuideManager.h"
 #include "game/framework/EventManager.h"
 #include "game/framework/ParamMap.h"
 #include "game/framework/SoundManager.h"
@@ -22,7 +23,6 @@
 #include "game/tower/BuildGameDefine.h"
 #include "game/tower/BuildGameLogic.h"
 #include "game/tower/GameManager.h"
-#include "game/tower/TowerNeighbours.h"
 
 namespace game {
 
@@ -71,7 +71,7 @@ void BuildGameResultDialog::InitUIComponents() {
 
 void BuildGameResultDialog::OnConfirm() {
     UIManager::GetInstance().CloseDialog(BuildGameDefine::DIALOG_BUILD_GAME_RESULT);
-    if (TowerNeighbours::InGuide()) {
+    if (GuideManager::InGuide()) {
         EventManager::Instance().DispatchEvent(BuildGameDefine::EVENT_GUIDE_BUILD_COM_CLICK);
         return;
     }
@@ -92,7 +92,7 @@ void BuildGameResultDialog::OnPreShow() {
     float progress = static_cast<float>(CashProfitController::GetInstance().userExpCache()) / 10000.0f;
     Usager::Record("Build_Finish_Show",
                    {KeyValuePairExt::Paired("level", level), KeyValuePairExt::Paired("progress", progress)});
-    if (TowerNeighbours::InGuide()) Usager::Record("BGuide9_Build_Done_Show");
+    if (GuideManager::InGuide()) Usager::Record("BGuide9_Build_Done_Show");
 }
 
 void BuildGameResultDialog::DoAnimation() {

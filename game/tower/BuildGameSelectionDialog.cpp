@@ -6,7 +6,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/features/NoticeUI.h"
 #include "game/framework/ParamMap.h"
 #include "game/framework/UIManager.h"
 #include "game/merge/WorkShopManager.h"
@@ -29,9 +28,11 @@ namespace {
 
 using Row = std::shared_ptr<const FloorcontentSData>;
 
-void DoNewFloor(const Row& row) {
-    if (!row) return;
-    if (BuildGame* scene = BuildGame::Instance()) scene->DoNewFloor(row->id);
+// True when a floor of the row was started.
+bool DoNewFloor(const Row& row) {
+    if (!row) return false;
+    BuildGame* scene = BuildGame::Instance();
+    return scene && scene->DoNewFloor(row->id);
 }
 
 void CloseChoice() {
@@ -127,16 +128,20 @@ void BuildGameSelectionDialog::SetSelectionStatus(int s) {
 }
 
 void BuildGameSelectionDialog::SelectionA_OnClick() {
+    if (!Visible()) return;
     SetSelectionStatus(0);
 }
 
 void BuildGameSelectionDialog::SelectionB_OnClick() {
+    if (!Visible()) return;
     SetSelectionStatus(1);
     Usager::Record("Build_Select_Type_click",
                    {KeyValuePairExt::Paired("level", BuildGameLogic::Instance().NextFloorIndex())});
 }
 
 void BuildGameSelectionDialog::btnComfirm_OnClick() {
+    // A closing dialog, or one whose ad still plays, takes no second confirm.
+    if (!Visible() || rewardAd_.Pending()) return;
     BuildGameLogic& tower = BuildGameLogic::Instance();
     // Read before the new floor changes it.
     int level = tower.NextFloorIndex();
@@ -159,23 +164,14 @@ void BuildGameSelectionDialog::BuildChoiceB() {
         Usager::Record("Build_Select_Pop_Reward_Click",
                        {KeyValuePairExt::Paired("level", tower.NextFloorIndex())});
         Row choice = FloorChoiceB;
-        AdsHelper::ShowRewardAd(
-            AdPlacement, {},
-            [] {
-                NoticeUI::ShowNotice(BuildGameDefine::TEXT_ID_VIDEO_NOT_READY_TITLE,
-                                     BuildGameDefine::TEXT_ID_VIDEO_NOT_READY);
-            },
-            {},
-            [choice] {
-                BuildGameLogic& model = BuildGameLogic::Instance();
-                size_t before = model.Stroreys().size();
-                DoNewFloor(choice);
-                // Only a floor that was actually started gets the raised income.
-                if (auto top = model.TopFloor(); top && model.Stroreys().size() > before)
-                    top->AddFlag(FloorData::FLAG_INCOME_INCREASE);
-                model.SaveGame(true);
-                CloseChoice();
-            });
+        rewardAd_.Show(AdPlacement, [choice] {
+            BuildGameLogic& model = BuildGameLogic::Instance();
+            // Only a floor that was actually started gets the raised income.
+            if (DoNewFloor(choice))
+                if (auto top = model.TopFloor()) top->AddFlag(FloorData::FLAG_INCOME_INCREASE);
+            model.SaveGame(true);
+            CloseChoice();
+        });
         return;
     }
     if (adType == 2) {
@@ -188,12 +184,13 @@ void BuildGameSelectionDialog::BuildChoiceB() {
         UIManager::GetInstance().ShowToastBox("资金不够啦，攒点资金再试试吧", 2);
         return;
     }
-    wallet.SubCoins(spend);
-    DoNewFloor(FloorChoiceB);
+    // Paid only for a floor that was started.
+    if (DoNewFloor(FloorChoiceB)) wallet.SubCoins(spend);
     CloseChoice();
 }
 
 void BuildGameSelectionDialog::BtnClose_OnClick() {
+    if (!Visible()) return;
     CloseChoice();
 }
 

@@ -6,6 +6,7 @@
 #include "engine/scene/Ref.h"
 #include "game/framework/UIWindow.h"
 #include "game/tower/BigInteger.h"
+#include "game/tower/DialogRewardAd.h"
 
 namespace engine {
 class Button;
@@ -64,6 +65,7 @@ protected:
 
 private:
     void BuildChoiceB();
+    DialogRewardAd rewardAd_;
 };
 
 }  // namespace game

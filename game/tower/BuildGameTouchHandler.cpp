@@ -9,6 +9,7 @@
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "game/features/GuideManager.h"
 #include "game/merge/ItemSlotUI.h"
 #include "game/merge/MergeGame.h"
 #include "game/merge/MergeItemMoveHandler.h"
@@ -17,8 +18,6 @@
 #include "game/tower/BuildGameDefine.h"
 #include "game/tower/BuildGameLogic.h"
 #include "game/tower/ExecutionOrder.h"
-#include "game/tower/TowerNeighbours.h"
-#include "game/tower/TowerSceneNeighbours.h"
 
 namespace game {
 
@@ -96,7 +95,7 @@ void BuildGameTouchHandler::OnDrop(engine::PointerEventData&) {
         scene->CheckNewFloor(false);
         return;
     }
-    if (TowerNeighbours::InGuide()) TowerSceneNeighbours::NextStep();
+    if (GuideManager::InGuide()) GuideManager::Instance()->NextStep();
     engine::SceneObject* startParent = MergeItemMoveHandler::startParent.Get();
     ItemSlotUI* slot = startParent ? startParent->GetComponent<ItemSlotUI>() : nullptr;
     if (slot && slot->slotData)

@@ -8,7 +8,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/features/NoticeUI.h"
 #include "game/framework/UIManager.h"
 #include "game/merge/MergeGame.h"
 #include "game/merge/MergeGameLogic.h"
@@ -48,8 +47,9 @@ void BuildNoWorkerNoticeUI::Describe(engine::FieldVisitor& v) {
 void BuildNoWorkerNoticeUI::InitUIComponents() {
     if (btnGetWorker) btnGetWorker->onClick.AddListener([this] { GetWorkerClick(); });
     if (btnClose)
-        btnClose->onClick.AddListener(
-            [] { UIManager::GetInstance().CloseDialog(BuildGameDefine::DIALOG_BUILD_NO_WORKER); });
+        btnClose->onClick.AddListener([this] {
+            if (Visible()) UIManager::GetInstance().CloseDialog(BuildGameDefine::DIALOG_BUILD_NO_WORKER);
+        });
 }
 
 void BuildNoWorkerNoticeUI::OnShow() {
@@ -66,17 +66,12 @@ void BuildNoWorkerNoticeUI::OnShow() {
 }
 
 void BuildNoWorkerNoticeUI::GetWorkerClick() {
+    // A closing notice, or one whose video still plays, takes no taps.
+    if (!Visible() || rewardAd_.Pending()) return;
     engine::Ref<BuildNoWorkerNoticeUI> self(this);
-    AdsHelper::ShowRewardAd(
-        AdPlacement, {},
-        [] {
-            NoticeUI::ShowNotice(BuildGameDefine::TEXT_ID_VIDEO_NOT_READY_TITLE,
-                                 BuildGameDefine::TEXT_ID_VIDEO_NOT_READY);
-        },
-        {},
-        [self] {
-            if (self) self->AddReward();
-        });
+    rewardAd_.Show(AdPlacement, [self] {
+        if (self) self->AddReward();
+    });
 }
 
 void BuildNoWorkerNoticeUI::AddReward() {

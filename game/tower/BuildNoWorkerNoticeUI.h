@@ -2,6 +2,7 @@
 
 #include "engine/scene/Ref.h"
 #include "game/framework/UIWindow.h"
+#include "game/tower/DialogRewardAd.h"
 
 namespace engine {
 class Button;
@@ -35,6 +36,9 @@ public:
 protected:
     void InitUIComponents() override;
     void OnShow() override;
+
+private:
+    DialogRewardAd rewardAd_;
 };
 
 }  // namespace game

@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/io/Settings.h"
+#include "game/merge/SaveBackup.h"
 #include "game/tower/GlobalConstants.h"
 
 namespace game {
@@ -12,12 +13,18 @@ namespace {
 
 constexpr std::array<const char*, 10> kUnits = {"", "万", "亿", "兆", "aa", "bb", "cc", "dd", "ee", "ff"};
 
+// A stored amount that is no integer, or below zero, is refused: its text is kept aside and logged, and
+// the amount of a new player is used (and written back, so it is refused once).
 BigInteger ReadStored(const std::string& key) {
     const std::string fallback = std::to_string(GlobalConstants::INIT_COIN_COUNT);
+    if (!engine::Settings::HasKey(key)) return BigInteger(GlobalConstants::INIT_COIN_COUNT);
     std::string text = engine::Settings::GetString(key, fallback);
-    if (auto v = BigInteger::TryParse(text)) return *v;
-    // A damaged amount falls back to a new player's; the text is kept in the log.
-    engine::Log::Error("stored " + key + " is not an integer: '" + text + "'; using " + fallback);
+    auto v = BigInteger::TryParse(text);
+    if (v && *v >= 0) return *v;
+    std::string kept = SaveBackup::Keep(key + "_BACKUP", text);
+    engine::Log::Error("stored " + key + " is " + (v ? "below zero" : "not an integer") + ": '" + text +
+                       "'; it is kept under \"" + kept + "\" and " + fallback + " is used");
+    engine::Settings::SetString(key, fallback);
     return BigInteger(GlobalConstants::INIT_COIN_COUNT);
 }
 

@@ -15,6 +15,8 @@
 #include "engine/world/Animator.h"
 #include "engine/world/AudioSource.h"
 #include "engine/world/SpriteRenderer.h"
+#include "game/cash/CashController.h"
+#include "game/features/GuideManager.h"
 #include "game/framework/FrameAnimation.h"
 #include "game/framework/GameUtils.h"
 #include "game/framework/ResManager.h"
@@ -39,8 +41,6 @@
 #include "game/tower/FloorWorker.h"
 #include "game/tower/GameManager.h"
 #include "game/tower/GlobalConstants.h"
-#include "game/tower/StartupNeighbours.h"
-#include "game/tower/TowerNeighbours.h"
 #include "game/tower/TowerSceneNeighbours.h"
 
 namespace game {
@@ -229,7 +229,7 @@ void Floor::Start() {
     events.AddEventListener(
         BuildGameDefine::EVENT_BUILDGAME_FLOOR_LEVEL_UP,
         [this](const EventManager::Sender& s, const EventArgs* a) { OnFloorLevelUp(s, a); }, this);
-    if (TowerNeighbours::InGuide()) {
+    if (GuideManager::InGuide()) {
         events.AddEventListener(
             BuildGameDefine::EVENT_GUIDE_CLICKWORKER, [this] { ClickSendWorkerGuide(); }, this);
         events.AddEventListener(
@@ -308,7 +308,7 @@ void Floor::Refresh(bool setPosition, int changeStationIndex) {
             ShowNode(object_Floor, false);
             ShowNode(object_wait, false);
             engine::SceneObject* lineEffects = construct_particle ? construct_particle->Parent() : nullptr;
-            if (TowerNeighbours::InGuide()) {
+            if (GuideManager::InGuide()) {
                 if (lineEffects) lineEffects->SetActive(false);
                 if (rendererConstructionFG) rendererConstructionFG->sprite = constuct_bg_guide;
             } else {
@@ -429,7 +429,7 @@ void Floor::UpdateCountdown() {
 }
 
 void Floor::RefreshContructLineUI() {
-    if (!data || TowerNeighbours::InGuide()) return;
+    if (!data || GuideManager::InGuide()) return;
     float time = Model().FloorConstructionTime();
     float p = time > 0 ? data->TimeUsed / time : 0.0f;
     _currentConstructProgress = p;
@@ -596,9 +596,9 @@ void Floor::OnPointerClick(engine::PointerEventData&) {
     BuildGameLogic& model = Model();
     if (UIManager::GetInstance().GetShowingWindowsCount() > 0 || model.IsClickUI() || !data) return;
     if (data->status == BuildingStatus::UnderConstuction) {
-        if (!TowerNeighbours::InGuide() || TowerSceneNeighbours::MutiClickStep()) {
+        if (!GuideManager::InGuide() || GuideManager::Instance()->IsMutiClickStep()) {
             model.SpeedClick();
-            TowerSceneNeighbours::GuideMutiClick();
+            if (GuideManager* guide = GuideManager::Instance()) guide->MutiClick();
             Usager::Record("Build_Fast_Click");
         }
     } else if (data->status == BuildingStatus::InBusiness) {
@@ -677,7 +677,7 @@ void Floor::OnBuildFloorCloudMove() {
 void Floor::RefreshWaitCashInfo() {
     if (!data || data->status != BuildingStatus::Wait || !wait_newFloorBtn || !wait_newFloorBtn->ActiveSelf())
         return;
-    int cash = StartupNeighbours::Ask(StartupNeighbours::CashAmountCache, 0);
+    int cash = CashController::GetInstance().cashAmountCache();
     if (cash < 5000) {
         ShowNode(wait_cashTipGo, true);
         if (wait_cashTipTMP) {

@@ -8,7 +8,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
-#include "game/features/NoticeUI.h"
 #include "game/framework/ClickBinding.h"
 #include "game/framework/DelayUtils.h"
 #include "game/framework/EffectManager.h"
@@ -18,7 +17,6 @@
 #include "game/framework/UIManager.h"
 #include "game/merge/ShopItemDatamodel.h"
 #include "game/merge/WorkShopManager.h"
-#include "game/platform/AdsHelper.h"
 #include "game/platform/Usager.h"
 #include "game/tower/BuildGameDefine.h"
 #include "game/tower/BuildGameEventArgs.h"
@@ -166,7 +164,8 @@ void FloorLevelUpDialog::SetMain() {
 }
 
 void FloorLevelUpDialog::OnMoneyBtnClick() {
-    if (!floorData || !pricedUp_) return;
+    // A closing dialog, or one whose video still plays, takes no taps.
+    if (!Visible() || rewardAd_.Pending() || !floorData || !pricedUp_ || AtTop()) return;
     CurrencyManager& wallet = BuildGameLogic::Instance().currency;
     if (wallet.coins < moneyCost) {
         UIManager::GetInstance().ShowToastBox("资金不足", 2);
@@ -184,28 +183,25 @@ void FloorLevelUpDialog::OnMoneyBtnClick() {
 }
 
 void FloorLevelUpDialog::OnVideoBtnClick() {
-    if (!floorData) return;
+    if (!Visible() || rewardAd_.Pending() || !floorData || AtTop()) return;
     RecordUsage("Build_LevelUp_Free_Click");
     engine::Ref<FloorLevelUpDialog> self = this;
     std::shared_ptr<FloorData> target = floorData;
-    AdsHelper::ShowRewardAd(
-        kVideoPlacement, {},
-        [] {
-            NoticeUI::ShowNotice(BuildGameDefine::TEXT_ID_VIDEO_NOT_READY_TITLE,
-                                 BuildGameDefine::TEXT_ID_VIDEO_NOT_READY);
-        },
-        {},
-        [self, target] {
-            if (!self) return;
-            // The floor whose button was tapped, even if the dialog shows another one now.
-            self->floorData = target;
-            self->AddReward(true);
-            UIManager::GetInstance().CloseDialog(BuildGameDefine::DIALOG_FLOOR_LEVEL_UP);
-        });
+    rewardAd_.Show(kVideoPlacement, [self, target] {
+        if (!self) return;
+        // The floor whose button was tapped, even if the dialog shows another one now.
+        self->floorData = target;
+        self->AddReward(true);
+        UIManager::GetInstance().CloseDialog(BuildGameDefine::DIALOG_FLOOR_LEVEL_UP);
+    });
+}
+
+bool FloorLevelUpDialog::AtTop() const {
+    return floorData && floorData->level >= kTopLevel;
 }
 
 void FloorLevelUpDialog::AddReward(bool isVideo) {
-    if (!floorData) return;
+    if (!floorData || AtTop()) return;
     floorData->level += 1;
     BuildGameLogic::Instance().SaveGame(true);
     ParamMap param;
@@ -219,6 +215,7 @@ void FloorLevelUpDialog::AddReward(bool isVideo) {
 }
 
 void FloorLevelUpDialog::OnCloseBtnClick() {
+    if (!Visible()) return;
     UIManager::GetInstance().CloseDialog(BuildGameDefine::DIALOG_FLOOR_LEVEL_UP);
     RecordUsage("Build_LevelUp_Pop_Close");
 }

@@ -7,6 +7,7 @@
 #include "engine/scene/Ref.h"
 #include "game/framework/UIWindow.h"
 #include "game/tower/BigInteger.h"
+#include "game/tower/DialogRewardAd.h"
 
 namespace engine {
 class Button;
@@ -25,6 +26,7 @@ class FloorLevelIcon;
 class FloorLevelUpDialog : public UIWindow {
 public:
     static constexpr int kVideoPlacement = 1000379;
+    static constexpr int kTopLevel = 5;  // a floor goes no higher
 
     engine::Ref<engine::Text> titleText;
     engine::Ref<engine::Button> videoBtn;
@@ -64,7 +66,9 @@ private:
     void SetInfo();
     void SetMain();
     void RecordUsage(const std::string& event);
+    bool AtTop() const;
     bool pricedUp_ = false;  // moneyCost is the price of the shown floor's next level
+    DialogRewardAd rewardAd_;
 };
 
 // "ALertUI/FloorLevelUpResultAlertUI": the raised floor with its new level and income. Parameter: a

@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "engine/world/SkeletonAnimation.h"
 #include "engine/world/SpriteRenderer.h"
+#include "game/features/GuideManager.h"
 #include "game/framework/FrameAnimation.h"
 #include "game/framework/ResManager.h"
 #include "game/framework/UIManager.h"
@@ -21,7 +22,6 @@
 #include "game/tower/BuildGameLogic.h"
 #include "game/tower/Floor.h"
 #include "game/tower/GameManager.h"
-#include "game/tower/TowerNeighbours.h"
 
 namespace game {
 
@@ -155,7 +155,7 @@ bool FloorWorker::OnAnimationEvent(const engine::AnimationEvent& event) {
 
 void FloorWorker::CheckCanChangeUp() {
     BuildGameLogic& model = Model();
-    canChangeUp = !TowerNeighbours::InGuide() && model.floorWorkerWakeUp && data &&
+    canChangeUp = !GuideManager::InGuide() && model.floorWorkerWakeUp && data &&
                   data->level < model.GetOnBoardWorkerMaxLevel();
 }
 
@@ -201,7 +201,7 @@ void FloorWorker::OnPointerClick(engine::PointerEventData&) {
         if (BuildGame* scene = BuildGame::Instance()) scene->AddHightestWorker(stationIndex);
         return;
     }
-    if (TowerNeighbours::InGuide()) return;
+    if (GuideManager::InGuide()) return;
     MergeGame* board = MergeGame::Instance();
     if (board && board->HasEmptySlot()) {
         bool isChange = false;

@@ -1,13 +1,12 @@
 #include "game/tower/FloorWorkerDefault.h"
 
 #include "engine/scene/Field.h"
+#include "game/features/GuideManager.h"
 #include "game/framework/EventManager.h"
 #include "game/framework/UIManager.h"
 #include "game/merge/MergeGameLogic.h"
 #include "game/merge/MergeItemMoveHandler.h"
 #include "game/tower/BuildGameDefine.h"
-#include "game/tower/TowerNeighbours.h"
-#include "game/tower/TowerSceneNeighbours.h"
 
 namespace game {
 
@@ -16,10 +15,10 @@ void FloorWorkerDefault::Describe(engine::FieldVisitor& v) {
 }
 
 void FloorWorkerDefault::OnPointerClick(engine::PointerEventData&) {
-    if (TowerNeighbours::InGuide() && !TowerSceneNeighbours::ClickSendWorkerStep()) return;
+    if (GuideManager::InGuide() && !GuideManager::Instance()->IsClickSendWorkerStep()) return;
     if (UIManager::GetInstance().GetShowingWindowsCount() > 0) return;
     MergeGameLogic::Instance().TryFloorAddWorker(stationIndex);
-    TowerSceneNeighbours::NextStep();
+    if (GuideManager* guide = GuideManager::Instance()) guide->NextStep();
     EventManager::Instance().DispatchEvent(BuildGameDefine::EVENT_GUIDE_CLICKWORKER_FINISH);
 }
 

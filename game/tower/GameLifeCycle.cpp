@@ -9,9 +9,15 @@
 #include "engine/io/Settings.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/text/Format.h"
+#include "game/cash/CashController.h"
+#include "game/cash/CashProfitController.h"
+#include "game/features/GuideManager.h"
+#include "game/features/MySettingNew.h"
+#include "game/features/OffilineAlertUI.h"
 #include "game/framework/DelayUtils.h"
 #include "game/framework/ParamMap.h"
 #include "game/framework/UIManager.h"
+#include "game/lottery/Lottery.h"
 #include "game/net/CommonConfigApi.h"
 #include "game/platform/ABHelper.h"
 #include "game/platform/AdsHelper.h"
@@ -25,12 +31,14 @@
 #include "game/platform/UsageConst.h"
 #include "game/platform/Usager.h"
 #include "game/platform/WXController.h"
+#include "game/redpacket/ActivityManager.h"
+#include "game/redpacket/RedPacketApi.h"
+#include "game/redpacket/RedPacketController.h"
 #include "game/tower/BuildGameDefine.h"
 #include "game/tower/ExecutionOrder.h"
 #include "game/tower/StartupNeighbours.h"
-#include "game/tower/TowerNeighbours.h"
 #include "game/welfare/AchievemrntManager.h"
-#include "game/welfare/TaskManager.h"
+#include "game/welfare/TaskHelper.h"
 
 namespace game {
 
@@ -74,8 +82,10 @@ void GameLifeCycle::Awake() {
     logLevelSet_ = true;
     engine::Log::SetMinLevel(beta ? engine::LogLevel::Debug : engine::LogLevel::Warning);
 
-    Step("ActivityManager", [this] { N::Run(N::AddActivityManager, Owner()); });
-    Step("GameEventManager", [this] { N::Run(N::AddGameEventManager, Owner()); });
+    Step("ActivityManager", [this] {
+        if (!Owner()->GetComponent<ActivityManager>()) Owner()->AddComponent<ActivityManager>();
+    });
+    Step("GameEventManager", [this] { N::Run("AddGameEventManager", N::AddGameEventManager, Owner()); });
 }
 
 void GameLifeCycle::Start() {
@@ -96,13 +106,14 @@ void GameLifeCycle::Start() {
     Step("the game setting", [this] { SetGameSetting(); });
     Step("the messaging-app controller", [] { WXController::GetInstance(); });
 
-    Step("the lottery query", [] { N::Run(N::QuaryLotteryInfoData); });
-    Step("the red-packet query", [] { N::Run(N::QueryCommonInfo); });
-    Step("the profit-cat query", [] { N::Run(N::QueryCashProfitInfo); });
+    Step("the lottery query", [] { N::Run("QuaryLotteryInfoData", N::QuaryLotteryInfoData); });
+    Step("the red-packet query", [] { RedPacketApi::QueryCommonInfo(); });
+    Step("the profit-cat query", [] { CashProfitController::GetInstance().QueryInfo(); });
     Step("the basic-info report", [] { CommonConfigApi::QueryBasicInfo(); });
-    Step("the withdraw query", [] { N::Run(N::QueryCashWithdrawInfo); });
-    Step("the welfare query", [] { N::Run(N::QueryWelfareCenterInfo); });
-    Step("the profit-cat task", [] { N::Run(N::CashProfitAddDoTask, std::string("cat_use_app")); });
+    Step("the withdraw query", [] { CashController::GetInstance().QueryCashWithdrawInfo(); });
+    Step("the welfare query", [] { N::Run("QueryWelfareCenterInfo", N::QueryWelfareCenterInfo); });
+    Step("the profit-cat task",
+         [] { CashProfitController::GetInstance().AddDoTask(CashProfitApi::TASK_ID_DAILY_USE_APP); });
     Step("the achievements", [] { AchievemrntManager::Instance(); });
 
     Step("the permissions", [] {
@@ -126,7 +137,7 @@ void GameLifeCycle::Start() {
                                     engine::Format::Date(engine::Clock::LocalNow(), INSTALL_TIME_FORMAT));
     Step("the launch cash record", [] {
         Usager::Record(UsageConst::APP_LAUNCH_CASH_TOTAL,
-                       {KeyValuePairExt::Paired("amount", N::Ask(N::CashAmountCache, 0))});
+                       {KeyValuePairExt::Paired("amount", CashController::GetInstance().cashAmountCache())});
     });
     for (int placement : kNativeAdPlacements)
         Step("a native ad", [placement] { AdsHelper::RequestNativeAd(placement); });
@@ -141,18 +152,18 @@ void GameLifeCycle::ProcessLaunchIntent() {
         route.isProcessingPush = true;
         route.StartLotteryForPush(*t == "notify_lottery" ? "notify_local" : "notify");
     } else if (*t == "setting") {
-        N::Run(N::ShowSettingPage, ParamMap{{"extra_source", std::string("outside_dialog")}});
+        MySettingNew::ShowSettingPage(ParamMap{{"extra_source", std::string("outside_dialog")}});
     } else if (*t == "notify_main_red_packet" || *t == "outside_dialog_main_red_packet") {
         route.isProcessingPush = true;
-        if (N::Ask(N::TryShowGradeRedPacketDialogByNotify, false)) return;
-        if (N::Ask(N::HasActivityManager, false)) {
-            N::Run(N::InitCountdownRedPacket);
-            if (N::Ask(N::CheckCountdownRedPacketCanGet, false)) {
-                N::Run(N::TryShowCountdownRedPacketDialog);
+        if (RedPacketController::GetInstance().TryShowGradeRedPacketDialogByNotify()) return;
+        if (ActivityManager* activity = ActivityManager::Instance()) {
+            activity->InitCountdownRedPacket();
+            if (activity->CheckCountdownRedPacketCanGet()) {
+                RedPacketController::GetInstance().TryShowCountdownRedPacketDialog();
                 return;
             }
         }
-        N::Run(N::ContinueTryShowByOutsideNotify);
+        OffilineAlertUI::ContinueTryShowByOutsideNotify();
     }
     GamePluginUtils::ClearIntentLaunchType();
 }
@@ -175,20 +186,21 @@ void GameLifeCycle::OnRewardAdsAction(const EventManager::Sender&, const EventAr
     const auto* ads = EventArgs::As<AdsEventArgs>(e);
     if (!ads || ads->action != AdsAction::Close) return;
     TaskHelper::ToggleTaskProgress(TaskHelper::KEY_APP_ALL_VIDEO);
-    N::Run(N::AddDoCashTask, CASH_TASK_WATCH_AD);
-    N::Run(N::CashProfitAddDoTask, std::string("cat_watch_ad"));
+    CashController::GetInstance().AddDoCashTask(CashController::CashTaskType::watch_ad);
+    CashProfitController::GetInstance().AddDoTask(CashProfitApi::TASK_ID_VIDEO);
 }
 
 void GameLifeCycle::OnCloseClick() {
-    if (TowerNeighbours::InGuide()) return;
+    if (GuideManager::InGuide()) return;
     UIManager& ui = UIManager::GetInstance();
     if (ui.HandleBackPress()) return;
 
     if (!hasShowExitDialogInLifecycle) {
         auto exitTipDue = [] {
-            return engine::Settings::GetString(EXIT_TIPED_KEY) != Today() && !N::Ask(N::HasLottery, false);
+            return engine::Settings::GetString(EXIT_TIPED_KEY) != Today() &&
+                   !N::Ask("HasLottery", N::HasLottery, false);
         };
-        bool cashPageEntered = N::Ask(N::HasEnterCashPageInLifecycle, false);
+        bool cashPageEntered = CashController::GetInstance().hasEnterCashPageInLifecycle;
         if (cashPageEntered && !ABHelper::EnableWelfareCenter()) {
             if (exitTipDue()) {
                 hasShowExitDialogInLifecycle = true;

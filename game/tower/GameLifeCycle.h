@@ -26,7 +26,6 @@ public:
     static inline const std::string EXIT_TIPED_KEY = "ExitTipedKey";
     static inline const std::string EXIT_CASH_TIPED_KEY = "ExitCashTipedKey";
     static inline const std::string EXIT_TOAST = "再按一次退出Tovrina";
-    static constexpr int CASH_TASK_WATCH_AD = 1;  // CashController.CashTaskType.watch_ad
 
     // The last back press that showed the exit toast; the earliest date at the start of a run.
     engine::DateTime lastClickTime{1, 1, 1, 0, 0, 0, 0, 1, 1};

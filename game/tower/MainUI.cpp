@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/UiTweens.h"
 #include "engine/world/Animator.h"
+#include "game/features/GuideManager.h"
 #include "game/features/Superman.h"
 #include "game/framework/ButtonEx.h"
 #include "game/framework/DelayUtils.h"
@@ -22,7 +23,6 @@
 #include "game/redpacket/GotRedPacketSuccessEventArgs.h"
 #include "game/redpacket/RedPacketController.h"
 #include "game/tower/BuildGameDefine.h"
-#include "game/tower/TowerNeighbours.h"
 #include "game/welfare/SignInListDialog.h"
 #include "game/welfare/WelfareCenter.h"
 #include "game/welfare/WelfareCenterController.h"
@@ -148,7 +148,7 @@ void MainUI::BtnSuperman_OnClick() {
 }
 
 void MainUI::OnSignInClick() {
-    if (TowerNeighbours::InGuide()) return;
+    if (GuideManager::InGuide()) return;
     SignInListDialog::Show("main_entry");
     auto today = RedPacketController::GetInstance().QuerySignRedPacketTodayDetail();
     bool type = !today || !today->enableSign();
@@ -156,7 +156,7 @@ void MainUI::OnSignInClick() {
 }
 
 void MainUI::OnLotteryClick() {
-    if (TowerNeighbours::InGuide()) return;
+    if (GuideManager::InGuide()) return;
     Lottery& lottery = Lottery::GetInstance();
     lottery.startLotteryActivity(lottery.overCard ? "card" : "main_entry");
     EventManager::Instance().DispatchEvent(BuildGameDefine::EVENT_LOTTERY_CLICK);
@@ -209,7 +209,7 @@ void MainUI::OnRefreshWelfareCenterInfo() {
 // ---- Visibility ----
 
 void MainUI::ApplyGuideVisibility() {
-    bool guide = TowerNeighbours::InGuide();
+    bool guide = GuideManager::InGuide();
     bool welfare = ABHelper::EnableWelfareCenter();
     SetShown(topBarLeft, !guide);
     SetShown(topBarRight, !guide);
@@ -222,7 +222,7 @@ void MainUI::ApplyGuideVisibility() {
 
 void MainUI::RefreshNewUserGift() {
     if (!newUserGiftButton) return;
-    newUserGiftButton->SetActive(!TowerNeighbours::InGuide() && ABHelper::EnableWelfareCenter() &&
+    newUserGiftButton->SetActive(!GuideManager::InGuide() && ABHelper::EnableWelfareCenter() &&
                                  WelfareCenterController::GetInstance().HasNewUserTask());
 }
 

@@ -1,13 +1,13 @@
 #include "game/tower/RedDotManager.h"
 
 #include "engine/scene/SceneObject.h"
+#include "game/features/GuideManager.h"
 #include "game/framework/EventManager.h"
 #include "game/merge/BuffManager.h"
 #include "game/merge/MergeGameLogic.h"
 #include "game/redpacket/RedPacketController.h"
 #include "game/tower/BuildGameDefine.h"
 #include "game/tower/BuildGameLogic.h"
-#include "game/tower/TowerNeighbours.h"
 
 namespace game {
 
@@ -52,7 +52,7 @@ void RedDotManager::OnDisable() {
 }
 
 void RedDotManager::Update(float dt) {
-    if (TowerNeighbours::InGuide()) return;
+    if (GuideManager::InGuide()) return;
     timer += dt;
     if (timer <= 1) return;
     timer = 0;

@@ -1,28 +1,18 @@
 #include "game/tower/StartupNeighbours.h"
 
+#include "game/framework/LogOnce.h"
+
 namespace game {
 
+void StartupNeighbours::Unset(const char* name) {
+    LogErrorOnce(std::string("StartupNeighbours.") + name + " is unset");
+}
+
 void StartupNeighbours::Clear() {
-    AddActivityManager = nullptr;
     AddGameEventManager = nullptr;
     QuaryLotteryInfoData = nullptr;
-    QueryCommonInfo = nullptr;
-    QueryCashProfitInfo = nullptr;
-    QueryCashWithdrawInfo = nullptr;
     QueryWelfareCenterInfo = nullptr;
-    CashProfitAddDoTask = nullptr;
-    AddDoCashTask = nullptr;
-    CashAmountCache = nullptr;
-    HasEnterCashPageInLifecycle = nullptr;
     HasLottery = nullptr;
-    ShowSettingPage = nullptr;
-    TryShowGradeRedPacketDialogByNotify = nullptr;
-    HasActivityManager = nullptr;
-    InitCountdownRedPacket = nullptr;
-    CheckCountdownRedPacketCanGet = nullptr;
-    TryShowCountdownRedPacketDialog = nullptr;
-    ContinueTryShowByOutsideNotify = nullptr;
-    UpdateWXOpenId = nullptr;
     ShowSignInRemindCloseDialog = nullptr;
 }
 

@@ -5,6 +5,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/cash/CashController.h"
+#include "game/features/GuideManager.h"
 #include "game/features/MySettingNew.h"
 #include "game/framework/EventManager.h"
 #include "game/framework/GameUtils.h"
@@ -13,7 +14,6 @@
 #include "game/framework/UIManager.h"
 #include "game/platform/Usager.h"
 #include "game/tower/BuildGameDefine.h"
-#include "game/tower/TowerNeighbours.h"
 
 namespace game {
 
@@ -49,7 +49,7 @@ void TopBar::UpdateCashAmount() {
 }
 
 void TopBar::BtnAvatarClick() {
-    if (TowerNeighbours::InGuide()) return;
+    if (GuideManager::InGuide()) return;
     ParamMap param;
     engine::SceneObject* avatar =
         headImage ? GameUtils::DeepFindChild(headImage.Get(), "AvatarIcon") : nullptr;

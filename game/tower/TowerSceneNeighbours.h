@@ -2,49 +2,47 @@
 
 #include <functional>
 
+#include "game/framework/LogOnce.h"
+
 namespace engine {
 class SceneObject;
 }
 
 namespace game {
 
-// What the tower scene asks of subsystems that come with later work: the guide's steps, the superman
-// and the lucky draw. Also used: TowerNeighbours::IsInGuide (the guide's running flag),
-// StartupNeighbours::AddDoCashTask and CashAmountCache, MergeNeighbours::CashProfitAddDoTask.
-// Each owner (or the program's wiring) sets its entries when it installs; an entry left empty answers
-// the "absent" value given beside it and does nothing else. Main thread.
+// What the tower scene asks of features that come with later work: the superman figure and the
+// flip-card bubbles of the lucky draw. Each owner sets its entries when it installs;
+// while an entry is unset, a call logs an error once and answers the value given beside it.
+// Main thread.
 struct TowerSceneNeighbours {
-    // GuideManager.Instance.NextStep(). Empty: nothing.
-    static inline std::function<void()> GuideNextStep;
-    // GuideManager.Instance.IsClickSendWorkerStep(). Empty: false.
-    static inline std::function<bool()> IsClickSendWorkerStep;
-    // GuideManager.Instance.IsMutiClickStep(). Empty: false.
-    static inline std::function<bool()> IsMutiClickStep;
-    // GuideManager.Instance.MutiClick(). Empty: nothing.
-    static inline std::function<void()> MutiClick;
-    // Superman.Instance.Init(animationRoot, nowShowing). Empty: nothing.
+    // Superman.Instance.Init(animationRoot, nowShowing). Unset: nothing.
     static inline std::function<void(engine::SceneObject* root, bool nowShowing)> SupermanInit;
-    // Superman.Instance.status == Working. Empty: false.
+    // Superman.Instance.status == Working. Unset: false.
     static inline std::function<bool()> SupermanWorking;
-    // Lottery.GetInstance().NeedCreateCardBubble. Empty: false.
+    // Lottery.GetInstance().NeedCreateCardBubble(). Unset: false.
     static inline std::function<bool()> NeedCreateCardBubble;
 
-    static constexpr int CashTaskBuildNewFloor = 5;
-
-    // Calls with the "absent" answers.
-    static void NextStep() {
-        if (GuideNextStep) GuideNextStep();
-    }
-    static bool ClickSendWorkerStep() { return IsClickSendWorkerStep && IsClickSendWorkerStep(); }
-    static bool MutiClickStep() { return IsMutiClickStep && IsMutiClickStep(); }
-    static void GuideMutiClick() {
-        if (MutiClick) MutiClick();
-    }
     static void InitSuperman(engine::SceneObject* root, bool nowShowing) {
-        if (SupermanInit) SupermanInit(root, nowShowing);
+        if (SupermanInit)
+            SupermanInit(root, nowShowing);
+        else
+            Unset("SupermanInit");
     }
-    static bool IsSupermanWorking() { return SupermanWorking && SupermanWorking(); }
-    static bool CardBubbleWanted() { return NeedCreateCardBubble && NeedCreateCardBubble(); }
+    static bool IsSupermanWorking() {
+        if (SupermanWorking) return SupermanWorking();
+        Unset("SupermanWorking");
+        return false;
+    }
+    static bool CardBubbleWanted() {
+        if (NeedCreateCardBubble) return NeedCreateCardBubble();
+        Unset("NeedCreateCardBubble");
+        return false;
+    }
+
+private:
+    static void Unset(const char* entry) {
+        LogErrorOnce(std::string("TowerSceneNeighbours.") + entry + " is unset");
+    }
 };
 
 }  // namespace game

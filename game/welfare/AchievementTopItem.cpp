@@ -1,5 +1,6 @@
 #include "game/welfare/AchievementTopItem.h"
 
+#include "engine/render/Sprite.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Material.h"

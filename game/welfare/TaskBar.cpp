@@ -7,10 +7,10 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/features/GuideManager.h"
 #include "game/framework/UIManager.h"
 #include "game/net/KeyValuePairExt.h"
 #include "game/platform/Usager.h"
-#include "game/tower/TowerNeighbours.h"
 #include "game/welfare/TaskCompleteAlertUI.h"
 #include "game/welfare/TaskManager.h"
 
@@ -42,7 +42,7 @@ void TaskBar::Update(float dt) {
 void TaskBar::UpdateTaskState() {
     engine::SceneObject* bar = content.Get();
     if (!bar) return;
-    if (TowerNeighbours::InGuide()) {
+    if (GuideManager::InGuide()) {
         bar->SetActive(false);
         return;
     }

@@ -8,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/cash/CashController.h"
+#include "game/cash/CashProfitController.h"
 #include "game/framework/ClickBinding.h"
 #include "game/framework/EffectManager.h"
 #include "game/framework/Spin.h"
@@ -18,7 +19,6 @@
 #include "game/platform/Usager.h"
 #include "game/tower/BuildGameLogic.h"
 #include "game/tower/CurrencyManager.h"
-#include "game/tower/StartupNeighbours.h"
 #include "game/welfare/TaskManager.h"
 
 namespace game {
@@ -112,7 +112,7 @@ void TaskCompleteAlertUI::AddReward(bool doub) {
     tower.ShowCointToast(reward);
     tasks.SetNextTask();
     CashController::GetInstance().AddDoCashTask(CashController::CashTaskType::do_guide_task);
-    StartupNeighbours::Run(StartupNeighbours::CashProfitAddDoTask, std::string("cat_do_task"));
+    CashProfitController::GetInstance().AddDoTask("cat_do_task");
     UIManager::GetInstance().CloseDialog(DialogId);
 }
 

@@ -1,7 +1,6 @@
 #include "game/welfare/TaskManager.h"
 
 #include <algorithm>
-#include <climits>
 #include <set>
 
 #include <nlohmann/json.hpp>
@@ -23,7 +22,6 @@ namespace game {
 namespace {
 
 constexpr const char* kTaskList = "taskList";
-constexpr const char* kDateTimeForm = "yyyy-MM-dd HH:mm:ss";
 constexpr float kCameraFingerOffset = 5.22f;
 
 template <class E, size_t N>
@@ -51,10 +49,6 @@ std::optional<TaskActionType> ParseActionType(const std::string& text) {
         {"CameraFinger", TaskActionType::CameraFinger},
         {"Camera", TaskActionType::Camera}};
     return ParseName(text, names);
-}
-
-std::string Today() {
-    return engine::Format::Date(engine::Clock::LocalNow(), "yyyyMMdd");
 }
 
 // The floor index of the floor under construction, else the floors in business.
@@ -293,41 +287,6 @@ void TaskManager::UnCompleteClickAction() {
             tower->MovingCamAnimated(static_cast<float>(tower->TopCamPosition()));
             return;
     }
-}
-
-int TaskHelper::GetTaskProgress(const std::string& key) {
-    if (engine::Settings::GetString("key_task_progress_date_" + key) != Today()) return 0;
-    return engine::Settings::GetInt("key_task_progress_" + key);
-}
-
-int TaskHelper::GetTaskTotal(const std::string& key) {
-    if (key == KEY_MERGE_WORKER) return INT_MAX;
-    if (key == KEY_CASH_ACTIVE_VIDEO_TASK || key == KEY_CASH_PROFIT_TASK_VIDEO) return 10;
-    return 5;
-}
-
-void TaskHelper::ToggleTaskProgress(const std::string& key) {
-    std::string today = Today();
-    int count = engine::Settings::GetString("key_task_progress_date_" + key) == today
-                    ? engine::Settings::GetInt("key_task_progress_" + key) + 1
-                    : 1;
-    engine::Settings::SetInt("key_task_progress_" + key, count);
-    engine::Settings::SetString("key_task_progress_date_" + key, today);
-    engine::Settings::SetString("key_task_progress_time_" + key,
-                                engine::Format::Date(engine::Clock::LocalNow(), kDateTimeForm));
-}
-
-engine::DateTime TaskHelper::GetLastTaskProgressTime(const std::string& key) {
-    std::string text = engine::Settings::GetString("key_task_progress_time_" + key);
-    if (!text.empty())
-        if (auto time = engine::Format::ParseDate(text, kDateTimeForm)) return *time;
-    return engine::DateTime{1, 1, 1, 0, 0, 0, 0, 1, 1};
-}
-
-bool TaskHelper::EnableDoTask(const std::string& key) {
-    int progress = GetTaskProgress(key);
-    engine::Log::Info(engine::Format::Compose("GetTaskProgress[{0}]={1}", key, progress));
-    return progress < GetTaskTotal(key);
 }
 
 }  // namespace game

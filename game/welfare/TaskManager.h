@@ -126,22 +126,4 @@ private:
     static inline std::unique_ptr<TaskManager> instance_;
 };
 
-// Per-day counters of named daily tasks with a daily cap per name, in stored settings.
-class TaskHelper {
-public:
-    static inline const std::string KEY_MERGE_WORKER = "merge_worker";
-    static inline const std::string KEY_CASH_ACTIVE_VIDEO_TASK = "incentive_video";
-    static inline const std::string KEY_CASH_PROFIT_TASK_VIDEO = "cash_profit_task_video";
-    static inline const std::string KEY_RED_PACKET_RAIN = "red_packet_rain";
-    static inline const std::string KEY_APP_ALL_VIDEO = "app_all_video";
-
-    // Today's count; 0 when the stored date is another day.
-    static int GetTaskProgress(const std::string& key);
-    static int GetTaskTotal(const std::string& key);
-    static void ToggleTaskProgress(const std::string& key);
-    // The local time of the last count; the minimum date-time when none is stored.
-    static engine::DateTime GetLastTaskProgressTime(const std::string& key);
-    static bool EnableDoTask(const std::string& key);
-};
-
 }  // namespace game

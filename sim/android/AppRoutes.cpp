@@ -74,7 +74,11 @@ void RouteEvents::Send(std::optional<std::string> path, std::optional<std::strin
         subscribers = S().subscribers;
     }
     for (const Object& cb : subscribers) {
-        UiThread::Post([cb, path, param] { cb.Call<void>("onEvent", Value(path), Value(param)); });
+        UiThread::Post([cb, path, param] {
+            const Value pathValue = path ? Value(*path) : Value();
+            const Value paramValue = param ? Value(*param) : Value();
+            cb.Call<void>("onEvent", pathValue, paramValue);
+        });
     }
 }
 

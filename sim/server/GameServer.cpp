@@ -25,6 +25,7 @@ namespace sim::server {
 namespace {
 
 constexpr size_t kKeptRequests = 1000;
+constexpr size_t kWorkers = 96;
 constexpr const char* kPolicyPath = "/Jolvo/stackora/privacypolicy.html";
 constexpr const char* kJson = "application/json; charset=utf-8";
 constexpr const char* kDefaultMalformed =
@@ -138,6 +139,7 @@ struct GameServer::Impl {
     std::unique_ptr<httplib::Server> http;
     std::thread listener;
     int port = 0;
+    std::chrono::seconds readTimeout{2};
 
     RouteTable routes;
     std::map<std::string, Account> accounts;  // by token digest
@@ -149,20 +151,75 @@ struct GameServer::Impl {
     bool customPolicy = false;
     std::filesystem::path persistFile;
 
-    Impl() { InstallRoutes(routes); }
+    // The state file is written by a thread of its own, so that no request waits for the disk: a change
+    // hands over a snapshot of every account, and of the snapshots that queue up only the newest is
+    // written.
+    struct Snapshot {
+        uint64_t seq = 0;
+        std::string text;
+        std::filesystem::path file;
+    };
+    std::mutex fileMutex;
+    std::condition_variable fileCv;
+    std::optional<Snapshot> pendingWrite;
+    bool writing = false;
+    bool writerStop = false;
+    uint64_t snapshotSeq = 0;  // under `mutex`
+    uint64_t writtenSeq = 0;   // under `fileMutex`
+    std::thread fileWriter;
 
-    Account& AddAccountLocked(const std::string& token) {
-        auto [it, added] = accounts.try_emplace(TokenDigest(token));
-        if (added) {
+    Impl() {
+        InstallRoutes(routes);
+        fileWriter = std::thread([this] { WriterLoop(); });
+    }
+    ~Impl() {
+        {
+            std::lock_guard guard(fileMutex);
+            writerStop = true;
+        }
+        fileCv.notify_all();
+        fileWriter.join();  // writes what is still pending first
+    }
+
+    void WriterLoop() {
+        std::unique_lock lock(fileMutex);
+        while (true) {
+            fileCv.wait(lock, [&] { return pendingWrite || writerStop; });
+            if (!pendingWrite) return;
+            Snapshot snapshot = std::move(*pendingWrite);
+            pendingWrite.reset();
+            writing = true;
+            lock.unlock();
+            try {
+                engine::File::WriteAtomic(snapshot.file, snapshot.text);
+            } catch (const std::exception& e) {
+                engine::Log::Error(std::string("local game server: cannot save its state: ") + e.what());
+            }
+            lock.lock();
+            writing = false;
+            writtenSeq = std::max(writtenSeq, snapshot.seq);
+            fileCv.notify_all();
+        }
+    }
+
+    // Waits until every snapshot handed over is written.
+    void WaitWritten() {
+        std::unique_lock lock(fileMutex);
+        fileCv.wait(lock, [&] { return !pendingWrite && !writing; });
+    }
+
+    Account& AddAccountLocked(const std::string& token, bool* added = nullptr) {
+        auto [it, isNew] = accounts.try_emplace(TokenDigest(token));
+        if (isNew) {
             it->second.uid = std::to_string(nextUid++);
             it->second.state = NewPlayerState(it->second.uid, engine::Clock::UnixSeconds());
-            SaveLocked();
         }
+        if (added) *added = isNew;
         return it->second;
     }
 
-    void SaveLocked() const {
-        if (persistFile.empty()) return;
+    std::optional<Snapshot> SnapshotLocked() {
+        if (persistFile.empty()) return std::nullopt;
         nlohmann::ordered_json doc;
         doc["version"] = 1;
         doc["next_uid"] = nextUid;
@@ -171,12 +228,23 @@ struct GameServer::Impl {
             list[digest] = nlohmann::ordered_json{{"uid", account.uid}, {"state", account.state}};
         }
         doc["accounts"] = std::move(list);
-        try {
-            engine::File::WriteAtomic(
-                persistFile, doc.dump(1, '\t', false, nlohmann::ordered_json::error_handler_t::replace));
-        } catch (const std::exception& e) {
-            engine::Log::Error(std::string("local game server: cannot save its state: ") + e.what());
-        }
+        return Snapshot{++snapshotSeq,
+                        doc.dump(1, '\t', false, nlohmann::ordered_json::error_handler_t::replace),
+                        persistFile};
+    }
+
+    // Takes a snapshot under the held lock, releases it and hands the snapshot to the writer; with
+    // `wait`, returns once it is on disk.
+    void Persist(std::unique_lock<std::mutex>& lock, bool wait = false) {
+        auto snapshot = SnapshotLocked();
+        lock.unlock();
+        if (!snapshot) return;
+        const uint64_t seq = snapshot->seq;
+        std::unique_lock file(fileMutex);
+        if (seq > writtenSeq && (!pendingWrite || pendingWrite->seq < seq))
+            pendingWrite = std::move(*snapshot);
+        fileCv.notify_all();
+        if (wait) fileCv.wait(file, [&] { return writtenSeq >= seq; });
     }
 
     void LoadLocked(const std::filesystem::path& file) {
@@ -298,41 +366,52 @@ struct GameServer::Impl {
             return;
         }
 
+        // The digest, the body and the answer's text are made outside the lock; only the route runs in it.
         std::string token = rec.Cookie("auth_token").value_or("");
-        std::unique_lock lock(mutex);
-        auto account = token.empty() ? accounts.end() : accounts.find(TokenDigest(token));
-        if (account == accounts.end()) {
-            lock.unlock();
-            SendError(res, kInvalidToken, Envelope::Message(kInvalidToken));
-            return;
-        }
+        const std::string digest = token.empty() ? std::string() : TokenDigest(token);
         nlohmann::json body;  // null unless the route takes a JSON object
+        bool badBody = false;
         if (route->body == BodyKind::JsonObject) {
             body = nlohmann::json::parse(rec.body, nullptr, false);
-            if (body.is_discarded() || !body.is_object()) {
+            badBody = body.is_discarded() || !body.is_object();
+        }
+        auto query = rec.QueryParams();
+        int64_t now = engine::Clock::UnixSeconds();
+        nlohmann::ordered_json envelope;
+        int status = 200;
+        {
+            std::unique_lock lock(mutex);
+            auto account = digest.empty() ? accounts.end() : accounts.find(digest);
+            if (account == accounts.end()) {
+                lock.unlock();
+                SendError(res, kInvalidToken, Envelope::Message(kInvalidToken));
+                return;
+            }
+            if (badBody) {
                 lock.unlock();
                 SendError(res, kBadRequest, Envelope::Message(kBadRequest) + ": 请求体不是 JSON 对象");
                 return;
             }
+            // A refused or failed call leaves the account as it was.
+            nlohmann::ordered_json before = account->second.state;
+            RouteContext ctx(rec.method, rec.path, body, query, account->second.uid, account->second.state,
+                             now, info);
+            try {
+                envelope = Envelope::Success(route->handler(ctx), now);
+                // Written only when the state really changed (a read that marks it changes nothing).
+                if (ctx.Changed() && account->second.state != before) Persist(lock);
+            } catch (const RouteError& e) {
+                account->second.state = std::move(before);
+                envelope = Envelope::Error(e.Code(), e.what(), "", now);
+            } catch (const std::exception& e) {
+                account->second.state = std::move(before);
+                engine::Log::Error("local game server: " + rec.method + " " + rec.path +
+                                   " failed: " + e.what());
+                envelope = Envelope::Error(kInternal, Envelope::Message(kInternal), "", now);
+                status = 500;
+            }
         }
-        auto query = rec.QueryParams();
-        int64_t now = engine::Clock::UnixSeconds();
-        // A refused or failed call leaves the account as it was.
-        nlohmann::ordered_json before = account->second.state;
-        RouteContext ctx(rec.method, rec.path, body, query, account->second.uid, account->second.state, now,
-                         info);
-        try {
-            nlohmann::ordered_json data = route->handler(ctx);
-            SendEnvelope(res, Envelope::Success(std::move(data), now));
-            if (ctx.Changed()) SaveLocked();
-        } catch (const RouteError& e) {
-            account->second.state = std::move(before);
-            SendEnvelope(res, Envelope::Error(e.Code(), e.what(), "", now));
-        } catch (const std::exception& e) {
-            account->second.state = std::move(before);
-            engine::Log::Error("local game server: " + rec.method + " " + rec.path + " failed: " + e.what());
-            SendEnvelope(res, Envelope::Error(kInternal, Envelope::Message(kInternal), "", now), 500);
-        }
+        SendEnvelope(res, envelope, status);
     }
 
     void Handle(const httplib::Request& req, httplib::Response& res) {
@@ -357,11 +436,15 @@ struct GameServer::Impl {
                 return;
             }
         }
-        if (answer && answer->kind != Answer::Kind::Normal) {
+        if (answer && answer->kind != Answer::Kind::Normal)
             ServeScripted(*answer, res);
-            return;
+        else
+            ServeRoute(rec, res);
+        if (answer && answer->holdSeconds > 0) {
+            std::unique_lock lock(mutex);
+            stopCv.wait_for(lock, std::chrono::duration<double>(answer->holdSeconds),
+                            [&] { return stopping; });
         }
-        ServeRoute(rec, res);
     }
 };
 
@@ -402,10 +485,13 @@ int GameServer::Start(int port) {
         res.set_content(
             Dump(Envelope::Error(code, Envelope::Message(code), "", engine::Clock::UnixSeconds())), kJson);
     });
-    // One request per connection: no idle keep-alive connection holds a worker (or Stop) up.
+    // One request per connection: no idle keep-alive connection holds a worker (or Stop) up. A
+    // connection that sends nothing holds a worker for the read time-out at most, and there are enough
+    // workers that a few dozen such connections leave others free.
     http->set_keep_alive_max_count(1);
     http->set_payload_max_length(1 << 20);
-    http->set_read_timeout(5, 0);
+    http->set_read_timeout(d.readTimeout);
+    http->new_task_queue = [] { return new httplib::ThreadPool(kWorkers); };
     http->set_write_timeout(5, 0);
 
     int bound =
@@ -413,12 +499,14 @@ int GameServer::Start(int port) {
     if (bound <= 0)
         throw std::runtime_error("local game server: cannot listen on 127.0.0.1:" + std::to_string(port));
     {
-        std::lock_guard lock(d.mutex);
+        std::unique_lock lock(d.mutex);
         d.port = bound;
         d.stopping = false;
         d.info.baseUrl = "http://127.0.0.1:" + std::to_string(bound);
         if (!d.customPolicy) d.info.policyUrl = d.info.baseUrl + kPolicyPath;
-        d.AddAccountLocked(sim::android::Script::ConfiguredToken());
+        bool added = false;
+        d.AddAccountLocked(sim::android::Script::ConfiguredToken(), &added);
+        if (added) d.Persist(lock);
     }
     httplib::Server* server = http.get();
     d.http = std::move(http);
@@ -441,6 +529,7 @@ void GameServer::Stop() {
     d.http->stop();
     if (d.listener.joinable()) d.listener.join();
     d.http.reset();
+    d.WaitWritten();
     std::lock_guard lock(d.mutex);
     d.stopping = false;
     d.port = 0;
@@ -465,8 +554,11 @@ RouteTable& GameServer::Routes() {
 }
 
 std::string GameServer::AddAccount(const std::string& token) {
-    std::lock_guard lock(impl_->mutex);
-    return impl_->AddAccountLocked(token).uid;
+    std::unique_lock lock(impl_->mutex);
+    bool added = false;
+    std::string uid = impl_->AddAccountLocked(token, &added).uid;
+    if (added) impl_->Persist(lock);
+    return uid;
 }
 
 bool GameServer::HasAccount(const std::string& token) const {
@@ -475,8 +567,8 @@ bool GameServer::HasAccount(const std::string& token) const {
 }
 
 void GameServer::RemoveAccount(const std::string& token) {
-    std::lock_guard lock(impl_->mutex);
-    if (impl_->accounts.erase(TokenDigest(token)) > 0) impl_->SaveLocked();
+    std::unique_lock lock(impl_->mutex);
+    if (impl_->accounts.erase(TokenDigest(token)) > 0) impl_->Persist(lock);
 }
 
 std::optional<std::string> GameServer::AccountUid(const std::string& token) const {
@@ -495,25 +587,34 @@ std::optional<nlohmann::ordered_json> GameServer::AccountState(const std::string
 
 bool GameServer::UpdateAccountState(const std::string& token,
                                     const std::function<void(nlohmann::ordered_json&)>& change) {
-    std::lock_guard lock(impl_->mutex);
+    std::unique_lock lock(impl_->mutex);
     auto it = impl_->accounts.find(TokenDigest(token));
     if (it == impl_->accounts.end()) return false;
     change(it->second.state);
-    impl_->SaveLocked();
+    impl_->Persist(lock);
     return true;
 }
 
 void GameServer::SetPersistenceFile(const std::filesystem::path& file) {
-    std::lock_guard lock(impl_->mutex);
+    std::unique_lock lock(impl_->mutex);
     std::error_code ec;
     if (std::filesystem::exists(file, ec)) impl_->LoadLocked(file);
     impl_->persistFile = file;
-    impl_->SaveLocked();
+    impl_->Persist(lock, true);
 }
 
 void GameServer::Save() const {
+    std::unique_lock lock(impl_->mutex);
+    impl_->Persist(lock, true);
+}
+
+void GameServer::Flush() const {
+    impl_->WaitWritten();
+}
+
+void GameServer::SetReadTimeout(std::chrono::seconds timeout) {
     std::lock_guard lock(impl_->mutex);
-    impl_->SaveLocked();
+    impl_->readTimeout = timeout;
 }
 
 void GameServer::SetPolicy(std::string url, int32_t version) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -40,6 +41,12 @@ struct Answer {
         delaySeconds = seconds;
         return *this;
     }
+    // Does the work at once (the route's state changes) and holds the answer this long: a call the server
+    // completed and answered late.
+    Answer& Hold(double seconds) {
+        holdSeconds = seconds;
+        return *this;
+    }
 
     Kind kind = Kind::Normal;
     nlohmann::ordered_json data;
@@ -50,6 +57,7 @@ struct Answer {
     std::string body;
     std::vector<std::pair<std::string, std::string>> headers;
     double delaySeconds = 0;
+    double holdSeconds = 0;
 };
 
 // A request as the server received it.
@@ -70,8 +78,8 @@ struct RecordedRequest {
 // {"error_code", "msg", "result_message", "time_unix", "data"}; a request needs the cookie "auth_token" of
 // a known account. Routes come from InstallRoutes; a path of no route answers error 1004 (HTTP 404), a
 // known path with another method error 1003 (HTTP 405), a bad body error 1002, an unknown token 1001.
-// State lives per account in memory, optionally persisted to a JSON file after every change. All methods
-// are thread-safe.
+// State lives per account in memory, optionally persisted to a JSON file after every change (a request
+// that changes nothing writes nothing). All methods are thread-safe.
 class GameServer {
 public:
     GameServer();
@@ -88,6 +96,9 @@ public:
     int Port() const;
     std::string BaseUrl() const;  // "http://127.0.0.1:<port>"
 
+    // How long a connection may take to send its request (default 2 s); set before Start.
+    void SetReadTimeout(std::chrono::seconds timeout);
+
     // Routes: the full table by default; tests may add or replace routes before Start.
     RouteTable& Routes();
 
@@ -101,10 +112,12 @@ public:
     bool UpdateAccountState(const std::string& token,
                             const std::function<void(nlohmann::ordered_json&)>& change);
 
-    // Keeps every account in `file` (written atomically after each change; loaded now when it exists).
+    // Keeps every account in `file` (loaded now when it exists; written atomically by a thread of its own
+    // after each change, so no request waits for the disk; Stop and the destructor write what is left).
     // Throws std::runtime_error naming the file when it is unreadable or malformed; the file is left alone.
     void SetPersistenceFile(const std::filesystem::path& file);
-    void Save() const;
+    void Save() const;   // writes the file now and returns once it is on disk
+    void Flush() const;  // returns once every change so far is on disk
 
     // The privacy-policy page the common configuration reports (default: this server's page, version 4).
     void SetPolicy(std::string url, int32_t version);

@@ -1,3 +1,4 @@
+#include "sim/server/CashProfitRoutes.h"
 #include "sim/server/CashRoutes.h"
 #include "sim/server/RedPacketRoutes.h"
 #include "sim/server/RouteTable.h"
@@ -9,6 +10,7 @@ void InstallRoutes(RouteTable& table) {
     InstallCommonRoutes(table);
     InstallWeChatRoutes(table);
     InstallCashRoutes(table);
+    InstallCashProfitRoutes(table);
     InstallRedPacketRoutes(table);  // after the common routes: it serves the common information too
     // Each feature's routes are added here as they are built.
 }

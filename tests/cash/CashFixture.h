@@ -27,7 +27,6 @@
 #include "game/framework/UIManager.h"
 #include "game/framework/UIWindow.h"
 #include "game/merge/MergeGameLogic.h"
-#include "game/platform/PlatformNeighbours.h"
 #include "game/platform/WXApi.h"
 #include "game/redpacket/RedPacketApi.h"
 #include "game/tower/BuildGameLogic.h"
@@ -79,8 +78,6 @@ protected:
         game::WXApi::IsGettingWXOpenId = false;
         game::RedPacketApi::IsQueryCommonInfo = false;
         game::CashNeighbours::GotoRuleActivity = nullptr;
-        game::PlatformNeighbours::IsInGuide = nullptr;
-        game::PlatformNeighbours::CloseSettingPage = nullptr;
         game::BuildGameLogic::DestroyInstance();
         game::MergeGameLogic::DestroyInstance();
         PlatformRecord::Clear();
@@ -194,7 +191,7 @@ protected:
     using Pairs = std::vector<std::pair<std::string, std::string>>;
 
     // An A/B value of the simulated SDK.
-    // Today's count of rewarded videos, as the daily task counters keep it.
+    // Today's count of rewarded videos watched anywhere in the app, as the daily task counters keep it.
     static void SetVideosToday(int videos) {
         engine::Settings::SetInt("key_task_progress_app_all_video", videos);
         engine::Settings::SetString("key_task_progress_date_app_all_video",

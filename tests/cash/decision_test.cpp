@@ -2,7 +2,9 @@
 #include "game/cash/CashWidthdrawButtonHelper.h"
 #include "game/cash/CashWithdrawInfoDialog.h"
 #include "game/cash/WithdrawCashPage.h"
+#include "game/framework/UIWindow.h"
 #include "game/tower/BuildGameData.h"
+#include "game/tower/BuildGameDefine.h"
 #include "game/tower/FloorData.h"
 #include "tests/cash/CashFixture.h"
 
@@ -159,8 +161,6 @@ TEST_F(DecisionTest, TheWithdrawButtonExplainsWhatIsMissingOrPassesTheOptionOn) 
 }
 
 TEST_F(DecisionTest, TipButtonsLeadToTheActivePageOrBackToTheGame) {
-    int settingsClosed = 0;
-    game::PlatformNeighbours::CloseSettingPage = [&] { ++settingsClosed; };
     Arrange({.active = 1});
     CashWidthdrawButtonHelper::OnClick(Option(1, "yun_alipay", 100, 10, "daily"));
     Step();
@@ -173,13 +173,22 @@ TEST_F(DecisionTest, TipButtonsLeadToTheActivePageOrBackToTheGame) {
 
     game::WithdrawCashPage::ShowWithdrawCashPage();
     Step();
+    // The settings page stands open under the withdraw page (a plain window at its id).
+    auto& ui = game::UIManager::GetInstance();
+    const std::string settingsId = game::BuildGameDefine::DIALOG_MY_SETTING_NEW;
+    engine::SceneObject* settings = engine::SceneObject::CreateUI(settingsId, ui.DialogRoot.Get());
+    settings->SetActive(false);
+    ui.uiCache[settingsId] = settings->AddComponent<game::UIWindow>();
+    ui.ShowDialog(settingsId);
+    Step();
+    ASSERT_TRUE(Showing(settingsId));
     Arrange({.variant = "1", .discovered = 2});
     CashWidthdrawButtonHelper::OnClick(Option(1, "yun_alipay", 100, 0, "daily"));
     Step();
     ASSERT_TRUE(Tip());
     Tip()->confirmBtn->Press();
     EXPECT_FALSE(Showing(game::WithdrawCashPage::DialogId));
-    EXPECT_EQ(settingsClosed, 1);
+    EXPECT_FALSE(Showing(settingsId));
     Settle();
 }
 

@@ -1,8 +1,10 @@
 #include "engine/core/Clock.h"
+#include "engine/core/Network.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
 #include "game/cash/CashWidthdrawButtonHelper.h"
 #include "game/cash/CashWithdrawInfoDialog.h"
+#include "game/framework/TextConst.h"
 #include "sim/android/CashCipher.h"
 #include "tests/cash/CashFixture.h"
 
@@ -175,6 +177,66 @@ TEST_F(WithdrawTest, TheTwoRefusingCodesLockTheWithdrawForTheRestOfTheDay) {
     EXPECT_EQ(engine::Settings::GetString("KEY_DEAL_WITHDRAW_REQ_ERROR_MSG"),
               "当前设备环境存在风险，今日暂无法提现");
     EXPECT_EQ(LastPlainRequest()["device"]["is_root"], true);
+}
+
+// The mask shows while a withdraw is in flight and a second tap sends nothing. Without a timely or
+// readable answer the balance and the orders are asked for: what the server did is what is shown.
+TEST_F(WithdrawTest, AWithdrawWithoutATimelyAnswerShowsWhatTheServerDid) {
+    engine::Config::Set("net.timeoutSeconds", 2);
+    struct Restore {
+        ~Restore() { engine::Config::Set("net.timeoutSeconds", 30); }
+    } restore;
+    Account([](Json& account, Json&) {
+        account["cash_fen"] = 5000;
+        account["wx_openid"] = "oPLAYER";
+    });
+    CacheInfo(5000, 0, "oPLAYER");
+    const auto good = Option(1, "origin_wxpay", 30, 0, "once");
+    struct Case {
+        const char* name;
+        Answer answer;
+        bool paid;
+        int balance;
+    };
+    const Case cases[] = {
+        {"paid, answered after the time-out", Answer::Normal().Hold(4), true, 4970},
+        {"a success without its amount", Answer::Data(Json::object()), false, 4970},
+        {"never reached the route", Answer::Close(), false, 4970},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        server().ClearRequests();
+        ClearToast();
+        server().ScriptNext(sim::server::kDealWithdrawPath, c.answer);
+        cash().ProcessDealCashWithdrawGood(good, std::nullopt);
+        EXPECT_TRUE(Loading());
+        cash().ProcessDealCashWithdrawGood(good, std::nullopt);  // a tap through the mask
+        ASSERT_TRUE(Settle());
+        EXPECT_FALSE(Loading());
+        EXPECT_EQ(Requests(sim::server::kDealWithdrawPath), 1u);
+        EXPECT_EQ(Requests(sim::server::kWithdrawInfoPath), 1u);
+        EXPECT_EQ(Requests(sim::server::kOrderListPath), 1u);
+        EXPECT_EQ(cash().cashAmountCache(), c.balance) << "the bar shows the server's balance";
+        if (c.paid) {
+            ASSERT_TRUE(Tip());
+            EXPECT_EQ(Tip()->titleStr, "0.30元提现成功啦");
+            EXPECT_EQ(Toast(), "");
+            ui().CloseDialog(game::CashWithdrawTipDialog::DialogId);
+            Step(0.3);
+        } else {
+            EXPECT_FALSE(Tip());
+            EXPECT_EQ(Toast(), "提现失败");
+        }
+    }
+
+    // When the check cannot be made either, the player is told of the network.
+    engine::Network::SetReachability(engine::NetworkReachability::NotReachable);
+    ClearToast();
+    cash().ProcessDealCashWithdrawGood(good, std::nullopt);
+    ASSERT_TRUE(Settle());
+    EXPECT_FALSE(Loading());
+    EXPECT_EQ(Toast(), game::TextConst::NETWORK_ERROR);
+    engine::Network::SetReachability(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
 }
 
 TEST_F(WithdrawTest, AWeChatPayoutWithoutAnOpenIdLogsInFirst) {

@@ -145,6 +145,22 @@ TEST(Program, TheScriptedFirstPlayBuildsTheFirstFloorAndPrintsTheTower) {
     EXPECT_NE(r.output.find("step 2 is not understood"), std::string::npos) << r.output;
 }
 
+TEST(Program, ADamagedLocalServerFileIsKeptAsideAndTheGameStarts) {
+    test::TempDir data;
+    std::ofstream(data.Path() / "local-server.json") << "{\"accounts\": {";
+    auto r = RunProgram("--headless --fast --seconds 1 --data-dir " + data.Path().string());
+    EXPECT_EQ(r.status, 0) << r.output;
+    EXPECT_NE(r.output.find("local-server.json is malformed"), std::string::npos) << r.output;
+    int aside = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(data.Path()))
+        aside += entry.path().filename().string().rfind("local-server.json.corrupt-", 0) == 0;
+    EXPECT_EQ(aside, 1);
+    // The next start finds a sound file.
+    r = RunProgram("--headless --fast --seconds 1 --data-dir " + data.Path().string());
+    EXPECT_EQ(r.status, 0) << r.output;
+    EXPECT_EQ(r.output.find("malformed"), std::string::npos) << r.output;
+}
+
 TEST(Program, SettingsWrittenBeforeARunSurviveIt) {
     test::TempDir data;
     engine::Settings::Open(data.Path());

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -13,10 +14,64 @@
 #include "engine/core/Log.h"
 #include "engine/io/Settings.h"
 
+#include <sqlite3.h>
+
 namespace fs = std::filesystem;
 using engine::Settings;
 
 namespace {
+
+// Runs SQL on a store file through a connection of its own.
+void RunSql(const fs::path& file, const std::string& sql) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    char* err = nullptr;
+    int rc = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &err);
+    EXPECT_EQ(rc, SQLITE_OK) << (err ? err : "");
+    sqlite3_free(err);
+    sqlite3_close(db);
+}
+
+// The keys committed to the store file, read by a connection of its own.
+std::vector<std::string> CommittedKeys(const fs::path& file) {
+    std::vector<std::string> keys;
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_exec(
+            db, "SELECT key FROM settings ORDER BY key",
+            [](void* out, int, char** values, char**) {
+                static_cast<std::vector<std::string>*>(out)->emplace_back(values[0] ? values[0] : "");
+                return 0;
+            },
+            &keys, nullptr);
+    }
+    sqlite3_close(db);
+    return keys;
+}
+
+// Log messages of at least `level` while it lives.
+struct LogProbe {
+    explicit LogProbe(engine::LogLevel level) {
+        id = engine::Log::AddSink([this, level](engine::LogLevel l, std::string_view msg) {
+            if (l >= level) messages.emplace_back(msg);
+        });
+    }
+    ~LogProbe() { engine::Log::RemoveSink(id); }
+    bool Has(std::string_view part) const {
+        for (const auto& m : messages)
+            if (m.find(part) != std::string::npos) return true;
+        return false;
+    }
+    int id;
+    std::vector<std::string> messages;
+};
+
+int AsideCount(const fs::path& dir) {
+    int n = 0;
+    for (auto& entry : fs::directory_iterator(dir))
+        n += entry.path().filename().string().rfind("settings.db.corrupt-", 0) == 0;
+    return n;
+}
 
 class SettingsTest : public ::testing::Test {
 protected:
@@ -60,14 +115,14 @@ TEST_F(SettingsTest, ValuesSurviveCloseAndOpen) {
     EXPECT_EQ(Settings::GetInt("after"), 2);
 }
 
-TEST_F(SettingsTest, ReadingAsAnotherTypeGivesTheDefault) {
+TEST_F(SettingsTest, ReadingAsAnotherTypeConvertsAnIntAndOtherwiseGivesTheDefault) {
     Settings::Open(dir_);
     Settings::SetInt("k", 5);
     Settings::SetFloat("f", 1.0f);
     for (int pass = 0; pass < 2; ++pass) {
         SCOPED_TRACE(pass == 0 ? "in memory" : "after reopening");
-        EXPECT_EQ(Settings::GetFloat("k", 1.5f), 1.5f);
-        EXPECT_EQ(Settings::GetString("k", "d"), "d");
+        EXPECT_EQ(Settings::GetFloat("k", 1.5f), 5.0f);
+        EXPECT_EQ(Settings::GetString("k", "d"), "5");
         EXPECT_EQ(Settings::GetInt("k", 9), 5);
         EXPECT_EQ(Settings::GetInt("f", 9), 9);  // a whole float stays a float
         EXPECT_EQ(Settings::GetFloat("f"), 1.0f);
@@ -185,6 +240,94 @@ TEST_F(SettingsTest, ValuesSetBeforeOpenAreKept) {
     EXPECT_EQ(Settings::GetInt("early"), 3);
     Reopen();
     EXPECT_EQ(Settings::GetInt("early"), 3);
+}
+
+TEST_F(SettingsTest, AStoreThatCannotBeUsedIsMovedAsideAndAFreshOneMade) {
+    struct Case {
+        const char* name;
+        std::function<void(const fs::path&)> make;
+    };
+    const std::vector<Case> cases = {
+        {"a folder in its place",
+         [](const fs::path& db) {
+             fs::create_directories(db / "inside");
+             std::ofstream(db / "inside" / "note.txt") << "kept";
+         }},
+        {"another schema, no settings table",
+         [](const fs::path& db) { RunSql(db, "CREATE TABLE players (id INTEGER, name TEXT)"); }},
+        {"a settings table of other columns",
+         [](const fs::path& db) {
+             RunSql(db, "CREATE TABLE settings (id INTEGER PRIMARY KEY, name TEXT, data BLOB NOT NULL)");
+         }},
+        {"key not the primary key",
+         [](const fs::path& db) { RunSql(db, "CREATE TABLE settings (key TEXT, value)"); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Settings::Close();
+        for (auto& entry : fs::directory_iterator(dir_)) fs::remove_all(entry.path());
+        c.make(dir_ / "settings.db");
+        {
+            LogProbe errors(engine::LogLevel::Error);
+            Settings::Open(dir_);
+            EXPECT_TRUE(errors.Has("cannot be used")) << (errors.messages.empty() ? "" : errors.messages[0]);
+        }
+        ASSERT_TRUE(Settings::IsOpen());
+        EXPECT_EQ(AsideCount(dir_), 1);
+        Settings::SetInt("fresh", 7);
+        Reopen();
+        EXPECT_EQ(Settings::GetInt("fresh"), 7);
+        EXPECT_EQ(AsideCount(dir_), 1) << "the new store is used as it is";
+    }
+}
+
+TEST_F(SettingsTest, StoredValuesOfAnotherSqliteTypeAreConvertedOrLogged) {
+    Settings::Open(dir_);
+    Settings::Close();
+    RunSql(dir_ / "settings.db",
+           "INSERT INTO settings VALUES ('coins', 50000), ('big', 1099511627776), ('ratio', 2.5), "
+           "('blob', x'0102'), ('nothing', NULL), ('name', 'abc')");
+    LogProbe warnings(engine::LogLevel::Warning);
+    Settings::Open(dir_);
+    EXPECT_EQ(Settings::GetString("coins"), "50000");
+    EXPECT_EQ(Settings::GetString("big"), "1099511627776");
+    EXPECT_EQ(Settings::GetInt("ratio", -1), -1);
+    EXPECT_EQ(Settings::GetInt("name", -1), -1);
+    EXPECT_EQ(Settings::GetFloat("ratio"), 2.5f);
+    for (const char* key : {"\"big\"", "\"blob\"", "\"nothing\"", "\"ratio\"", "\"name\""}) {
+        SCOPED_TRACE(key);
+        EXPECT_TRUE(warnings.Has(key));
+    }
+    EXPECT_FALSE(warnings.Has("\"coins\"")) << "a sound conversion is not a fault";
+}
+
+TEST_F(SettingsTest, AnEmptyStoreFileIsReported) {
+    std::ofstream(dir_ / "settings.db").close();
+    LogProbe errors(engine::LogLevel::Error);
+    Settings::Open(dir_);
+    EXPECT_TRUE(Settings::IsOpen());
+    EXPECT_TRUE(errors.Has("0 bytes"));
+}
+
+TEST_F(SettingsTest, ASaveInsideAFrameWaitsForTheRestOfTheFrame) {
+    Settings::Open(dir_);
+    Settings::Flush();
+    Settings::BeginFrame();
+    Settings::SetInt("board", 1);
+    Settings::Save();
+    // Longer than the commit interval: a batch handed over by Save would be on disk by now.
+    std::this_thread::sleep_for(std::chrono::milliseconds(400));
+    EXPECT_TRUE(CommittedKeys(dir_ / "settings.db").empty());
+    Settings::SetInt("coins", 2);
+    Settings::FrameCommit();
+    Settings::Flush();
+    EXPECT_EQ(CommittedKeys(dir_ / "settings.db"), (std::vector<std::string>{"board", "coins"}));
+
+    Settings::Save();  // outside a frame: at once
+    Settings::SetInt("later", 3);
+    Settings::Save();
+    Settings::Flush();
+    EXPECT_EQ(CommittedKeys(dir_ / "settings.db").size(), 3u);
 }
 
 }  // namespace

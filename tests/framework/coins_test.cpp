@@ -159,14 +159,29 @@ TEST_F(CoinsTest, ResetStoresZeros) {
     EXPECT_EQ(engine::Settings::GetString("COINS_TOTAL"), "0");
 }
 
-TEST_F(CoinsTest, DamagedStoredAmountFallsBackAndIsLogged) {
-    test::LogCapture logs;
-    engine::Settings::SetString("COINS_DATA", "12x");
-    engine::Settings::SetString("COINS_TOTAL", "-300");
+TEST_F(CoinsTest, DamagedOrNegativeStoredAmountIsKeptAsideAndFallsBack) {
+    const std::vector<std::string> bad = {"12x", "-300", "", "1e5"};
+    for (const char* key : {"COINS_DATA", "COINS_TOTAL"}) {
+        for (const std::string& text : bad) {
+            SCOPED_TRACE(std::string(key) + " '" + text + "'");
+            engine::Settings::DeleteAll();
+            test::LogCapture logs;
+            engine::Settings::SetString(key, text);
+            CurrencyManager wallet;
+            EXPECT_EQ(wallet.coins, 50000);
+            EXPECT_EQ(wallet.total, 50000);
+            EXPECT_TRUE(logs.Contains("'" + text + "'"));
+            EXPECT_EQ(engine::Settings::GetString(std::string(key) + "_BACKUP"), text);
+            // Written back: the next start finds a sound amount.
+            EXPECT_EQ(engine::Settings::GetString(key), "50000");
+        }
+    }
+    // An amount stored as an integer is read as its digits.
+    engine::Settings::DeleteAll();
+    engine::Settings::SetInt("COINS_DATA", 70000);
     CurrencyManager wallet;
-    EXPECT_EQ(wallet.coins, 50000);
-    EXPECT_EQ(wallet.total, -300);
-    EXPECT_TRUE(logs.Contains("'12x'"));
+    EXPECT_EQ(wallet.coins, 70000);
+    EXPECT_FALSE(engine::Settings::HasKey("COINS_DATA_BACKUP"));
 }
 
 }  // namespace

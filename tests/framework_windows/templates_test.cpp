@@ -32,8 +32,9 @@ TEST(TemplatesTest, EveryUITemplateInstantiatesAndScalingWindowsHaveAPanel) {
         ASSERT_NO_THROW(o = tmpl->Instantiate());
         ++checked;
         if (auto* window = o->GetComponent<game::UIWindow>()) {
-            if (window->animationType == game::UIWindowAnimationType::scaleOnOpenClose)
+            if (window->animationType == game::UIWindowAnimationType::scaleOnOpenClose) {
                 EXPECT_NE(game::GameUtils::DeepFindChild(o, "Panel"), nullptr) << "no \"Panel\"";
+            }
         }
         engine::SceneObject::DestroyImmediate(o);
     }

@@ -32,6 +32,8 @@
 #include "game/redpacket/RedPacketNewDialog.h"
 #include "game/redpacket/UserRedEnvelopeUI.h"
 #include "game/tower/BuildGameDefine.h"
+#include "game/welfare/AchievementAlertUI.h"
+#include "game/welfare/AchievementCompleteAlertUI.h"
 #include "game/welfare/TaskCompleteAlertUI.h"
 #include "tests/game_wiring/WiringFixture.h"
 
@@ -135,13 +137,13 @@ const std::string* const kDialogPaths[] = {
     &game::WorkerDiscoverAleartUI::DialogId,
     &game::WorkerDiscoverAleartUIAd::DialogId,
     &game::TaskCompleteAlertUI::DialogId,
+    &game::AchievementAlertUI::DialogId,
+    &game::AchievementCompleteAlertUI::DialogId,
 
 };
 
 // Dialogs whose feature is not built yet, by feature. Remove an entry when its template lands.
 const std::map<std::string, std::string> kNotBuiltYet = {
-    {"ALertUI/AchievementAlertUI", "achievements"},
-    {"ALertUI/AchievementCompleteAlertUI", "achievements"},
     {"ALertUI/SignInListNewDialog", "daily sign-in"},
     {"ALertUI/SignInRemindCloseDialog", "daily sign-in"},
     {"ALertUI/RedPacketCoinDialog", "coin red packet"},
@@ -160,12 +162,6 @@ const std::map<std::string, std::string> kNotBuiltYet = {
     {"Cash/WithdrawCashActivePage", "active-value withdraw page"},
     {"Cash/RedCashValuePage", "red-cash challenge"},
     {"Cash/RedCashPacketDialog", "red-cash challenge"},
-    {"CashProfit/CashProfitMergeResultAlertUI", "profit cat"},
-    {"CashProfit/CashProfitCatConvertDialog", "profit cat"},
-    {"CashProfit/CashProfitLimitLockedDialog", "profit cat"},
-    {"CashProfit/CashProfitLimitUnlockDialog", "profit cat"},
-    {"CashProfit/CashProfitLimitResultDialog", "profit cat"},
-    {"CashProfit/CashProfitIntroDialog", "profit cat"},
     {"Lottery/LotteryView", "lucky draw"},
     {"Lottery/LotteryExchangeDialog", "lucky draw"},
     {"Lottery/LotteryTipDialog", "lucky draw"},

@@ -31,7 +31,6 @@
 #include "game/redpacket/RedCashValueManager.h"
 #include "game/redpacket/RedPacketActivityRegistration.h"
 #include "game/redpacket/RedPacketDialogsRegistration.h"
-#include "game/redpacket/RedPacketRegistration.h"
 #include "game/tower/BuildGameLogic.h"
 #include "game/tower/BuildGameTouchHandler.h"
 #include "game/tower/DataSourceLoader.h"
@@ -79,10 +78,12 @@ inline void RegisterAll() {
 }
 
 // The real game scene with the guide in it, on a fresh data folder (a new player), without the local
-// game server. The A/B arm is chosen before Boot.
+// game server unless asked for. The A/B arm is chosen before Boot.
 class GuideTest : public ::testing::Test {
 protected:
-    GuideTest() { RegisterAll(); }
+    explicit GuideTest(bool localServer = false) : h(test::Harness::Options{.localServer = localServer}) {
+        RegisterAll();
+    }
     ~GuideTest() override {
         if (HasFailure())
             for (const std::string& line : h.Logs().Errors()) std::cout << "  log: " << line << "\n";

@@ -11,6 +11,16 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <nlohmann/json.hpp>
+#include <thread>
+
+#include "engine/net/WebRequest.h"
 
 #include "engine/input/ScreenPoint.h"
 #include "engine/io/Settings.h"
@@ -75,8 +85,12 @@ protected:
     }
 
     template <class F>
+    // Frames wait for the answers in flight, as a scripted run does, so a loaded machine plays the same road.
     bool RunUntil(F done, double seconds = 10) {
-        for (int i = 0; i < static_cast<int>(seconds / test::Harness::kFrame) && !done(); ++i) h->Frames(1);
+        for (int i = 0; i < static_cast<int>(seconds / test::Harness::kFrame) && !done(); ++i) {
+            engine::WebRequest::WaitForTransfers(30);
+            h->Frames(1);
+        }
         return done();
     }
     static bool Active(const std::string& path) {
@@ -231,6 +245,207 @@ TEST_F(PlayThroughTest, ANewPlayerIsGuidedToTheFirstFloorEarnsAndComesBackToOffl
     EXPECT_EQ(engine::SceneManager::ActiveScene()->Name(), "Game") << "the agreement is not asked again";
     EXPECT_TRUE(Snapshot::Take() == saved) << "tower, board, coins and guide come back exactly";
     EXPECT_FALSE(GuideManager::Instance() && GuideManager::Instance()->isInGuide);
+}
+
+// The stored values of `keys` in a store file that another process writes (committed values only).
+class StoreWatch {
+public:
+    explicit StoreWatch(std::filesystem::path file) : file_(std::move(file)) {}
+    ~StoreWatch() { sqlite3_close(db_); }
+    std::map<std::string, std::string> Read(const std::vector<std::string>& keys) {
+        std::map<std::string, std::string> out;
+        if (!db_ && (!std::filesystem::exists(file_) ||
+                     sqlite3_open_v2(file_.c_str(), &db_, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK)) {
+            sqlite3_close(db_);
+            db_ = nullptr;
+            return out;
+        }
+        sqlite3_stmt* st = nullptr;
+        if (sqlite3_prepare_v2(db_, "SELECT key, value FROM settings", -1, &st, nullptr) != SQLITE_OK)
+            return out;
+        while (sqlite3_step(st) == SQLITE_ROW) {
+            std::string key = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
+            if (std::find(keys.begin(), keys.end(), key) == keys.end()) continue;
+            const unsigned char* v = sqlite3_column_text(st, 1);
+            out[key] = v ? reinterpret_cast<const char*>(v) : "";
+        }
+        sqlite3_finalize(st);
+        return out;
+    }
+
+private:
+    std::filesystem::path file_;
+    sqlite3* db_ = nullptr;
+};
+
+int BoughtWorkers(const std::string& shopJson) {
+    auto doc = nlohmann::json::parse(shopJson, nullptr, false);
+    int n = 0;
+    if (doc.is_object() && doc.contains("shopItems"))
+        for (const auto& row : doc["shopItems"]) n += row.value("buyTimes", 0);
+    return n;
+}
+
+// Level-1 workers that went into the board, the stations and the pool (a level-L worker is 2^(L-1)).
+int WorkerUnits() {
+    auto units = [](int id) {
+        auto row = MergeGameLogic::Instance().GetStaticData(id);
+        return row ? 1 << (row->level - 1) : 0;
+    };
+    int n = 0;
+    for (int i = 0; i < 12; ++i)
+        if (auto item = MergeGameLogic::Instance().GetItem(i);
+            item && item->type == game::MergeItemType::TYPE_WOKRER)
+            n += units(item->ID);
+    for (int id : BuildGameLogic::Instance().data->workers)
+        if (id >= 0) n += units(id);
+    for (int id : BuildGameLogic::Instance().data->workerPool) n += units(id);
+    return n;
+}
+
+// The program plays the scripted first play in a child process and is killed (SIGKILL) as soon as the
+// store shows a hire, a merge or a later guide step. The game then starts on what was stored: the
+// board holds every worker paid for, and the guide plays on to its end.
+TEST_F(PlayThroughTest, AKillRightAfterAHireAMergeOrAGuideStepLeavesAStoreTheGuideGoesOnFrom) {
+    using Values = std::map<std::string, std::string>;
+    struct Case {
+        const char* what;
+        std::function<bool(const Values&)> killWhen;
+    };
+    auto guideIndex = [](const Values& v) {
+        auto it = v.find("GuideCurrentIndexKey");
+        return it == v.end() ? -1 : std::atoi(it->second.c_str());
+    };
+    const std::vector<Case> cases = {
+        {"a hire",
+         [](const Values& v) {
+             return v.count("ShopItemsDataJson") && BoughtWorkers(v.at("ShopItemsDataJson")) >= 1;
+         }},
+        {"the merge",
+         [](const Values& v) {
+             return v.count("merge_game_data") &&
+                    v.at("merge_game_data").find("\"ID\":\"10002\"") != std::string::npos;
+         }},
+        {"a guide step after the merge", [&](const Values& v) { return guideIndex(v) >= 3; }},
+    };
+    const std::vector<std::string> keys = {"ShopItemsDataJson", "merge_game_data", "GuideCurrentIndexKey",
+                                           "COINS_DATA", "BUILDINGS_DATA"};
+    const std::string script =
+        (std::filesystem::path(TOWER_SOURCE_DIR) / "assets/scripts/first-play.json").string();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        test::TempDir run;
+        const auto data = run.Path() / "data";
+        std::filesystem::create_directories(data);
+        pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            std::string out = (run.Path() / "program.log").string();
+            FILE* f = std::freopen(out.c_str(), "w", stdout);
+            if (f) dup2(fileno(stdout), STDERR_FILENO);
+            // In real time, so that the five seconds between the board's own saves are real.
+            execl(TOWERGAME_EXE, TOWERGAME_EXE, "--headless", "--seconds", "120", "--script", script.c_str(),
+                  "--data-dir", data.c_str(), static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        StoreWatch watch(data / "settings.db");
+        Values seen;
+        bool killed = false;
+        for (int polls = 0; polls < 300000 && !killed; ++polls) {
+            seen = watch.Read(keys);
+            if (c.killWhen(seen)) {
+                kill(child, SIGKILL);
+                killed = true;
+                break;
+            }
+            if (waitpid(child, nullptr, WNOHANG) == child) break;  // ended before the moment came
+            std::this_thread::sleep_for(std::chrono::microseconds(500));
+        }
+        if (!killed) kill(child, SIGKILL);
+        int status = 0;
+        waitpid(child, &status, 0);
+        ASSERT_TRUE(killed) << "the store never showed " << c.what;
+
+        // The game on what was stored, with today's clock.
+        h.reset();
+        ResetGameSingletons();
+        RegisterAll();
+        const auto now = std::chrono::duration_cast<std::chrono::milliseconds>(
+                             std::chrono::system_clock::now().time_since_epoch())
+                             .count();
+        h = std::make_unique<test::Harness>(test::Harness::Options{
+            .scene = "Entry", .startUnixMillis = now + 1000, .localServer = true, .dataFrom = data});
+        ASSERT_TRUE(RunUntil([] { return GuideManager::Instance() && Step().has_value(); }))
+            << "the game starts in the guide; killed at the stored guide step " << guideIndex(seen)
+            << ", it is at " << engine::Settings::GetInt("GuideCurrentIndexKey", -1) << " (finished "
+            << engine::Settings::GetInt("IsGuideFinishKey", 0) << ")";
+        const int bought = BoughtWorkers(engine::Settings::GetString("ShopItemsDataJson"));
+        EXPECT_GE(bought, 1);
+        EXPECT_EQ(WorkerUnits(), bought) << "every worker paid for is on the board or a floor";
+        if (BuildGameLogic::Instance().GetInBusinessFloorCount() == 0) {
+            const int spent = bought >= 2 ? 100 + 107 : 100;
+            EXPECT_EQ(BuildGameLogic::Instance().currency.coins.ToString(), std::to_string(50000 - spent));
+        }
+
+        // Plays on: whatever dialog is open is answered, otherwise the step is done.
+        const std::vector<std::string> buttons = {
+            "Canvas/DialogRoot/WorkerDiscoverAlertUI/Panel/BtnComfirm",
+            "Canvas/DialogRoot/RedPacketNewDialog/Container/BtnOpen",
+            "Canvas/DialogRoot/RedPacketNewDialog/DetailContainer/VideoContainer/BtnVideo",
+            "Canvas/DialogRoot/RedPacketNewDialog/DetailContainer/NoVideoContainer/BtnGot",
+            "Canvas/DialogRoot/UserRedEnvelopeUI/Panel/OneRedContainer/red2",
+            "Canvas/DialogRoot/RedPacketDialog/Container/BtnOpen",
+            "Canvas/DialogRoot/RedPacketDialog/DetailContainer/VideoContainer/BtnVideo",
+            "Canvas/DialogRoot/RedPacketDialog/DetailContainer/NoVideoContainer/BtnGot",
+            "Canvas/DialogRoot/BuildGameResultDialog/Panel/BtnComfirm",
+            // A tap on the floor as it opens for business offers its level-up.
+            "Canvas/DialogRoot/FloorLevelUpAlertUI/Panel/CloseBtn",
+        };
+        for (int turn = 0; turn < 60 && Guide().isInGuide; ++turn) {
+            h->Step(0.5);
+            auto shown =
+                std::find_if(buttons.begin(), buttons.end(), [](const std::string& b) { return Active(b); });
+            if (shown != buttons.end()) {
+                h->Tap(*shown);
+                continue;
+            }
+            auto step = Step();
+            if (!step || Guide().isGuideing) continue;
+            switch (*step) {
+                case GuideStep::recruit:
+                    h->Tap("Canvas/MainUI/BottomBar/SpawnButton");
+                    break;
+                case GuideStep::mergeWorker:
+                    if (auto pair = EqualPair())
+                        DragTargets("#slot:" + std::to_string(pair->first),
+                                    "#slot:" + std::to_string(pair->second));
+                    break;
+                case GuideStep::dragWorker:
+                    for (int i = 0; i < 12; ++i)
+                        if (MergeGameLogic::Instance().GetItem(i)) {
+                            DragTargets("#slot:" + std::to_string(i), "#floor");
+                            break;
+                        }
+                    break;
+                case GuideStep::timesClick:
+                case GuideStep::clickWorker: {
+                    engine::Vector2 floor = Target("#floor");
+                    h->TapAt(floor.x, floor.y);
+                    break;
+                }
+                default:
+                    TapBackground();
+                    break;
+            }
+        }
+        std::string open;
+        for (const auto& [id, window] : game::UIManager::GetInstance().uiCache)
+            if (Showing(id)) open += " " + id;
+        EXPECT_FALSE(Guide().isInGuide)
+            << "the guide came to its end; it stopped at step " << (Step() ? static_cast<int>(*Step()) : -1)
+            << " after a kill at " << guideIndex(seen) << "; open:" << open;
+        EXPECT_EQ(BuildGameLogic::Instance().GetInBusinessFloorCount(), 1);
+    }
 }
 
 }  // namespace

@@ -27,18 +27,17 @@
 #include "game/merge/MergeRegistration.h"
 #include "game/merge/MergeViewsRegistration.h"
 #include "game/merge/WorkShopManager.h"
-#include "game/platform/PlatformNeighbours.h"
 #include "game/redpacket/RedCashValueManager.h"
 #include "game/tower/BuildGameLogic.h"
 #include "game/tower/MainScreenRegistration.h"
 #include "game/tower/MainUI.h"
-#include "game/tower/TowerNeighbours.h"
 #include "game/welfare/AchievemrntManager.h"
 #include "sim/android/PlatformClasses.h"
 #include "sim/android/PlatformRecord.h"
 #include "sim/android/Script.h"
 #include "tests/support/DialogStage.h"
 #include "tests/support/GameSingletons.h"
+#include "tests/support/GuideSwitch.h"
 #include "tests/support/Harness.h"
 
 namespace mainscreen {
@@ -61,8 +60,6 @@ protected:
         game::RegisterMainScreenComponents();
         sim::android::RegisterPlatformClasses();
         ResetGameSingletons();
-        game::TowerNeighbours::IsInGuide = [this] { return inGuide; };
-        game::PlatformNeighbours::IsInGuide = [this] { return inGuide; };
         test::DialogStage stage = test::DialogStage::Build();
         canvas = stage.canvas;
         dialogRoot = stage.dialogRoot;
@@ -74,8 +71,6 @@ protected:
     ~MainScreenTest() override {
         if (HasFailure())
             for (const std::string& line : h.Logs().Errors()) std::cout << "  log: " << line << "\n";
-        game::TowerNeighbours::IsInGuide = nullptr;
-        game::PlatformNeighbours::IsInGuide = nullptr;
         ResetGameSingletons();
         Script::Reset();
     }
@@ -130,7 +125,7 @@ protected:
     }
 
     test::Harness h;
-    bool inGuide = false;
+    test::GuideSwitch inGuide;
     engine::SceneObject* canvas = nullptr;
     engine::SceneObject* dialogRoot = nullptr;
     engine::SceneObject* topViewRoot = nullptr;

@@ -151,5 +151,47 @@ TEST_F(BuildDialogsTest, ResultConfirmedInTheGuideLeadsTheGuideOnAndOpensNoRedPa
     game::EventManager::Instance().RemoveEventListeners(this);
 }
 
+// A second tap on a closing dialog, or while its ad plays, grants nothing more; coins pay only for a
+// floor that was started.
+TEST_F(BuildDialogsTest, ADoubleConfirmBuildsAndPaysOnce) {
+    struct Case {
+        const char* adType;
+        bool floorAlreadyBuilding;
+        int floorsAfter;
+        bool pays;
+    } cases[] = {{"1", false, 1, true}, {"1", true, 1, false}, {"0", false, 1, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.adType) + (c.floorAlreadyBuilding ? " building" : ""));
+        SetAb({{"building_ad_type", c.adType}});
+        Model().data->Floors.clear();
+        game::BuildGameSelectionDialog* dialog = OpenSelection();
+        ASSERT_NE(dialog, nullptr);
+        if (c.floorAlreadyBuilding) {
+            ASSERT_TRUE(Model().NewFloor(a->id));
+        }
+        game::BigInteger start = dialog->spend * game::BigInteger(2);
+        Model().currency.coins = start;
+        Tap("SelectionB");
+        Tap("BtnComfirm");
+        Tap("BtnComfirm");
+        h.Step(2.0);  // an ad plays and closes
+        EXPECT_EQ(static_cast<int>(Model().Stroreys().size()), c.floorsAfter);
+        EXPECT_EQ(Model().currency.coins, c.pays ? start - dialog->spend : start);
+        EXPECT_EQ(UsageCount("Build_Select_Pop_Click"), 1);
+        EXPECT_FALSE(ChoiceShowing());
+        PlatformRecord::Clear();
+    }
+}
+
+TEST_F(BuildDialogsTest, ADoubleTapOnTheFreeWorkerGivesOneWorker) {
+    ui().ShowDialog(BuildGameDefine::DIALOG_BUILD_NO_WORKER, 2, true);
+    h.Step(0.5);
+    h.Tap("Canvas/DialogRoot/BuildNoWorkerNoticeUI/Panel/BtnGetWorker");
+    h.Tap("Canvas/DialogRoot/BuildNoWorkerNoticeUI/Panel/BtnGetWorker");
+    h.Step(2.0);
+    EXPECT_EQ(Model().data->workerPool.size(), 1u);
+    EXPECT_EQ(UsageCount("Build_FreeWorker_Click"), 1);
+}
+
 }  // namespace
 }  // namespace mainscreen

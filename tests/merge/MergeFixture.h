@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "game/GameRegistration.h"
+#include "game/cash/CashApi.h"
+#include "game/cash/CashProfitController.h"
+#include "game/redpacket/RedPacketApi.h"
 
 #include <any>
 #include <string>
@@ -38,12 +41,12 @@
 #include "game/merge/MergeNeighbours.h"
 #include "game/merge/MergeRegistration.h"
 #include "game/merge/WorkShopManager.h"
-#include "game/platform/PlatformNeighbours.h"
 #include "game/tower/BuildGameLogic.h"
 #include "game/welfare/TaskManager.h"
 #include "sim/android/PlatformClasses.h"
 #include "sim/android/Script.h"
 #include "tests/support/BoardSetup.h"
+#include "tests/support/GuideSwitch.h"
 #include "tests/support/Harness.h"
 
 namespace merge_test {
@@ -63,7 +66,7 @@ class MergeFixture : public ::testing::Test {
 protected:
     void SetUp() override {
         sim::android::Script::Reset();
-        harness = std::make_unique<test::Harness>();
+        harness = std::make_unique<test::Harness>(harnessOptions);
         sim::android::RegisterPlatformClasses();
         engine::InstallTweens();
         engine::InstallUi();
@@ -73,15 +76,12 @@ protected:
         game::MergeGameLogic::DestroyInstance();
         game::WorkShopManager::DestroyInstance();
         game::BuildGameLogic::DestroyInstance();
-        game::TaskManager::DestroyInstance();
         game::MergeItemMoveHandler::itemBeingDragged.Reset();
         game::MergeItemMoveHandler::startParent.Reset();
         game::MergeItemMoveHandler::enterStationIndex = -1;
         ResetNeighbours();
-        using N = game::MergeNeighbours;
-        N::AddRedPacketEnergy = [this](int energy) { energyAdded += energy; };
-        N::CashProfitAddDoTask = [this](const std::string& task) { cashProfitTasks.push_back(task); };
-        N::GuideWorkerMerged = [this] { ++guideMerged; };
+        game::RedPacketApi::ResetFlags();
+        game::CashApi::IsQueryCashTask = false;
         if (!game::StaticDataManager::Instance().HasTable("I18N"))
             game::ResManager::Instance().LoadI18NTable();
 
@@ -104,27 +104,15 @@ protected:
         game::MergeGameLogic::DestroyInstance();
         game::WorkShopManager::DestroyInstance();
         game::BuildGameLogic::DestroyInstance();
-        game::TaskManager::DestroyInstance();
     }
 
     static void ResetNeighbours() {
-        using N = game::MergeNeighbours;
-        N::GuideMergeLevelUp = nullptr;
-        N::GuideWorkerMerged = nullptr;
-        N::AddRedPacketEnergy = nullptr;
-        N::CashProfitAddDoTask = nullptr;
-        N::TryGetFuCat = nullptr;
-        N::AddWorker = nullptr;
-        N::GetWorkerIcon = nullptr;
-        N::QueryFreeBoxRedPacket = nullptr;
-        N::QueryRainRedPacket = nullptr;
-        N::TryShowRainRedPacketDialog = nullptr;
-        N::GotRedPacketFreeBox = nullptr;
-        game::PlatformNeighbours::IsInGuide = nullptr;
+        game::CashProfitController::DestroyInstance();
+        game::CashProfitApi::Reset();
+        game::TaskManager::DestroyInstance();
     }
 
     static game::MergeGameLogic& logic() { return game::MergeGameLogic::Instance(); }
-
 
     // The board of the game scene over the current model; its slot and item views exist after one frame.
     game::MergeGame* StartBoard() {
@@ -173,9 +161,11 @@ protected:
     engine::SceneObject* dialogRoot = nullptr;
     game::MergeGame* board = nullptr;
 
-    int energyAdded = 0;
-    std::vector<std::string> cashProfitTasks;
-    int guideMerged = 0;
+    test::Harness::Options harnessOptions;  // set before SetUp
+    // The profit-cat task reports queued so far (none is answered here: there is no server).
+    static std::vector<std::string> CashProfitTasks() {
+        return game::CashProfitController::GetInstance().QueuedTasks();
+    }
 };
 
 }  // namespace merge_test

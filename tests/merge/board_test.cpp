@@ -8,9 +8,17 @@
 #include "game/merge/MergeGameEventDefine.h"
 #include "game/merge/OnBoardRedEvelope.h"
 #include "game/merge/OpenBoxClound.h"
+#include "game/redpacket/ActivityManager.h"
+#include "game/redpacket/CommonInfo.h"
+#include "game/redpacket/RedPacketApi.h"
+#include "game/redpacket/RedPacketController.h"
 #include "game/tower/BuildGameDefine.h"
+#include "game/welfare/TaskHelper.h"
 #include "game/welfare/TaskManager.h"
+#include "sim/server/GameServer.h"
+#include "sim/server/RedPacketRoutes.h"
 #include "tests/merge/MergeFixture.h"
+#include "tests/support/GuideSwitch.h"
 
 namespace merge_test {
 namespace {
@@ -161,6 +169,9 @@ TEST_F(BoardTest, AMergeHasItsEffectsAndAnnouncesANewLevel) {
     logic().data.DiscoverLevel = 3;
     SetAb("discover_ad_type", "0");  // the plain discovery dialog
     auto* discover = AddDialog(BuildGameDefine::DIALOG_MERGE_GAME_WORKER_DISCOVER);
+    auto* activity = engine::SceneObject::Create("ActivityManager")->AddComponent<game::ActivityManager>();
+    int energyBefore = activity->EnergyProgress();
+    game::GuideManager* guide = test::GuideSwitch::Manager();
     StartBoard();
     engine::Transform* icon = View(5)->itemIcon->GetTransform();
 
@@ -170,13 +181,13 @@ TEST_F(BoardTest, AMergeHasItsEffectsAndAnnouncesANewLevel) {
     EXPECT_EQ(engine::AudioLog::Count("item_merge"), 1);
     EXPECT_EQ(game::TaskHelper::GetTaskProgress("merge_worker"), 1);
     EXPECT_EQ(game::TaskManager::Instance().mergeCountDic, (std::map<int, int>{{4, 1}}));
-    EXPECT_EQ(energyAdded, 1);
-    EXPECT_EQ(guideMerged, 1);
+    EXPECT_EQ(activity->EnergyProgress(), energyBefore + 1);
+    EXPECT_TRUE(guide->_mergeDraged) << "the guide's merge hint has been followed";
     EXPECT_EQ(workerChanges, 1);
     ASSERT_EQ(energyPositions.size(), 1u);
     EXPECT_EQ(energyPositions[0].x, Slot(5)->GetTransform()->Position().x);
     EXPECT_EQ(logic().DiscoverLevel(), 4);
-    EXPECT_EQ(cashProfitTasks, std::vector<std::string>{"cat_new_worker"});
+    EXPECT_EQ(CashProfitTasks(), std::vector<std::string>{"cat_new_worker"});
     auto row = std::any_cast<std::shared_ptr<const game::MergeItemSData>>(discover->paramData);
     EXPECT_EQ(row->level, 4);
     EXPECT_EQ(View(5)->itemLevelTxt->GetText(), "4");
@@ -200,7 +211,7 @@ TEST_F(BoardTest, DiscoveryDialogHasTheAdOnlyOutsideTheGuide) {
     EXPECT_TRUE(withAd->paramData.has_value());
     EXPECT_FALSE(plain->paramData.has_value());
     withAd->paramData.reset();
-    game::PlatformNeighbours::IsInGuide = [] { return true; };
+    test::GuideSwitch::Manager()->isInGuide = true;
     logic().data.DiscoverLevel = 1;
     ASSERT_TRUE(board->MergeLevelUp(2, 3, false));
     EXPECT_TRUE(plain->paramData.has_value());
@@ -380,14 +391,27 @@ TEST_F(BoardTest, ASpecialBoxOffersAWorkerThatItBecomesOrLeaves) {
     EXPECT_EQ(nlohmann::json::parse(Stored())["merge_game_data_item"][4], nlohmann::json::object());
 }
 
-TEST_F(BoardTest, EverySecondSpecialBoxCarriesARedPacketKeptUntilItIsPaid) {
+// The board with the local game server, for the red-packet claims.
+class BoardServerTest : public BoardTest {
+protected:
+    BoardServerTest() { harnessOptions.localServer = true; }
+    // The stored red-packet information with a free-box packet of `claimed` claims out of ten.
+    static void FreeBoxInfo(int claimed) {
+        game::CommonInfo info;
+        info.gift_rain_s4.emplace();
+        info.gift_rain_s4->total_max_num = 10;
+        info.gift_rain_s4->total_num = claimed;
+        game::RedPacketController::GetInstance().SetCommonInfo(info);
+    }
+    bool RunUntil(const std::function<bool()>& done) {
+        for (int i = 0; i < 600 && !done(); ++i) harness->Step(0.05);
+        return done();
+    }
+};
+
+TEST_F(BoardServerTest, EverySecondSpecialBoxCarriesARedPacketKeptUntilItIsPaid) {
     SetAb("freebox_has_red_packet", "1");
-    int claimed = 0;
-    game::MergeNeighbours::QueryFreeBoxRedPacket = [&] { return std::optional<int>(claimed); };
-    std::vector<std::function<void(bool)>> claims;
-    game::MergeNeighbours::GotRedPacketFreeBox = [&](std::function<void(bool)> done) {
-        claims.push_back(done);
-    };
+    FreeBoxInfo(0);
     auto* worker = AddDialog(BuildGameDefine::ALERT_UI_GIFT_BOX);
     auto* gift = AddDialog(BuildGameDefine::DIALOG_GIFT_REWARD);
     logic().data.DiscoverLevel = 8;
@@ -405,17 +429,18 @@ TEST_F(BoardTest, EverySecondSpecialBoxCarriesARedPacketKeptUntilItIsPaid) {
     (*game::ParamGet<std::function<void()>>(gift->paramData, "close_callback"))();
     EXPECT_EQ(logic().GetItem(0), box);  // given up: the box stays
 
+    auto& server = *harness->Server();
+    server.ScriptNext(sim::server::kFreeBoxPath,
+                      sim::server::Answer::Error(sim::server::kRedPacketLimit, "limit"));
     (*game::ParamGet<std::function<void()>>(gift->paramData, "succ_callback"))();
-    ASSERT_EQ(claims.size(), 1u);
-    claims[0](false);
+    ASSERT_TRUE(RunUntil([] { return !game::RedPacketApi::IsGotRedPacketFreeBox; }));
     EXPECT_EQ(logic().GetItem(0), box);  // a failed claim keeps it
     (*game::ParamGet<std::function<void()>>(gift->paramData, "succ_callback"))();
-    claims[1](true);
-    EXPECT_EQ(logic().GetItem(0), nullptr);
+    ASSERT_TRUE(RunUntil([&] { return logic().GetItem(0) == nullptr; }));
     EXPECT_EQ(nlohmann::json::parse(Stored())["merge_game_data_item"][0], nlohmann::json::object());
 
     // More claims allowed than prices: the last price stands.
-    claimed = 7;
+    FreeBoxInfo(7);
     gift->paramData.reset();
     PlaceBox(1, 1);
     board->RefreshGameboard();
@@ -425,10 +450,7 @@ TEST_F(BoardTest, EverySecondSpecialBoxCarriesARedPacketKeptUntilItIsPaid) {
 }
 
 TEST_F(BoardTest, RedEnvelopeFromLevelFiveWhileARainPacketCanBeClaimed) {
-    bool rain = false;
-    int dialogs = 0;
-    game::MergeNeighbours::QueryRainRedPacket = [&] { return rain; };
-    game::MergeNeighbours::TryShowRainRedPacketDialog = [&] { ++dialogs; };
+    auto* dialog = AddDialog(BuildGameDefine::DIALOG_RED_PACKET_NEW);
     logic().data.DiscoverLevel = 4;
     StartBoard();
     game::OnBoardRedEvelope& red = *board->redEnvelope;
@@ -440,7 +462,10 @@ TEST_F(BoardTest, RedEnvelopeFromLevelFiveWhileARainPacketCanBeClaimed) {
     EXPECT_EQ(CountType(MergeItemType::TYPE_RED), 0);
     EXPECT_FLOAT_EQ(red.red_timer, 0.0f);
 
-    rain = true;
+    game::CommonInfo info;  // a rain packet can be claimed
+    info.gift_rain.emplace();
+    info.gift_rain->total_max_num = 10;
+    game::RedPacketController::GetInstance().SetCommonInfo(info);
     red.Update(90.0f);
     EXPECT_EQ(CountType(MergeItemType::TYPE_RED), 0);
     red.Update(0.01f);
@@ -454,7 +479,7 @@ TEST_F(BoardTest, RedEnvelopeFromLevelFiveWhileARainPacketCanBeClaimed) {
 
     harness->Frames(1);
     red.OpenRed(0, 0, View(0));
-    EXPECT_EQ(dialogs, 1);
+    EXPECT_TRUE(dialog->paramData.has_value());
     EXPECT_EQ(CountType(MergeItemType::TYPE_RED), 0);
     EXPECT_FALSE(red.redOnBoard);
     EXPECT_EQ(Stored().find("\"type\":2"), std::string::npos);

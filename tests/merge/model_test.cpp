@@ -84,7 +84,8 @@ TEST_F(ModelTest, ReaderIsLenientAboutStringsNumbersAndMissingType) {
         bool onStation;
     };
     const std::vector<Case> cases = {
-        {"strings", R"({"ID":"10003","type":0,"OnStation":"False"})", 10003, MergeItemType::TYPE_WOKRER, false},
+        {"strings", R"({"ID":"10003","type":0,"OnStation":"False"})", 10003, MergeItemType::TYPE_WOKRER,
+         false},
         {"numbers", R"({"ID":10003,"type":"0","OnStation":"True"})", 10003, MergeItemType::TYPE_WOKRER, true},
         {"no type", R"({"ID":"10004","OnStation":"true"})", 10004, MergeItemType::TYPE_WOKRER, true},
         {"null type", R"({"ID":"10004","type":null,"OnStation":"FALSE"})", 10004, MergeItemType::TYPE_WOKRER,
@@ -110,9 +111,9 @@ TEST_F(ModelTest, ReaderIsLenientAboutStringsNumbersAndMissingType) {
 TEST_F(ModelTest, LoadDropsRedEnvelopesAndUnknownItemsAndMarksTheBoard) {
     engine::Settings::SetString(
         MergeGameConstants::MERGE_GAME_DATA,
-        Board({R"({"ID":"10002","type":0,"OnStation":"False"})", R"({"ID":"-1","type":2,"OnStation":"False"})",
-               R"({"ID":"777","type":0,"OnStation":"False"})", R"({"ID":"5","type":1,"OnStation":"False"})",
-               R"({"ID":"1","type":1,"OnStation":"False"})"}));
+        Board({R"({"ID":"10002","type":0,"OnStation":"False"})",
+               R"({"ID":"-1","type":2,"OnStation":"False"})", R"({"ID":"777","type":0,"OnStation":"False"})",
+               R"({"ID":"5","type":1,"OnStation":"False"})", R"({"ID":"1","type":1,"OnStation":"False"})"}));
     auto& m = logic();
     EXPECT_EQ(LevelAt(0), 2);
     for (int i : {1, 2, 3}) {
@@ -151,13 +152,6 @@ TEST_F(ModelTest, UnreadableBoardIsKeptAsideAndTheDefaultBoardStarts) {
              d["merge_game_data_board"].erase(11);
              return d.dump();
          }()},
-        {"slot index out of place",
-         [] {
-             auto d = nlohmann::json::parse(Board({}));
-             d["merge_game_data_board"][4]["slot_index"] = "5";
-             return d.dump();
-         }()},
-        {"unreadable ID", Board({R"({"ID":"seven","type":0,"OnStation":"False"})"})},
         {"unreadable level", Board({}, "\"1,5\"")},
     };
     for (const auto& [what, text] : cases) {
@@ -181,6 +175,51 @@ TEST_F(ModelTest, UnreadableBoardIsKeptAsideAndTheDefaultBoardStarts) {
     EXPECT_EQ(engine::Settings::GetString(MergeGameConstants::MERGE_GAME_DATA_BACKUP + "_" +
                                           std::to_string(engine::Clock::UnixSeconds())),
               "garbage");
+}
+
+TEST_F(ModelTest, ABadEntryLosesOnlyItselfAndTheRestIsWrittenBack) {
+    const std::string worker = R"({"ID":")" + std::to_string(Id(3)) + R"(","type":0,"OnStation":"False"})";
+    struct Case {
+        const char* what;
+        std::string text;
+        int workers;  // kept on the board
+    };
+    const std::vector<Case> cases = {
+        {"an unreadable ID", Board({worker, R"({"ID":"seven","type":0,"OnStation":"False"})", worker}), 2},
+        {"an unreadable OnStation", Board({worker, R"({"ID":"7","OnStation":"maybe"})", worker}), 2},
+        {"an item that is no object", Board({worker, "[1]", worker}), 2},
+        {"a slot index out of place",
+         [&] {
+             auto d = nlohmann::json::parse(Board({worker, worker}));
+             d["merge_game_data_board"][1]["slot_index"] = "5";
+             return d.dump();
+         }(),
+         2},
+        {"a slot that is no object",
+         [&] {
+             auto d = nlohmann::json::parse(Board({worker, worker}));
+             d["merge_game_data_board"][4] = "x";
+             return d.dump();
+         }(),
+         2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        engine::Settings::DeleteAll();
+        engine::Settings::SetString(MergeGameConstants::MERGE_GAME_DATA, c.text);
+        game::MergeGameLogic::DestroyInstance();
+        harness->Logs().Clear();
+        auto& m = logic();
+        EXPECT_EQ(m.CurrentWorkerCount(), c.workers);
+        EXPECT_EQ(m.GetItem(0)->ID, Id(3));
+        EXPECT_EQ(engine::Settings::GetString(MergeGameConstants::MERGE_GAME_DATA_BACKUP), c.text);
+        EXPECT_TRUE(harness->Logs().Contains("lost its bad"));
+        // Written back: the next start reads it as it is.
+        harness->Logs().Clear();
+        game::MergeGameLogic::DestroyInstance();
+        EXPECT_EQ(logic().CurrentWorkerCount(), c.workers);
+        EXPECT_FALSE(harness->Logs().Contains("MergeGameData"));
+    }
 }
 
 TEST_F(ModelTest, LookupsAndItemsByIndex) {
@@ -219,8 +258,7 @@ TEST_F(ModelTest, DiscoverLevelOnlyRisesAndQueuesTheProfitCatTaskOnce) {
     EXPECT_FALSE(m.UpdateDiscoverLevel(3));
     EXPECT_EQ(m.DiscoverLevel(), 4);
     EXPECT_TRUE(m.shouldSave);
-    EXPECT_EQ(cashProfitTasks, std::vector<std::string>{"cat_new_worker"});
-    EXPECT_EQ(game::PlatformNeighbours::Discovered(), 4);
+    EXPECT_EQ(CashProfitTasks(), std::vector<std::string>{"cat_new_worker"});
 }
 
 TEST_F(ModelTest, UpgradeRaisesOneLevelUntilTheTop) {

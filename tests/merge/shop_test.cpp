@@ -166,5 +166,43 @@ TEST_F(ShopTest, UnreadableOrOverlongSavesRebuildTheShopFromItsTable) {
     for (const auto& row : *shop().ShopItems) EXPECT_TRUE(row->itemModel);
 }
 
+TEST_F(ShopTest, ADamagedShopIsWrittenBackSoItIsKeptAsideOnce) {
+    const std::vector<std::pair<const char*, std::string>> cases = {
+        {"unreadable", "{\"shopItems\":[{"},
+        {"a bad row among good ones",
+         R"({"shopItems":[{"buyTimes":3,"adUnlock":false,"locked":false,"id":10001},)"
+         R"({"buyTimes":-2,"adUnlock":false,"locked":false,"id":10002},"x",)"
+         R"({"buyTimes":4,"adUnlock":false,"locked":false,"id":10004}]})"},
+    };
+    for (const auto& [what, text] : cases) {
+        SCOPED_TRACE(what);
+        engine::Settings::DeleteAll();
+        engine::Settings::SetString(WorkShopManager::ShopItemsDataJson, text);
+        WorkShopManager::DestroyInstance();
+        shop();
+        EXPECT_EQ(engine::Settings::GetString(WorkShopManager::ShopItemsDataJsonBackup), text);
+        std::string written = engine::Settings::GetString(WorkShopManager::ShopItemsDataJson);
+        EXPECT_NE(written, text);
+        ASSERT_TRUE(WorkShopManager::ParseRows(written));
+        // The next starts read it as it is: no new backup key.
+        engine::Clock::Advance(60000);
+        WorkShopManager::DestroyInstance();
+        shop();
+        WorkShopManager::DestroyInstance();
+        shop();
+        int backups = 0;
+        for (int i = 0; i < 200; ++i)
+            backups += engine::Settings::HasKey(WorkShopManager::ShopItemsDataJsonBackup + "_" +
+                                                std::to_string(engine::Clock::UnixSeconds() - i));
+        EXPECT_EQ(backups, 0);
+        EXPECT_EQ(engine::Settings::GetString(WorkShopManager::ShopItemsDataJson), written);
+    }
+    // The good rows of the second case keep their purchases; the bad ones start again.
+    EXPECT_EQ(shop().GetBuyModelWithLevel(1)->buyTimes, 3);
+    EXPECT_EQ(shop().GetBuyModelWithLevel(2)->buyTimes, 0);
+    EXPECT_EQ(shop().GetBuyModelWithLevel(3)->buyTimes, 0);
+    EXPECT_EQ(shop().GetBuyModelWithLevel(4)->buyTimes, 4);
+}
+
 }  // namespace
 }  // namespace merge_test

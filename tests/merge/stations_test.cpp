@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <nlohmann/json.hpp>
+#include <thread>
 
 #include "game/tower/BuildingStatus.h"
 #include "game/tower/FloorData.h"
@@ -22,34 +24,28 @@ protected:
         }
         return tower;
     }
-    struct Sent {
-        int workerIdx, station, type;
-        bool operator==(const Sent&) const = default;
-    };
-    void RecordSends() {
-        game::MergeNeighbours::AddWorker = [this](int w, int s, int t) { sent.push_back({w, s, t}); };
-    }
-    std::vector<Sent> sent;
+    static std::vector<int>& Stations() { return game::BuildGameLogic::Instance().data->workers; }
 };
 
+// Without a tower scene the tower model takes the worker onto the tapped station.
 TEST_F(StationsTest, TappedStationGetsTheBestFreeWorkerLowestIndexFirst) {
     TowerBuilding(8);  // worker level 5
-    RecordSends();
     Place(0, 4);
     Place(1, 7, true);  // on a station: never sent
     Place(2, 6);
     Place(5, 6);
     logic().TryFloorAddWorker(1);
-    ASSERT_EQ(sent.size(), 1u);
-    EXPECT_EQ(sent[0], (Sent{2, 1, game::MergeNeighbours::AddWorkerClick}));
+    EXPECT_EQ(Stations()[1], Id(6));
+    EXPECT_EQ(logic().GetItem(2), nullptr);
+    EXPECT_NE(logic().GetItem(5), nullptr);
+    EXPECT_NE(logic().GetItem(1), nullptr);
 }
 
 TEST_F(StationsTest, TappedStationWithoutAWorkerOfTheLevelToasts) {
     TowerBuilding(8);
-    RecordSends();
     Place(0, 4);
     logic().TryFloorAddWorker(0);
-    EXPECT_TRUE(sent.empty());
+    EXPECT_EQ(game::BuildGameLogic::Instance().GetCurrentWorkerCount(), 0);
     EXPECT_EQ(LastToast(), "需要5级及以上的工人才能施工哦");
 }
 
@@ -89,32 +85,29 @@ TEST_F(StationsTest, NewConstructionSendsTheBestWorkersWhileStationsAreFree) {
     EXPECT_EQ(logic().CurrentWorkerCount(), 3);
 }
 
-TEST_F(StationsTest, AutoFillAsksTheTowerSceneForItsFirstFreeStation) {
+TEST_F(StationsTest, AutoFillPutsTheBestWorkersOnTheFirstFreeStations) {
     TowerBuilding(1);
-    RecordSends();
     Place(0, 1);
     Place(1, 2);
     logic().TryAutoFloorAddWorker();
-    // The recorder takes nobody, so the free station stays free and both are asked for.
-    EXPECT_EQ(sent, (std::vector<Sent>{{1, -1, game::MergeNeighbours::AddWorkerAuto},
-                                       {0, -1, game::MergeNeighbours::AddWorkerAuto}}));
+    EXPECT_EQ(Stations(), (std::vector<int>{Id(2), Id(1), -1}));
 }
 
-TEST_F(StationsTest, TopLevelMergeCreditsTheBasePriceWhenThereIsNoProfitCat) {
+TEST_F(StationsTest, TopLevelMergeCreditsTheBasePriceWhenTheDrawFails) {
+    // No server answers here: each fu-cat draw fails and pays the merged worker's base price.
     auto& tower = game::BuildGameLogic::Instance();
-    game::BigInteger before = tower.currency.coins;
-    logic().OnMergeMaxCashProfit(Id(3));
-    EXPECT_EQ(tower.currency.coins - before, game::BigInteger(612));
-
-    game::BigInteger asked;
-    int level = 0;
-    game::MergeNeighbours::TryGetFuCat = [&](const game::BigInteger& c, int l, std::function<void(bool)>) {
-        asked = c;
-        level = l;
-    };
-    logic().OnMergeMaxCashProfit(Id(2));
-    EXPECT_EQ(asked, game::BigInteger(225));
-    EXPECT_EQ(level, 50);
+    for (auto [level, price] : {std::pair{3, 612}, std::pair{2, 225}}) {
+        SCOPED_TRACE(level);
+        game::BigInteger before = tower.currency.coins;
+        logic().OnMergeMaxCashProfit(Id(level));
+        EXPECT_TRUE(game::CashProfitApi::IsGetFuCat) << "the draw is asked for";
+        EXPECT_EQ(tower.currency.coins, before) << "nothing before the answer";
+        for (int i = 0; i < 2000 && game::CashProfitApi::IsGetFuCat; ++i) {
+            harness->Frames(1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        EXPECT_EQ(tower.currency.coins - before, game::BigInteger(price));
+    }
 }
 
 }  // namespace

@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/EngineModules.h"
@@ -19,11 +21,15 @@
 #include "engine/world/Animator.h"
 #include "engine/world/SkeletonAnimation.h"
 #include "game/GameRegistration.h"
+#include "game/cash/CashApi.h"
+#include "game/cash/CashProfitController.h"
 #include "game/framework/EventManager.h"
 #include "game/framework/InfoView.h"
+#include "game/framework/ParamMap.h"
 #include "game/framework/ResManager.h"
 #include "game/framework/StaticDataManager.h"
 #include "game/framework/UIManager.h"
+#include "game/framework/UIWindow.h"
 #include "game/merge/BuffManager.h"
 #include "game/merge/ItemSlotMoveHandler.h"
 #include "game/merge/ItemSlotUI.h"
@@ -33,19 +39,19 @@
 #include "game/merge/MergeItemUI.h"
 #include "game/merge/MergeNeighbours.h"
 #include "game/merge/MergeRegistration.h"
-#include "game/merge/MergeViewsNeighbours.h"
 #include "game/merge/MergeViewsRegistration.h"
 #include "game/merge/SellButton.h"
 #include "game/merge/WorkShopManager.h"
-#include "game/platform/PlatformNeighbours.h"
+#include "game/redpacket/RedPacketApi.h"
 #include "game/tower/BuildGameLogic.h"
+#include "game/tower/CurrencyManager.h"
 #include "game/tower/MainScreenRegistration.h"
 #include "game/tower/SceneRegistration.h"
-#include "game/tower/TowerSceneNeighbours.h"
 #include "game/welfare/TaskManager.h"
 #include "sim/android/PlatformRecord.h"
 #include "sim/android/Script.h"
 #include "tests/support/BoardSetup.h"
+#include "tests/support/GuideSwitch.h"
 #include "tests/support/Harness.h"
 
 namespace merge_views_test {
@@ -87,7 +93,7 @@ class MergeViewsFixture : public ::testing::Test {
 protected:
     void SetUp() override {
         Script::Reset();
-        harness = std::make_unique<test::Harness>();
+        harness = std::make_unique<test::Harness>(harnessOptions);
         engine::InstallModules();
         game::RegisterComponents();
         game::RegisterMergeComponents();
@@ -99,15 +105,11 @@ protected:
         game::MergeGameLogic::DestroyInstance();
         game::WorkShopManager::DestroyInstance();
         game::BuildGameLogic::DestroyInstance();
-        game::TaskManager::DestroyInstance();
         ResetDragState();
         ResetNeighbours();
-        using V = game::MergeViewsNeighbours;
-        V::AddDoCashTask = [this](int type) { cashTasks.push_back(type); };
-        game::MergeNeighbours::TryGetFuCat = [this](const game::BigInteger& coins, int level,
-                                                    std::function<void(bool)>) {
-            fuCats.push_back(coins.ToString() + "@" + std::to_string(level));
-        };
+        game::RedPacketApi::ResetFlags();
+        game::CashApi::IsQueryCashTask = false;
+        game::TaskManager::DestroyInstance();
         if (!game::StaticDataManager::Instance().HasTable("I18N"))
             game::ResManager::Instance().LoadI18NTable();
         game::BuildGameLogic::Instance().LoadGame();
@@ -135,7 +137,6 @@ protected:
         game::MergeGameLogic::DestroyInstance();
         game::WorkShopManager::DestroyInstance();
         game::BuildGameLogic::DestroyInstance();
-        game::TaskManager::DestroyInstance();
     }
 
     static void ResetDragState() {
@@ -145,15 +146,9 @@ protected:
     }
 
     static void ResetNeighbours() {
-        using V = game::MergeViewsNeighbours;
-        V::AddDoCashTask = nullptr;
-        V::IsGuideing = nullptr;
-        V::IsBuyWorkerStep = nullptr;
-        V::SpawnClicked = nullptr;
-        game::MergeNeighbours::TryGetFuCat = nullptr;
-        game::MergeNeighbours::AddWorker = nullptr;
-        game::PlatformNeighbours::IsInGuide = nullptr;
-        game::TowerSceneNeighbours::GuideNextStep = nullptr;
+        game::TaskManager::DestroyInstance();
+        game::CashProfitController::DestroyInstance();
+        game::CashProfitApi::Reset();
     }
 
     static void Stretch(engine::SceneObject* o) {
@@ -262,6 +257,7 @@ protected:
     // A point over nothing that takes pointer events.
     static engine::Vector2 Nowhere() { return {540, 1700}; }
 
+    test::Harness::Options harnessOptions;  // set before SetUp
     std::unique_ptr<test::Harness> harness;
     engine::SceneObject* canvas = nullptr;
     engine::SceneObject* gameLayer = nullptr;
@@ -274,8 +270,19 @@ protected:
     static int BuyRecords() { return game::TaskManager::Instance().buyWorkerCount; }
     static int AutoMergeRecords() { return game::TaskManager::Instance().autoMergeCount; }
     static int DoubleIncomeRecords() { return game::TaskManager::Instance().doubleIncomeCount; }
-    std::vector<int> cashTasks;
-    std::vector<std::string> fuCats;
+    // The merge-result dialog's parameters ("level", "coinsText", ...) once the fu-cat draw in flight is
+    // answered (no server answers here: the draw fails and pays coins); empty when no dialog opened.
+    game::ParamMap FuCatResult() {
+        for (int i = 0; i < 2000 && game::CashProfitApi::IsGetFuCat; ++i) {
+            harness->Frames(1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        auto& cache = game::UIManager::GetInstance().uiCache;
+        auto it = cache.find("CashProfit/CashProfitMergeResultAlertUI");
+        if (it == cache.end() || !it->second || !it->second->windowShowing) return {};
+        const auto* map = game::AsParamMap(it->second->paramData);
+        return map ? *map : game::ParamMap{};
+    }
 };
 
 }  // namespace merge_views_test

@@ -2,10 +2,15 @@
 
 #include "engine/input/Input.h"
 #include "engine/scene/Template.h"
+#include "engine/net/WebRequest.h"
 #include "game/merge/AutoMerge.h"
 #include "game/merge/MergeGameEventDefine.h"
 #include "game/merge/OnBoardRedEvelope.h"
+#include "game/redpacket/CommonInfo.h"
+#include "game/redpacket/RedPacketController.h"
 #include "game/tower/BuildGameDefine.h"
+#include "sim/server/CashRoutes.h"
+#include "sim/server/GameServer.h"
 #include "tests/merge_views/MergeViewsFixture.h"
 
 namespace merge_views_test {
@@ -74,7 +79,20 @@ TEST_F(DragTest, PressAndReleaseLiftsTheWorkerAndFliesItHome) {
     EXPECT_EQ(LevelAt(0), 3);
 }
 
-TEST_F(DragTest, DropOnAnEqualWorkerMerges) {
+// With the local game server, which takes the cash task a merge reports.
+class DragServerTest : public DragTest {
+protected:
+    DragServerTest() { harnessOptions.localServer = true; }
+    int CashTaskReports(const std::string& task) const {
+        int n = 0;
+        for (const auto& r : harness->Server()->Requests())
+            n += r.path == sim::server::kCashTaskPath && r.body.find(task) != std::string::npos;
+        return n;
+    }
+};
+
+TEST_F(DragServerTest, DropOnAnEqualWorkerMerges) {
+    sim::android::Script::Set("ab", {{"worker_discover_cash_profit", "0"}});  // no fu-cat draw at level 4
     Place(0, 3);
     Place(5, 3);
     StartBoard();
@@ -83,15 +101,24 @@ TEST_F(DragTest, DropOnAnEqualWorkerMerges) {
     EXPECT_EQ(LevelAt(5), 4);
     EXPECT_EQ(merged_, (std::vector<std::string>{"0>5"}));
     EXPECT_EQ(Usage("Homepage_Merge_Click"), (std::vector<std::vector<std::string>>{{"highlevel=4"}}));
-    EXPECT_EQ(cashTasks, (std::vector<int>{game::MergeViewsNeighbours::CashTaskCompoundWorker}));
+    for (int i = 0; i < 100 && CashTaskReports("compound_worker") == 0; ++i) harness->Step(0.05);
+    EXPECT_EQ(CashTaskReports("compound_worker"), 1);
     EXPECT_FALSE(board->Moving);
     EXPECT_EQ(View(0), nullptr);
     ASSERT_TRUE(View(5));
     EXPECT_EQ(View(5)->data, logic().GetItem(5));
     EXPECT_EQ(Slot(0)->Owner()->Tag(), "Untagged");
-    // The board takes the next press at once (once the new level's dialog is closed).
+    // The board takes the next press at once (once the new level's dialog and the level red packet it
+    // leads to are closed).
     game::UIManager::GetInstance().CloseDialog("ALertUI/WorkerDiscoverAlertUI");
     game::UIManager::GetInstance().CloseDialog("ALertUI/WorkerDiscoverAlertUIAd");
+    auto& ui = game::UIManager::GetInstance();
+    for (int i = 0; i < 200 && !ui.IsWindowShowing(BuildGameDefine::DIALOG_RED_PACKET_NEW); ++i) {
+        harness->Step(0.05);
+        engine::WebRequest::WaitForTransfers(1);
+    }
+    EXPECT_TRUE(ui.IsWindowShowing(BuildGameDefine::DIALOG_RED_PACKET_NEW));
+    ui.CloseDialog(BuildGameDefine::DIALOG_RED_PACKET_NEW);
     harness->Step(0.5);
     Place(1, 4);
     board->RefreshGameboard();
@@ -233,8 +260,12 @@ TEST_F(DragTest, ReleasesThatTakeNoDropFlyHome) {
         EXPECT_EQ(logic().GetItem(0), worker);
         EXPECT_EQ(SlotOfView(view), 0);
         EXPECT_FALSE(board->Moving);
-        if (c.occupant == 1) EXPECT_EQ(logic().GetItem(7)->type, MergeItemType::TYPE_BOX);
-        if (c.occupant == 2) EXPECT_TRUE(logic().GetItem(7)->OnStation);
+        if (c.occupant == 1) {
+            EXPECT_EQ(logic().GetItem(7)->type, MergeItemType::TYPE_BOX);
+        }
+        if (c.occupant == 2) {
+            EXPECT_TRUE(logic().GetItem(7)->OnStation);
+        }
         if (c.occupant == 3) {
             // A locked slot keeps its lock and takes nothing.
             EXPECT_EQ(logic().GetSlotData(7)->slotStatus, SlotStatus::locked);
@@ -253,16 +284,23 @@ TEST_F(DragTest, TwoTopLevelWorkersBecomeAProfitCat) {
     int changes = 0;
     game::EventManager::Instance().AddEventListener(BuildGameDefine::EVENT_BOARD_WORKER_CHANGE,
                                                     [&] { ++changes; });
+    const game::BigInteger before = tower().currency.coins;
     DragSlot(1, 2);
     EXPECT_EQ(logic().GetItem(1), nullptr);
     EXPECT_EQ(logic().GetItem(2), nullptr);
     const std::string price = game::WorkShopManager::Instance().GetBasePrice(top).ToString();
-    EXPECT_EQ(fuCats, (std::vector<std::string>{price + "@50"}));
     EXPECT_GE(changes, 1);
     EXPECT_TRUE(merged_.empty());
     EXPECT_FALSE(board->Moving);
     harness->Frames(1);
     EXPECT_EQ(View(1), nullptr);
+    game::ParamMap result = FuCatResult();
+    EXPECT_EQ(game::ParamGet<std::string>(result, "level"), "50");
+    EXPECT_EQ(game::ParamGet<std::string>(result, "coinsText"),
+              game::CurrencyManager::GetSuffix(game::WorkShopManager::Instance().GetBasePrice(top)));
+    EXPECT_EQ(game::ParamGet<std::string>(result, "resultWorker"), "False");
+    EXPECT_EQ(tower().currency.coins - before, game::WorkShopManager::Instance().GetBasePrice(top))
+        << "the failed draw pays the coins";
     EXPECT_EQ(View(2), nullptr);
 }
 
@@ -308,12 +346,13 @@ TEST_F(DragTest, TapOpensABoxWithoutADrag) {
 
 TEST_F(DragTest, TapOpensTheRedEnvelope) {
     logic().SetItem(3, logic().NewItem(MergeItemType::TYPE_RED, -1));
-    int dialogs = 0;
-    game::MergeNeighbours::TryShowRainRedPacketDialog = [&] { ++dialogs; };
+    game::CommonInfo info;  // a rain packet can be claimed
+    info.gift_rain.emplace();
+    info.gift_rain->total_max_num = 10;
+    game::RedPacketController::GetInstance().SetCommonInfo(info);
     StartBoard();
     TapSlot(3);
-    game::MergeNeighbours::TryShowRainRedPacketDialog = nullptr;
-    EXPECT_EQ(dialogs, 1);
+    EXPECT_TRUE(game::UIManager::GetInstance().IsWindowShowing(game::BuildGameDefine::DIALOG_RED_PACKET_NEW));
     EXPECT_EQ(logic().GetItem(3), nullptr);
     EXPECT_TRUE(events_.empty());
 }

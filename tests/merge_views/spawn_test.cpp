@@ -156,20 +156,17 @@ TEST_F(SpawnTest, DuringTheGuideOnlyTheBuyStepTakesTaps) {
     StartBoard();
     AddSpawnButton();
     harness->Step(0.6);
-    bool buyStep = false;
-    int steps = 0, spawnClicks = 0;
-    game::PlatformNeighbours::IsInGuide = [] { return true; };
-    game::MergeViewsNeighbours::IsBuyWorkerStep = [&] { return buyStep; };
-    game::MergeViewsNeighbours::SpawnClicked = [&] { ++spawnClicks; };
-    game::TowerSceneNeighbours::GuideNextStep = [&] { ++steps; };
+    test::GuideSwitch guide;
+    guide = true;
+    guide.Step(game::GuideStep::welcome);
     Tap();
     EXPECT_EQ(logic().CurrentWorkerCount(), 0);
-    EXPECT_EQ(steps + spawnClicks, 0);
-    buyStep = true;
+    EXPECT_TRUE(guide);
+    guide.Step(game::GuideStep::recruit);
     Tap();
     EXPECT_EQ(logic().CurrentWorkerCount(), 1);
-    EXPECT_EQ(steps, 1);
-    EXPECT_EQ(spawnClicks, 1);
+    // The guide moved on: past its last step (this one has none) it ends.
+    EXPECT_FALSE(guide);
 }
 
 TEST_F(SpawnTest, AShopPurchaseMakesItReadThePriceAgain) {

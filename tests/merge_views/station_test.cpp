@@ -123,18 +123,18 @@ TEST_F(StationTest, NoRecallDuringAGuideStep) {
     workers = {-1, Id(4), -1};
     Place(3, 4, true);
     StartBoard();
-    game::PlatformNeighbours::IsInGuide = [] { return true; };
-    game::MergeViewsNeighbours::IsGuideing = [] { return true; };
-    int steps = 0;
-    game::TowerSceneNeighbours::GuideNextStep = [&] { ++steps; };
+    test::GuideSwitch guide;
+    guide = true;
+    guide.Step(game::GuideStep::recruit, true);  // a step is shown and waits
     TapSlot(3);
     EXPECT_EQ(workers[1], Id(4));
     EXPECT_TRUE(logic().GetItem(3)->OnStation);
-    EXPECT_EQ(steps, 0);
-    game::MergeViewsNeighbours::IsGuideing = [] { return false; };
+    EXPECT_TRUE(guide) << "the guide did not move on";
+    guide.Step(game::GuideStep::recruit, false);
     TapSlot(3);
     EXPECT_EQ(workers[1], -1);
-    EXPECT_EQ(steps, 1);
+    // The guide moved on: past its last step (this one has none) it ends.
+    EXPECT_FALSE(guide);
 }
 
 }  // namespace

@@ -54,6 +54,12 @@ TEST_F(UpgradeTest, TheOfferComesAtTheTenthEqualDropThenAfterFifteenToTwenty) {
             // A refused top-level drop counts as well.
             DropPair(drops == 5 ? top : 1);
             harness->Frames(2);
+            if (drops == 5) {
+                // The fu-cat draw's result (no server: the coins) is closed first.
+                EXPECT_FALSE(FuCatResult().empty());
+                game::UIManager::GetInstance().CloseDialog("CashProfit/CashProfitMergeResultAlertUI");
+                harness->Step(0.3);
+            }
             if (Showing(UpgradeWorkerAlertUI::DialogId)) return i;
         }
         return -1;

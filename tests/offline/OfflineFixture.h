@@ -20,6 +20,7 @@
 #include "engine/scene/Template.h"
 #include "engine/ui/Text.h"
 #include "game/GameRegistration.h"
+#include "game/cash/CashProfitController.h"
 #include "game/features/OfflineRegistration.h"
 #include "game/framework/EventManager.h"
 #include "game/framework/InfoView.h"
@@ -37,7 +38,6 @@
 #include "game/tower/FloorcontentSData.h"
 #include "game/tower/GlobalConstants.h"
 #include "game/tower/StartupNeighbours.h"
-#include "game/tower/TowerNeighbours.h"
 #include "sim/android/PlatformRecord.h"
 #include "sim/android/Script.h"
 #include "tests/support/Harness.h"
@@ -80,8 +80,8 @@ protected:
         BuildGameLogic::DestroyInstance();
         game::MergeGameLogic::DestroyInstance();
         game::WorkShopManager::DestroyInstance();
-        game::TowerNeighbours::IsInGuide = nullptr;
-        game::MergeNeighbours::TryGetFuCat = nullptr;
+        game::CashProfitController::DestroyInstance();
+        game::CashProfitApi::Reset();
         game::StartupNeighbours::Clear();
         game::RouteHelper::GetInstance().isProcessingPush = false;
     }

@@ -129,15 +129,14 @@ TEST_F(OfflineTest, ANotificationLaunchOffersTheEarningsOnTheFirstOutsideCloseOn
     game::RouteHelper::GetInstance().isProcessingPush = true;
     StartGame();
     EXPECT_FALSE(Showing(kOffline));
-    ASSERT_TRUE(game::StartupNeighbours::ContinueTryShowByOutsideNotify) << "set by the registration";
 
-    game::StartupNeighbours::ContinueTryShowByOutsideNotify();
+    game::OffilineAlertUI::ContinueTryShowByOutsideNotify();
     EXPECT_TRUE(Showing(kOffline));
     EXPECT_FALSE(game::RouteHelper::GetInstance().isProcessingPush);
     harness->Step(0.5);
     harness->Back();
     harness->Step(0.5);
-    game::StartupNeighbours::ContinueTryShowByOutsideNotify();
+    game::OffilineAlertUI::ContinueTryShowByOutsideNotify();
     EXPECT_FALSE(Showing(kOffline)) << "a second outside close shows nothing";
 
     struct Case {

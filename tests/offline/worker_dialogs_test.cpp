@@ -2,9 +2,13 @@
 // box's free-worker dialog, in the game scene.
 
 #include <algorithm>
+#include <chrono>
+#include <thread>
 
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
+#include "game/cash/CashProfitApi.h"
+#include "game/tower/CurrencyManager.h"
 #include "game/features/FreeWorkerAlertUI.h"
 #include "game/features/NoticeUI.h"
 #include "game/features/WorkerDiscoverAleartUI.h"
@@ -13,6 +17,7 @@
 #include "game/merge/MergeItemSData.h"
 #include "game/redpacket/RedPacketController.h"
 #include "tests/offline/OfflineFixture.h"
+#include "tests/support/GuideSwitch.h"
 
 namespace offline_test {
 namespace {
@@ -124,21 +129,13 @@ TEST_F(WorkerDialogsTest, ClosingHandsTheLevelToTheProfitCatTheGuideOrTheRedPack
     StartGame();
     OpenGradePackets({4, 5});
     StandIn* redPacket = PutStandIn(game::BuildGameDefine::DIALOG_RED_PACKET_NEW);
-    std::vector<std::pair<BigInteger, int>> fuCats;
-    game::MergeNeighbours::TryGetFuCat = [&](const BigInteger& coins, int level,
-                                             std::function<void(bool)> cb) {
-        fuCats.emplace_back(coins, level);
-        EXPECT_FALSE(cb) << "no result callback";
-    };
-    bool inGuide = false;
-    game::TowerNeighbours::IsInGuide = [&] { return inGuide; };
+    test::GuideSwitch inGuide;
 
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         SetAb({{"worker_discover_cash_profit", c.catSwitch ? "1" : "0"},
                {"guide_step_type", c.newArm ? "1" : "0"}});
         inGuide = c.inGuide;
-        fuCats.clear();
         redPacket->shownWith.clear();
         const std::string& id =
             c.plain ? WorkerDiscoverAleartUI::DialogId : WorkerDiscoverAleartUIAd::DialogId;
@@ -147,12 +144,20 @@ TEST_F(WorkerDialogsTest, ClosingHandsTheLevelToTheProfitCatTheGuideOrTheRedPack
         TapIn(id, "Panel/BtnClose");
         EXPECT_FALSE(Showing(id));
 
+        ASSERT_EQ(game::CashProfitApi::IsGetFuCat, c.fuCat) << "a fu-cat draw is asked for";
         if (c.fuCat) {
-            ASSERT_EQ(fuCats.size(), 1u);
-            EXPECT_EQ(fuCats[0].first, game::WorkShopManager::Instance().GetBasePrice(4));
-            EXPECT_EQ(fuCats[0].second, 4);
-        } else {
-            EXPECT_TRUE(fuCats.empty());
+            // No server answers here: the draw fails and shows the level-4 coins as its result.
+            for (int i = 0; i < 2000 && game::CashProfitApi::IsGetFuCat; ++i) {
+                harness->Frames(1);
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            }
+            const std::string resultId = "CashProfit/CashProfitMergeResultAlertUI";
+            ASSERT_TRUE(Showing(resultId));
+            const std::any& param = Ui().uiCache[resultId]->paramData;
+            EXPECT_EQ(game::ParamGet<std::string>(param, "level"), "4");
+            EXPECT_EQ(game::ParamGet<std::string>(param, "coinsText"),
+                      game::CurrencyManager::GetSuffix(game::WorkShopManager::Instance().GetBasePrice(4)));
+            Ui().CloseDialog(resultId);
         }
         ASSERT_EQ(redPacket->shownWith.size(), c.redPacket ? 1u : 0u);
         if (c.redPacket) {

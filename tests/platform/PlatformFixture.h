@@ -13,7 +13,6 @@
 #include "game/framework/EventManager.h"
 #include "game/platform/AdsHelper.h"
 #include "game/platform/DebugTessik.h"
-#include "game/platform/PlatformNeighbours.h"
 #include "sim/android/Android.h"
 #include "sim/android/PlatformClasses.h"
 #include "sim/android/PlatformRecord.h"
@@ -38,7 +37,6 @@ protected:
         sim::android::Install();
         sim::android::RegisterPlatformClasses();
         game::DebugTessik::GetInstance().Reset();
-        game::PlatformNeighbours::IsInGuide = nullptr;
         game::EventManager::Instance().AddEventListener(
             game::AdsHelper::RewardAdsActionEvent,
             [this](const game::EventArgs* args) {
@@ -55,7 +53,6 @@ protected:
         sim::android::Shutdown();
         harness_.reset();
         Script::Reset();
-        game::PlatformNeighbours::IsInGuide = nullptr;
     }
 
     static void Idle() { ASSERT_TRUE(sim::android::UiThread::WaitIdle()); }

@@ -7,6 +7,7 @@
 #include "game/platform/UsageConst.h"
 #include "game/platform/Usager.h"
 #include "tests/platform/PlatformFixture.h"
+#include "tests/support/GuideSwitch.h"
 
 namespace platform_test {
 namespace {
@@ -28,9 +29,10 @@ TEST_F(UsagerTest, GuideFilterLetsOnlyGuideAndNetworkEventsThrough) {
         {"Homepage_Show", false, true},    {"BGuide4_Redbag_Show", false, true},
         {"bguide_lowercase", true, false},
     };
+    test::GuideSwitch guide;
     for (const Case& c : cases) {
         PlatformRecord::Clear();
-        game::PlatformNeighbours::IsInGuide = [&c] { return c.inGuide; };
+        guide = c.inGuide;
         Usager::Record(c.path);
         Usager::Record(c.path, {KeyValuePairExt::Paired("k", 1)});
         EXPECT_EQ(PlatformRecord::UsageEvents().size(), c.sent ? 2u : 0u)
@@ -38,7 +40,7 @@ TEST_F(UsagerTest, GuideFilterLetsOnlyGuideAndNetworkEventsThrough) {
     }
     // The ad records are never filtered.
     PlatformRecord::Clear();
-    game::PlatformNeighbours::IsInGuide = [] { return true; };
+    guide = true;
     Usager::RecordADFeaturePv(7);
     Usager::RecordADShown(7);
     EXPECT_EQ(AdRecords(), (std::vector<std::string>{"FeaturePv:7", "Shown:7"}));

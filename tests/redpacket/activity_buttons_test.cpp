@@ -77,7 +77,7 @@ protected:
     }
     // A merge as the board makes it: its energy, then the burst event from the slot's position.
     static void Merge(engine::Vector3 pos) {
-        game::MergeNeighbours::RedPacketEnergy(1);
+        game::ActivityManager::Instance()->AddRedPacketEnergy(1);
         game::EnergyEventArgs energy;
         energy.pos = pos;
         game::EventManager::Instance().DispatchEvent(game::BuildGameDefine::EVENT_RED_PACKET_ENERGY_ANIM,

@@ -21,16 +21,15 @@
 #include "game/framework/UIWindow.h"
 #include "game/merge/MergeGameLogic.h"
 #include "game/merge/WorkShopManager.h"
-#include "game/platform/PlatformNeighbours.h"
 #include "game/redpacket/ActivityManager.h"
 #include "game/redpacket/RedPacketActivityRegistration.h"
 #include "game/redpacket/RedPacketApi.h"
 #include "game/redpacket/RedPacketController.h"
 #include "game/tower/BuildGameLogic.h"
-#include "game/tower/TowerNeighbours.h"
 #include "sim/android/PlatformRecord.h"
 #include "sim/android/Script.h"
 #include "tests/support/DialogStage.h"
+#include "tests/support/GuideSwitch.h"
 #include "tests/support/Harness.h"
 
 namespace activitytest {
@@ -43,8 +42,6 @@ inline void ResetGame() {
     game::BuildGameLogic::DestroyInstance();
     game::MergeGameLogic::DestroyInstance();
     game::WorkShopManager::DestroyInstance();
-    game::TowerNeighbours::IsInGuide = nullptr;
-    game::PlatformNeighbours::IsInGuide = nullptr;
     game::RedPacketApi::IsQueryCommonInfo = false;
     sim::android::Script::Reset();
 }
@@ -72,8 +69,6 @@ protected:
         engine::InstallModules();
         game::RegisterComponents();
         game::RegisterRedPacketActivity();
-        game::TowerNeighbours::IsInGuide = [this] { return inGuide; };
-        game::PlatformNeighbours::IsInGuide = [this] { return inGuide; };
         test::DialogStage stage = test::DialogStage::Build();
         canvas = stage.canvas;
         dialogRoot = stage.dialogRoot;
@@ -122,7 +117,7 @@ protected:
 
     Reset reset_;
     test::Harness h;
-    bool inGuide = false;
+    test::GuideSwitch inGuide;
     engine::SceneObject* canvas = nullptr;
     engine::SceneObject* dialogRoot = nullptr;
     engine::SceneObject* topViewRoot = nullptr;

@@ -7,6 +7,7 @@
 #include "engine/text/Format.h"
 #include "game/merge/MergeNeighbours.h"
 #include "game/tower/BuildGameDefine.h"
+#include "game/tower/GameLifeCycle.h"
 #include "game/tower/StartupNeighbours.h"
 #include "tests/redpacket/activity_fixture.h"
 
@@ -192,14 +193,14 @@ TEST_F(EnergyTest, EachPacketNeedsMoreEnergyUpToFifty) {
     }
 }
 
-// The board's merges reach the bar through its hook; each one that adds energy is announced, and a
+// Merges fill the bar; each one that adds energy is announced, and a
 // merge on a full bar is not.
 TEST_F(EnergyTest, MergesFillTheBarAndAnnounceIt) {
     ActivityManager* m = CreateManager();
     int changes = 0;
     game::EventManager::Instance().AddEventListener(game::BuildGameDefine::EVENT_RED_PACKET_ENERGY_CHANGE,
                                                     [&changes] { ++changes; });
-    for (int i = 0; i < 7; ++i) game::MergeNeighbours::RedPacketEnergy(1);
+    for (int i = 0; i < 7; ++i) m->AddRedPacketEnergy(1);
     EXPECT_EQ(m->EnergyProgress(), 5);
     EXPECT_EQ(changes, 5);
     m->EnergyRedPacketSuccess();
@@ -240,7 +241,7 @@ TEST_F(EnergyTest, TapToastsWhileFillingAndOpensTheDialogWhenFull) {
 TEST_F(EnergyTest, MergesSurviveAKilledApp) {
     ActivityManager* m = CreateManager();
     m->EnergyRedPacketSuccess();  // one claim: the bar now needs 20
-    for (int k = 0; k < 3; ++k) game::MergeNeighbours::RedPacketEnergy(1);
+    for (int k = 0; k < 3; ++k) m->AddRedPacketEnergy(1);
     h.Frames(1);
     engine::Settings::Flush();
 
@@ -284,19 +285,15 @@ TEST_F(CountdownTest, PauseFocusLossAndQuitStoreTheCountdown) {
     EXPECT_EQ(m->countdownTimer, 23);
 }
 
-// The lifecycle's entries are answered by the manager it adds to its object.
-TEST_F(ActivityTest, LifecycleEntriesReachTheManager) {
-    namespace N = game;
-    EXPECT_FALSE(N::StartupNeighbours::Ask(N::StartupNeighbours::HasActivityManager, false));
-    engine::SceneObject* lifecycle = engine::SceneObject::Create("Lifecycle");
-    N::StartupNeighbours::Run(N::StartupNeighbours::AddActivityManager, lifecycle);
+// The game lifecycle adds the manager to its own object as it is created.
+TEST_F(ActivityTest, TheLifecycleAddsTheManagerToItsObject) {
+    EXPECT_EQ(ActivityManager::Instance(), nullptr);
+    engine::SceneObject* lifecycle = engine::SceneObject::Create("GameLifecycle");
+    lifecycle->AddComponent<game::GameLifeCycle>();
     ActivityManager* m = lifecycle->GetComponent<ActivityManager>();
     ASSERT_NE(m, nullptr);
     EXPECT_EQ(ActivityManager::Instance(), m);
-    EXPECT_TRUE(N::StartupNeighbours::Ask(N::StartupNeighbours::HasActivityManager, false));
-    EXPECT_FALSE(N::StartupNeighbours::Ask(N::StartupNeighbours::CheckCountdownRedPacketCanGet, false));
-    m->countdownTimer = 60;
-    EXPECT_TRUE(N::StartupNeighbours::Ask(N::StartupNeighbours::CheckCountdownRedPacketCanGet, false));
+    engine::SceneObject::DestroyImmediate(lifecycle);
 }
 
 }  // namespace

@@ -223,13 +223,14 @@ TEST_F(ClaimTest, ADroppedClaimTellsItsCaller) {
     EXPECT_EQ(Requests(sim::server::kCountdownPath), 1u);
     EXPECT_EQ(Requests(sim::server::kBubblePath), 1u);
 
-    // The board's free-box entry turns a drop into a failed result at once.
+    // A second free-box claim while one is in flight is dropped and never answered.
     std::vector<bool> results;
-    game::MergeNeighbours::ClaimFreeBoxRedPacket([&](bool ok) { results.push_back(ok); });
-    game::MergeNeighbours::ClaimFreeBoxRedPacket([&](bool ok) { results.push_back(ok); });
-    EXPECT_EQ(results, std::vector<bool>{false});
-    ASSERT_TRUE(RunUntil([&] { return results.size() == 2; }));
-    EXPECT_EQ(results, (std::vector<bool>{false, true}));
+    auto record = [&](bool ok, std::optional<game::GotRedPacketFreeBoxResp>) { results.push_back(ok); };
+    EXPECT_TRUE(RedPacketApi::GotRedPacketFreeBox(record));
+    EXPECT_FALSE(RedPacketApi::GotRedPacketFreeBox(record));
+    ASSERT_TRUE(RunUntil([&] { return !results.empty(); }));
+    harness->Frames(5);
+    EXPECT_EQ(results, std::vector<bool>{true});
 }
 
 // A success answer without data, and a refusal: failures that change nothing and free the flag.
@@ -288,6 +289,71 @@ TEST_F(ClaimTest, AnswersWithoutDataAndRefusalsAreFailures) {
     ASSERT_TRUE(RedPacketApi::GotRedPacketNewUser(false, again.Callback<game::GotRedPacketNewUserResp>()));
     ASSERT_TRUE(Settled(again));
     EXPECT_FALSE(again.ok);
+}
+
+// A success whose data lacks the amounts (or counters) the claim reads pays nothing: no defaults reach the
+// balance or the stored record, and the flag is free again.
+TEST_F(ClaimTest, EveryKindAnsweredWithEmptyDataFails) {
+    FetchInfo();
+    const std::string today = Today();
+    using R = RedPacketApi;
+    using sim::server::Answer;
+    struct Case {
+        const char* path;
+        std::function<bool(Outcome&)> claim;
+    };
+    const Case cases[] = {
+        {sim::server::kUnlockWorkerPath,
+         [](Outcome& o) {
+             return R::GotRedPacketUnlockLevel(2, false, false, o.Callback<game::GotRedPacketLevelResp>());
+         }},
+        {sim::server::kUnlockFloorPath,
+         [](Outcome& o) {
+             return R::GotRedPacketUnlockFloorLevel(1, false, o.Callback<game::GotRedPacketLevelResp>());
+         }},
+        {sim::server::kUnlockFloorV2Path,
+         [](Outcome& o) {
+             return R::GotRedPacketUnlockFloorLevelV2(1, 1, false, o.Callback<game::GotRedPacketLevelResp>());
+         }},
+        {sim::server::kNewUserAwardPath,
+         [](Outcome& o) {
+             return R::GotRedPacketNewUser(false, o.Callback<game::GotRedPacketNewUserResp>());
+         }},
+        {sim::server::kSignInPath,
+         [&today](Outcome& o) {
+             return R::GotRedPacketSignIn(today, false, o.Callback<game::GotRedPacketSignInResp>());
+         }},
+        {sim::server::kGiftRainPath,
+         [](Outcome& o) { return R::GotRedPacketRain(o.Callback<game::GotRedPacketRainResp>()); }},
+        {sim::server::kBubblePath,
+         [](Outcome& o) { return R::GotRedPacketBubble(false, o.Callback<game::GotRedPacketBubbleResp>()); }},
+        {sim::server::kCountdownPath,
+         [](Outcome& o) {
+             return R::GotRedPacketCountdown(false, o.Callback<game::GotRedPacketCountdownResp>());
+         }},
+        {sim::server::kEnergyPath,
+         [](Outcome& o) { return R::GotRedPacketEnergy(false, o.Callback<game::GotRedPacketEnergyResp>()); }},
+        {sim::server::kGiftPath,
+         [](Outcome& o) { return R::GotRedPacketGift(o.Callback<game::GotRedPacketGiftResp>()); }},
+        {sim::server::kFreeBoxPath,
+         [](Outcome& o) { return R::GotRedPacketFreeBox(o.Callback<game::GotRedPacketFreeBoxResp>()); }},
+    };
+    game::CashController::GetInstance().UpdateCashAmountCache(77);
+    const Json storedBefore = StoredInfo();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        // Half the amounts is no better than none.
+        for (const Json& data : {Json::object(), Json{{"incr_amount", 26}}}) {
+            server().ScriptNext(c.path, Answer::Data(data));
+            Outcome o;
+            ASSERT_TRUE(c.claim(o));
+            ASSERT_TRUE(Settled(o));
+            EXPECT_FALSE(o.ok);
+            EXPECT_EQ(Balance(), 77);
+            EXPECT_EQ(StoredInfo(), storedBefore);
+        }
+    }
+    EXPECT_EQ(Account()["cash_fen"], 0) << "nothing was paid on the server either";
 }
 
 // The balance is set even when the stored record lacks the kind or the row.

@@ -26,7 +26,6 @@
 #include "game/redpacket/RedPacketApi.h"
 #include "game/redpacket/RedPacketController.h"
 #include "game/redpacket/RedPacketDialogsRegistration.h"
-#include "game/redpacket/RedPacketRegistration.h"
 #include "game/tower/BuildGameLogic.h"
 #include "sim/android/Script.h"
 #include "sim/server/GameServer.h"
@@ -76,7 +75,6 @@ protected:
         Reset();
         engine::InstallModules();
         game::RegisterComponents();
-        game::RegisterRedPacketComponents();
         game::RegisterRedPacketDialogs();
         test::Harness::Options options;
         options.localServer = localServer;

@@ -38,7 +38,6 @@
 #include "game/framework/UIWindow.h"
 #include "game/merge/MergeGameLogic.h"
 #include "game/merge/WorkShopManager.h"
-#include "game/platform/PlatformNeighbours.h"
 #include "game/redpacket/GotRedPacketSuccessEventArgs.h"
 #include "game/redpacket/RedPacketApi.h"
 #include "game/redpacket/RedPacketController.h"
@@ -49,12 +48,12 @@
 #include "game/tower/BuildGameDefine.h"
 #include "game/tower/BuildGameLogic.h"
 #include "game/tower/StartupNeighbours.h"
-#include "game/tower/TowerNeighbours.h"
 #include "sim/android/PlatformRecord.h"
 #include "sim/android/Script.h"
 #include "sim/server/GameServer.h"
 #include "sim/server/RedPacketRoutes.h"
 #include "tests/support/DialogStage.h"
+#include "tests/support/GuideSwitch.h"
 #include "tests/support/Harness.h"
 
 namespace rpdialog_test {
@@ -74,10 +73,6 @@ inline void ResetGame() {
     game::MergeGameLogic::DestroyInstance();
     game::WorkShopManager::DestroyInstance();
     game::CashController::DestroyInstance();
-    game::TowerNeighbours::IsInGuide = nullptr;
-    game::PlatformNeighbours::IsInGuide = nullptr;
-    game::RedPacketDialogBase::IsMergeWorkerStep = nullptr;
-    game::StartupNeighbours::ContinueTryShowByOutsideNotify = nullptr;
     RedPacketApi::ResetFlags();
     engine::Network::SetReachability(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
     Script::Reset();
@@ -108,9 +103,6 @@ protected:
         engine::InstallModules();
         game::RegisterComponents();
         game::RegisterRedPacketDialogs();
-        game::TowerNeighbours::IsInGuide = [this] { return inGuide; };
-        game::PlatformNeighbours::IsInGuide = [this] { return inGuide; };
-        RedPacketDialogBase::IsMergeWorkerStep = [this] { return mergeWorkerStep; };
         if (!game::StaticDataManager::Instance().HasTable("I18N"))
             game::ResManager::Instance().LoadI18NTable();
         test::DialogStage stage = test::DialogStage::Build();
@@ -247,8 +239,7 @@ protected:
 
     Reset reset_;
     test::Harness h;
-    bool inGuide = false;
-    bool mergeWorkerStep = false;
+    test::GuideSwitch inGuide;
     std::vector<Got> events;
     engine::SceneObject* canvas = nullptr;
     engine::SceneObject* dialogRoot = nullptr;

@@ -57,13 +57,13 @@ TEST_F(DialogTest, TheDetailPageLaysTheNativeAdOverItsAdArea) {
 // dialog's my-packet button is hidden and claims nothing.
 TEST_F(DialogTest, TheGuideHidesTheCloseAndMyPacketButtons) {
     inGuide = true;
-    mergeWorkerStep = true;
+    inGuide.Step(game::GuideStep::mergeWorker);
     auto* d = Open(Type::Grade, 2);
     EXPECT_TRUE(d->guideRed);
     EXPECT_FALSE(Active(d->btnClose));
     d->ProcessClose();
 
-    mergeWorkerStep = false;
+    inGuide.Step(std::nullopt);
     d = Open(Type::Grade, 2);
     EXPECT_TRUE(Active(d->btnClose));
     d->ProcessClose();

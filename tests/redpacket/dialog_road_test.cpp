@@ -1,5 +1,6 @@
 // The red-packet dialogs' road against the local server: open, (ad), claim, amount, close, event.
 
+#include "game/platform/RouteHelper.h"
 #include "game/redpacket/ActivityManager.h"
 #include "game/tower/StartupNeighbours.h"
 #include "tests/redpacket/dialog_fixture.h"
@@ -49,7 +50,9 @@ TEST_F(DialogTest, FirstPageKindsClaimShowTheAmountAndAnnounceOnClose) {
         EXPECT_TRUE(Pulsing(d->btnOpenRedPacket));
 
         Press(d->btnOpenRedPacket);
-        if (c.needsAd) EXPECT_TRUE(Bodies(c.path).empty()) << "the claim waits for the ad's close";
+        if (c.needsAd) {
+            EXPECT_TRUE(Bodies(c.path).empty()) << "the claim waits for the ad's close";
+        }
         ASSERT_TRUE(AdThenAnswer());
         ASSERT_EQ(Bodies(c.path).size(), 1u);
 
@@ -123,7 +126,9 @@ TEST_F(DialogTest, DetailFirstKindsShowTheAmountTheyPayAndCloseOnSuccess) {
         EXPECT_TRUE(Active(d->btnDetailClose));
 
         Press(c.tap == Tap::Got ? (c.doubleView ? d->btnCancel : d->btnGot) : d->btnVideo);
-        if (c.tap == Tap::Double) EXPECT_TRUE(Bodies(c.path).empty()) << "the claim waits for the ad's close";
+        if (c.tap == Tap::Double) {
+            EXPECT_TRUE(Bodies(c.path).empty()) << "the claim waits for the ad's close";
+        }
         ASSERT_TRUE(AdThenAnswer());
         auto bodies = Bodies(c.path);
         ASSERT_EQ(bodies.size(), 1u);
@@ -212,10 +217,8 @@ TEST_F(DialogTest, APaidCountdownStartsTheNextWaitBeforeTheDialogCloses) {
 // packets give the offline earnings opened from a push message their turn.
 TEST_F(DialogTest, ClosingMovesTheFloorCloudAndHandsOnToTheOfflineDialog) {
     int cloudMoves = 0;
-    int offlineTurns = 0;
     game::EventManager::Instance().AddEventListener(game::BuildGameDefine::EVENT_BUILDGAME_FLOOR_CLOUD_MOVE,
                                                     [&] { ++cloudMoves; });
-    game::StartupNeighbours::ContinueTryShowByOutsideNotify = [&] { ++offlineTurns; };
     struct Case {
         Type type;
         bool older;
@@ -229,15 +232,16 @@ TEST_F(DialogTest, ClosingMovesTheFloorCloudAndHandsOnToTheOfflineDialog) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.type));
-        cloudMoves = offlineTurns = 0;
+        cloudMoves = 0;
+        game::RouteHelper::GetInstance().isProcessingPush = true;  // the offline dialog's turn is used up
         RedPacketDialogBase* d =
             c.older ? static_cast<RedPacketDialogBase*>(Open<game::RedPacketDialog>(c.type, 4))
                     : Open(c.type, 4);
         d->OnBtnCloseClick();
         EXPECT_EQ(cloudMoves, c.cloud);
-        EXPECT_EQ(offlineTurns, c.offline);
+        EXPECT_EQ(!game::RouteHelper::GetInstance().isProcessingPush, c.offline == 1);
     }
-    game::StartupNeighbours::ContinueTryShowByOutsideNotify = nullptr;
+    game::RouteHelper::GetInstance().isProcessingPush = false;
     EXPECT_TRUE(events.empty());
 }
 

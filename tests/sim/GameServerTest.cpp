@@ -5,11 +5,19 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "engine/core/Clock.h"
+#include "engine/core/Config.h"
 #include "engine/io/File.h"
+#include "engine/io/Paths.h"
 #include "engine/net/WebRequest.h"
 #include "sim/server/Envelope.h"
 #include "sim/server/GameServer.h"
+#include "sim/server/LocalServer.h"
 #include "sim/server/PlayerState.h"
 #include "tests/net_engine/NetPump.h"
 
@@ -297,6 +305,100 @@ TEST(GameServerPersistence, StateSurvivesARestartAndABadFileIsLeftAlone) {
     GameServer third;
     EXPECT_THROW(third.SetPersistenceFile(file), std::runtime_error);
     EXPECT_EQ(*engine::File::ReadText(file), "{\"accounts\": [");
+    std::filesystem::remove_all(dir);
+}
+
+// The inode of a file: WriteAtomic gives a rewritten file a new one.
+ino_t Inode(const std::filesystem::path& file) {
+    struct stat st {};
+    return ::stat(file.c_str(), &st) == 0 ? st.st_ino : 0;
+}
+
+class GameServerStateFileTest : public GameServerTest {
+protected:
+    void SetUp() override {
+        dir_ = std::filesystem::temp_directory_path() / ("game-server-file-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(dir_);
+        server_.SetPersistenceFile(dir_ / "state.json");
+        GameServerTest::SetUp();
+    }
+    void TearDown() override {
+        server_.Stop();
+        std::filesystem::remove_all(dir_);
+    }
+    std::filesystem::path dir_;
+};
+
+TEST_F(GameServerStateFileTest, TheStateFileIsWrittenOnlyAfterAChange) {
+    const auto file = dir_ / "state.json";
+    server_.Flush();
+    ino_t start = Inode(file);
+    ASSERT_NE(start, 0u);
+    for (int i = 0; i < 3; ++i)
+        ASSERT_EQ(Post("/zuv/building/common/index", std::nullopt).body["error_code"], 0);
+    ASSERT_EQ(Post("/zuv/common/v1/config", ConfigReq().dump()).body["error_code"], 0);
+    server_.Flush();
+    EXPECT_EQ(Inode(file), start) << "reads leave the file alone";
+
+    Reply r = Post("/selvarn/center/feedback/commit", R"({"content":"好玩","phone_num":""})");
+    ASSERT_EQ(r.body["error_code"], 0) << r.body.dump();
+    server_.Flush();
+    EXPECT_NE(Inode(file), start);
+    EXPECT_NE(engine::File::ReadText(file)->find("好玩"), std::string::npos);
+}
+
+TEST_F(GameServerTest, IdleConnectionsDoNotHoldUpOtherRequests) {
+    // Connections that never send a byte, held open longer than any load can delay the request.
+    server_.Stop();
+    server_.SetReadTimeout(std::chrono::seconds(60));
+    server_.Start();
+    std::vector<int> idle;
+    for (int i = 0; i < 50; ++i) {
+        int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+        ASSERT_GE(fd, 0);
+        sockaddr_in addr{};
+        addr.sin_family = AF_INET;
+        addr.sin_port = htons(static_cast<uint16_t>(server_.Port()));
+        addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        ASSERT_EQ(::connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
+        idle.push_back(fd);
+    }
+    Reply r = Post("/zuv/building/common/index", std::nullopt);
+    EXPECT_EQ(r.body["error_code"], 0);
+    // Served while every idle connection is still open: it waited for none of them to time out.
+    int closed = 0;
+    for (int fd : idle) {
+        char byte;
+        ssize_t n = ::recv(fd, &byte, 1, MSG_DONTWAIT);
+        closed += n >= 0 || (errno != EAGAIN && errno != EWOULDBLOCK);
+        ::close(fd);
+    }
+    EXPECT_EQ(closed, 0);
+}
+
+TEST(LocalGameServer, ADamagedStateFileIsKeptAsideAndTheServerStartsFresh) {
+    auto dir = std::filesystem::temp_directory_path() / ("local-server-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    engine::Paths::SetPersistentData(dir);
+    const std::string damaged = "{\"accounts\": {\"x\": 7";
+    engine::File::WriteAtomic(dir / "local-server.json", damaged);
+    {
+        auto server = sim::server::StartLocalGameServer();
+        ASSERT_TRUE(server && server->IsRunning());
+        EXPECT_EQ(engine::Config::GetString("server.production"), server->BaseUrl());
+        int aside = 0;
+        for (const auto& entry : std::filesystem::directory_iterator(dir)) {
+            if (entry.path().filename().string().rfind("local-server.json.corrupt-", 0) != 0) continue;
+            ++aside;
+            EXPECT_EQ(*engine::File::ReadText(entry.path()), damaged);
+        }
+        EXPECT_EQ(aside, 1);
+        auto fresh =
+            nlohmann::json::parse(*engine::File::ReadText(dir / "local-server.json"), nullptr, false);
+        EXPECT_TRUE(fresh.is_object() && fresh.contains("accounts"));
+    }
+    engine::Config::Reset();
     std::filesystem::remove_all(dir);
 }
 

@@ -14,15 +14,16 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "game/GameRegistration.h"
+#include "game/cash/CashApi.h"
+#include "game/cash/CashProfitController.h"
 #include "game/net/CommonConfigApi.h"
-#include "game/platform/PlatformNeighbours.h"
 #include "game/platform/RouteHelper.h"
 #include "game/platform/StartTimeRecord.h"
 #include "game/platform/WXApi.h"
+#include "game/redpacket/RedPacketApi.h"
 #include "game/tower/BuildGameLogic.h"
 #include "game/tower/StartupNeighbours.h"
 #include "game/tower/StartupRegistration.h"
-#include "game/tower/TowerNeighbours.h"
 #include "sim/android/PlatformRecord.h"
 #include "sim/android/Script.h"
 #include "sim/android/StartupClasses.h"
@@ -54,9 +55,13 @@ protected:
 
     static void ResetGameState() {
         game::StartupNeighbours::Clear();
-        game::TowerNeighbours::IsInGuide = nullptr;
-        game::PlatformNeighbours::StartLotteryActivity = nullptr;
+        // A query a torn-down game left in flight never answers: its flag would block the next game's.
+        game::RedPacketApi::ResetFlags();
+        game::CashApi::IsQueryWithdrawInfo = false;
+        game::CashApi::IsQueryCashTask = false;
         game::BuildGameLogic::DestroyInstance();
+        game::CashProfitController::DestroyInstance();
+        game::CashProfitApi::Reset();
         game::WXApi::IsGettingWXOpenId = false;
         game::CommonConfigApi::IsQueryCommonConfig = false;
         game::CommonConfigApi::IsQueryBasicInfo = false;

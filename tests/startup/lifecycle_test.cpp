@@ -1,20 +1,32 @@
+#include <algorithm>
+#include <nlohmann/json.hpp>
 #include <optional>
 
+#include "engine/core/Clock.h"
 #include "engine/io/Settings.h"
 #include "engine/java/JavaRegistry.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/text/Format.h"
 #include "engine/ui/Text.h"
+#include "game/cash/CashController.h"
+#include "game/cash/CashProfitController.h"
 #include "game/features/NoticeUI.h"
 #include "game/framework/EventManager.h"
 #include "game/framework/InfoView.h"
+#include "game/framework/ParamMap.h"
 #include "game/framework/UIManager.h"
 #include "game/platform/AdsHelper.h"
 #include "game/platform/GamePluginUtils.h"
 #include "game/platform/PolicyWebView.h"
+#include "game/redpacket/ActivityManager.h"
+#include "game/redpacket/RedPacketController.h"
+#include "game/tower/BuildGameDefine.h"
 #include "game/tower/GameLifeCycle.h"
-#include "game/welfare/TaskManager.h"
+#include "game/welfare/TaskHelper.h"
+#include "sim/server/CashRoutes.h"
+#include "sim/server/RedPacketRoutes.h"
 #include "tests/startup/StartupFixture.h"
+#include "tests/support/GuideSwitch.h"
 
 namespace startup_test {
 namespace {
@@ -50,31 +62,44 @@ protected:
         return listener;
     }
 
+    // The entries of features not built yet note their calls.
     void HookEverything() {
         using N = game::StartupNeighbours;
         auto note = [this](std::string name) { return [this, name] { calls.push_back(name); }; };
         N::QuaryLotteryInfoData = note("lottery");
-        N::QueryCommonInfo = note("redpacket");
-        N::QueryCashProfitInfo = note("cashprofit");
-        N::QueryCashWithdrawInfo = note("withdraw");
         N::QueryWelfareCenterInfo = note("welfare");
-        N::CashProfitAddDoTask = [this](const std::string& id) { calls.push_back("cat:" + id); };
-        N::AddDoCashTask = [this](int type) { calls.push_back("cash:" + std::to_string(type)); };
-        N::ShowSettingPage = [this](const game::ParamMap& p) {
-            calls.push_back("settings:" + game::ParamGet<std::string>(p, "extra_source").value_or("?"));
-        };
-        N::TryShowGradeRedPacketDialogByNotify = [this] {
-            calls.push_back("grade");
-            return gradeShown;
-        };
-        N::HasActivityManager = [this] { return hasActivityManager; };
-        N::InitCountdownRedPacket = note("initCountdown");
-        N::CheckCountdownRedPacketCanGet = [this] { return countdownReady; };
-        N::TryShowCountdownRedPacketDialog = note("countdown");
-        N::ContinueTryShowByOutsideNotify = note("offline");
-        game::PlatformNeighbours::StartLotteryActivity = [this](const std::string& source) {
-            calls.push_back("lotteryPage:" + source);
-        };
+    }
+
+    // The stored red-packet state a launch finds: a grade packet open for level 1, and the countdown
+    // packet's timer run out today with a packet to claim.
+    static void StoreRedPackets(bool gradeOpen, bool countdownReady) {
+        nlohmann::json info = nlohmann::json::object();
+        if (gradeOpen)
+            info["unlock_worker"] = {
+                {"enable", true},
+                {"reward_list",
+                 nlohmann::json::array({{{"unlock_num", 1}, {"enable_double", false}, {"amount", 30}}})}};
+        if (countdownReady) {
+            info["gift_rain_s1"] = {{"total_max_num", 10}, {"total_num", 0}};
+            engine::Settings::SetString(game::ActivityManager::KEY_COUNTDOWN_RED_PACKET,
+                                        engine::Format::Date(engine::Clock::LocalNow(), "yyyyMMdd"));
+            engine::Settings::SetFloat(game::ActivityManager::KEY_COUNTDOWN_RED_PACKET_TIMER, 100);
+        }
+        engine::Settings::SetString(game::RedPacketController::KEY_RED_PACKET_COMMON_INFO, info.dump());
+    }
+    // The type of the red-packet dialog on screen, or none.
+    static std::optional<int> RedPacketShown() {
+        auto& ui = game::UIManager::GetInstance();
+        const std::string& id = game::BuildGameDefine::DIALOG_RED_PACKET_NEW;
+        if (!ui.IsWindowShowing(id)) return std::nullopt;
+        return game::ParamGet<int>(ui.uiCache[id]->paramData, game::RedPacketController::EXTRA_TYPE);
+    }
+    // The source of the last lottery entry, empty when none.
+    static std::string LotterySource() {
+        std::string source;
+        for (const auto& e : PlatformRecord::UsageEvents())
+            if (e.path == "Lucky_Enter_Click" && !e.pairs.empty()) source = e.pairs[0].second;
+        return source;
     }
 
     static int Calls(std::string_view method) { return static_cast<int>(PlatformRecord::Count(method)); }
@@ -84,24 +109,26 @@ protected:
     }
 
     std::vector<std::string> calls;
-    bool gradeShown = false;
-    bool hasActivityManager = false;
-    bool countdownReady = false;
 };
 
 TEST_F(LifecycleTest, AppStartComesAfterEveryListenerThenTheQueriesPermissionsAndAds) {
     Boot(/*localServer=*/true);
     HookEverything();
-    game::StartupNeighbours::CashAmountCache = [] { return 1234; };
+    game::CashController::GetInstance().UpdateCashAmountCache(1234);
     engine::Settings::SetInt("IsGuideFinishKey", 1);  // past the guide, which keeps usage records back
 
     AppStartListener* listener = StartGame();
     EXPECT_TRUE(listener->dialogRootReady) << "the game manager's roots come first";
     EXPECT_TRUE(listener->heard) << "\"App:Start\" reached a listener that subscribed in its first frame";
-    EXPECT_EQ(calls, (std::vector<std::string>{"lottery", "redpacket", "cashprofit", "withdraw", "welfare",
-                                               "cat:cat_use_app"}));
+    EXPECT_EQ(calls, (std::vector<std::string>{"lottery", "welfare"}));
+    // The red-packet, basic-info and withdraw queries reach the server.
+    auto sent = [&](const char* path) { return harness->Server()->LastRequest(path).has_value(); };
     EXPECT_TRUE(RunUntil(
-        [&] { return harness->Server()->LastRequest("/zuv/center/account/basic-info/get").has_value(); }));
+        [&] {
+            return sent(sim::server::kCommonInfoPath) && sent("/zuv/center/account/basic-info/get") &&
+                   sent(sim::server::kWithdrawInfoPath);
+        },
+        30));
 
     ASSERT_TRUE(engine::Settings::HasKey("INSTALL_TIME"));
     EXPECT_TRUE(engine::Format::ParseDate(engine::Settings::GetString("INSTALL_TIME"),
@@ -148,55 +175,46 @@ TEST_F(LifecycleTest, LocationRequestAfterHalfASecondThenTheNotificationRequest)
     EXPECT_EQ(sim::android::StartupSim::PermissionRequestCount(), 0);
 }
 
+// A red-packet launch opens the grade packet when one is open, else the countdown packet when its time
+// is up, else gives the offline earnings their turn (which uses the push flag up).
 TEST_F(LifecycleTest, LaunchIntentsAreHandledBeforeAppStart) {
+    using RedPacketType = game::RedPacketController::RedPacketType;
     struct Case {
         std::optional<std::string> launchType;
-        bool gradeShown, hasActivityManager, countdownReady;
-        std::vector<std::string> calls;
+        bool gradeOpen, countdownReady;
+        std::string lottery;                 // the lottery entry's source, empty: none
+        std::optional<RedPacketType> shown;  // the red packet on screen
         bool cleared;
-        bool push;
+        bool push;  // the push flag at "App:Start"
     };
     const Case cases[] = {
-        {std::nullopt, false, false, false, {}, true, false},
+        {std::nullopt, false, false, "", std::nullopt, true, false},
         // No lottery page shows here, so the push is over before "App:Start".
-        {"lottery", false, false, false, {"lotteryPage:notify"}, true, false},
-        {"notify_lottery", false, false, false, {"lotteryPage:notify_local"}, true, false},
-        {"setting", false, false, false, {"settings:outside_dialog"}, true, false},
-        {"notify_main_red_packet", true, false, false, {"grade"}, false, true},
-        {"outside_dialog_main_red_packet",
-         false,
-         true,
-         true,
-         {"grade", "initCountdown", "countdown"},
-         false,
-         true},
-        {"notify_main_red_packet", false, true, false, {"grade", "initCountdown", "offline"}, true, true},
-        {"outside_dialog_main_red_packet", false, false, false, {"grade", "offline"}, true, true},
-        {"widget_unknown", false, false, false, {}, true, false},
+        {"lottery", false, false, "notify", std::nullopt, true, false},
+        {"notify_lottery", false, false, "notify_local", std::nullopt, true, false},
+        {"setting", false, false, "", std::nullopt, true, false},
+        {"notify_main_red_packet", true, false, "", RedPacketType::Grade, false, true},
+        {"outside_dialog_main_red_packet", false, true, "", RedPacketType::Countdown, false, true},
+        {"notify_main_red_packet", false, false, "", std::nullopt, true, false},
+        {"widget_unknown", false, false, "", std::nullopt, true, false},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.launchType.value_or("(none)") + (c.gradeShown ? " grade" : "") +
-                     (c.hasActivityManager ? " activity" : "") + (c.countdownReady ? " countdown" : ""));
+        SCOPED_TRACE(c.launchType.value_or("(none)") + (c.gradeOpen ? " grade" : "") +
+                     (c.countdownReady ? " countdown" : ""));
         harness.reset();
         Script::Reset();
         ResetGameState();
         if (c.launchType)
             Script::SetLaunchIntent("android.intent.action.VIEW", {{"launch_type", *c.launchType}});
         Boot();
-        HookEverything();
-        gradeShown = c.gradeShown;
-        hasActivityManager = c.hasActivityManager;
-        countdownReady = c.countdownReady;
-        calls.clear();
-        game::StartupNeighbours::QuaryLotteryInfoData = nullptr;  // only the intent's calls
-        game::StartupNeighbours::QueryCommonInfo = nullptr;
-        game::StartupNeighbours::QueryCashProfitInfo = nullptr;
-        game::StartupNeighbours::QueryCashWithdrawInfo = nullptr;
-        game::StartupNeighbours::QueryWelfareCenterInfo = nullptr;
-        game::StartupNeighbours::CashProfitAddDoTask = nullptr;
+        engine::Settings::SetInt("IsGuideFinishKey", 1);
+        StoreRedPackets(c.gradeOpen, c.countdownReady);
+        PlatformRecord::Clear();
 
         AppStartListener* listener = StartGame();
-        EXPECT_EQ(calls, c.calls);
+        EXPECT_EQ(LotterySource(), c.lottery);
+        std::optional<int> shown = RedPacketShown();
+        EXPECT_EQ(shown, c.shown ? std::optional<int>(static_cast<int>(*c.shown)) : std::nullopt);
         EXPECT_TRUE(listener->heard);
         EXPECT_EQ(listener->pushFlagAtStart, c.push);
         std::optional<std::string> left = game::GamePluginUtils::ParseLaunchType();
@@ -215,7 +233,7 @@ TEST_F(LifecycleTest, AFailingStepDoesNotHoldUpAppStartOrTheSteps) {
     engine::java::Registry::Unregister("com.Pelto.games.android.gameplugin.appwidget.WidgetUtils");
     AppStartListener* listener = StartGame();
     EXPECT_TRUE(listener->heard);
-    EXPECT_EQ(calls.size(), 6u);
+    EXPECT_EQ(calls.size(), 2u);
     EXPECT_TRUE(engine::Settings::HasKey("INSTALL_TIME"));
     bool logged = false;
     for (const auto& e : harness->Logs().Errors())
@@ -234,7 +252,7 @@ TEST_F(LifecycleTest, InstallTimeIsWrittenOnce) {
 }
 
 TEST_F(LifecycleTest, OnlyAClosedRewardedAdCountsAsTaskProgress) {
-    Boot();
+    Boot(/*localServer=*/true);
     HookEverything();
     StartGame();
     calls.clear();
@@ -246,8 +264,12 @@ TEST_F(LifecycleTest, OnlyAClosedRewardedAdCountsAsTaskProgress) {
     }
     game::EventArgs other;
     game::EventManager::Instance().DispatchEvent("Event:RewardAdsAction", nullptr, &other);
-    EXPECT_EQ(calls, (std::vector<std::string>{"cash:1", "cat:cat_watch_ad"}));
-    EXPECT_EQ(game::TaskHelper::GetTaskProgress("app_all_video"), 1);
+    EXPECT_EQ(game::TaskHelper::GetTaskProgress(game::TaskHelper::KEY_APP_ALL_VIDEO), 1);
+    // The withdraw feature's cash task for the watched ad reaches the server.
+    EXPECT_TRUE(RunUntil([&] {
+        auto r = harness->Server()->LastRequest(sim::server::kCashTaskPath);
+        return r && r->body.find("watch_ad") != std::string::npos;
+    }));
 }
 
 TEST_F(LifecycleTest, BackKeyGoesToTheDialogsFirstThenTheExitDialogThenPressAgain) {
@@ -257,11 +279,12 @@ TEST_F(LifecycleTest, BackKeyGoesToTheDialogsFirstThenTheExitDialogThenPressAgai
     ASSERT_NE(life, nullptr);
     auto& ui = game::UIManager::GetInstance();
 
-    game::TowerNeighbours::IsInGuide = [] { return true; };
+    test::GuideSwitch guide;
+    guide = true;
     harness->Back();
     EXPECT_FALSE(ToastShowing());
     EXPECT_FALSE(life->hasShowExitDialogInLifecycle);
-    game::TowerNeighbours::IsInGuide = nullptr;
+    guide = false;
 
     game::NoticeUI::ShowNotice("标题", "内容");
     Step(0.5);

@@ -1,6 +1,7 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Config.h"
 #include "engine/core/MainThread.h"
+#include "game/cash/CashController.h"
 #include "game/platform/WXApi.h"
 #include "game/platform/WXController.h"
 #include "tests/startup/StartupFixture.h"
@@ -29,7 +30,6 @@ TEST_F(WXTest, AuthorisationCodeGivesTheAccountsOpenIdOneExchangeAtATime) {
     Boot(/*localServer=*/true);
     Script::SetBetaServer(true);  // the transport logs its (masked) bodies against the beta server
     std::vector<std::string> order;
-    game::StartupNeighbours::UpdateWXOpenId = [&](const std::string& id) { order.push_back("stored:" + id); };
 
     bool loginOnMain = false;
     auto code = LogIn(&loginOnMain);
@@ -41,7 +41,8 @@ TEST_F(WXTest, AuthorisationCodeGivesTheAccountsOpenIdOneExchangeAtATime) {
     game::WXApi::GetWXOpenId(*code, [&](bool ok, std::optional<game::WXOpenIdResp> resp) {
         first = ok;
         answer = resp;
-        order.push_back("answered");
+        // The withdraw feature has the openid before the caller hears of it.
+        order.push_back("answered, stored:" + game::CashController::GetInstance().wxOpenId());
     });
     game::WXApi::GetWXOpenId(*code, [&](bool ok, std::optional<game::WXOpenIdResp> resp) {
         second = ok;
@@ -55,7 +56,7 @@ TEST_F(WXTest, AuthorisationCodeGivesTheAccountsOpenIdOneExchangeAtATime) {
     const std::string openid = answer->openid;
     EXPECT_EQ(openid.size(), 28u);
     EXPECT_EQ(openid[0], 'o');
-    EXPECT_EQ(order, (std::vector<std::string>{"stored:" + openid, "answered"}));
+    EXPECT_EQ(order, (std::vector<std::string>{"answered, stored:" + openid}));
     int exchanges = 0;
     for (const auto& r : harness->Server()->Requests())
         if (r.path == "/zuv/building/wechat/code-openid") ++exchanges;

@@ -83,6 +83,8 @@ Harness::Harness(Options options) : options_(std::move(options)), dataDir_(MakeD
     engine::Clock::SetFixed(options_.startUnixMillis);
     engine::Clock::SetUtcOffsetMinutes(options_.utcOffsetMinutes);
     engine::Random::Seed(options_.seed);
+    if (!options_.dataFrom.empty())
+        std::filesystem::copy(options_.dataFrom, dataDir_, std::filesystem::copy_options::recursive);
     Boot();
 }
 

@@ -46,13 +46,14 @@ private:
 class Harness {
 public:
     struct Options {
-        std::string scene;                         // loaded at start and at Restart; empty: none
+        std::string scene{};                       // loaded at start and at Restart; empty: none
         int64_t startUnixMillis = 1767196800000;   // 2026-01-01 00:00 in UTC+8
         int utcOffsetMinutes = 8 * 60;
         uint64_t seed = 12345;
         bool quietConsole = true;                  // keep the log off stderr (it is captured)
         bool android = true;                       // the simulated Android side, idle at every step
         bool localServer = false;                  // the local game server on a free port
+        std::filesystem::path dataFrom{};          // when set, the data folder starts as a copy of it
     };
 
     Harness();

@@ -22,6 +22,7 @@
 #include "game/platform/RouteHelper.h"
 #include "game/tower/BuildGameLogic.h"
 #include "game/welfare/AchievemrntManager.h"
+#include "game/welfare/TaskHelper.h"
 #include "game/welfare/TaskManager.h"
 #include "sim/android/Script.h"
 #include "tests/support/GameSingletons.h"

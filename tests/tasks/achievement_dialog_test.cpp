@@ -4,6 +4,7 @@
 #include "engine/input/ScreenPoint.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/tower/CurrencyManager.h"
 #include "game/welfare/AchievementAlertUI.h"

@@ -30,8 +30,9 @@ TEST_F(TasksTest, TheChainStartsAt100001SkipsRetiredRowsAndEndsForGood) {
         EXPECT_GT(tasks.currentTask->rewardCoin.ToDouble(), 0) << tasks.currentTaskId;
         tasks.SetNextTask();
         walked.push_back(tasks.currentTaskId);
-        if (!tasks.taskAllComplete)
+        if (!tasks.taskAllComplete) {
             EXPECT_EQ(engine::Settings::GetInt(TaskManager::CurrentTaskIdKey), tasks.currentTaskId);
+        }
     }
     ASSERT_TRUE(tasks.taskAllComplete);
     EXPECT_EQ(walked.back(), 0);
@@ -146,7 +147,9 @@ TEST_F(TasksTest, EachKindOfTaskIsFinishedByTheLiveGameState) {
     EXPECT_EQ(tasks.IsCurrentTaskComplete(), tower.GetBuildingUnderConstruction() != nullptr);
     auto contents = tower.GetAvailableFloorContent();
     ASSERT_FALSE(contents.empty());
-    if (!tower.GetBuildingUnderConstruction()) ASSERT_TRUE(tower.NewFloor(contents[0]->id));
+    if (!tower.GetBuildingUnderConstruction()) {
+        ASSERT_TRUE(tower.NewFloor(contents[0]->id));
+    }
     EXPECT_TRUE(tasks.IsCurrentTaskComplete()) << "a floor under construction counts for Select";
     tower.GetBuildingUnderConstruction()->status = game::BuildingStatus::InBusiness;
     useTask("Build", 1, inBusiness + 1);

@@ -15,9 +15,9 @@
 #include "game/tower/BuildGameLogic.h"
 #include "game/tower/FloorData.h"
 #include "game/tower/FloorSData.h"
-#include "game/tower/TowerNeighbours.h"
 #include "game/welfare/TaskManager.h"
 #include "sim/android/Script.h"
+#include "tests/support/GuideSwitch.h"
 #include "tests/support/Harness.h"
 
 namespace tower_test {
@@ -34,24 +34,20 @@ protected:
         harness_ = std::make_unique<test::Harness>();
         game::RegisterComponents();
         ResetModels();
-        game::TowerNeighbours::IsInGuide = nullptr;
     }
 
     void TearDown() override {
         game::EventManager::Instance().RemoveEventListeners(this);
-        game::TowerNeighbours::IsInGuide = nullptr;
-        game::TowerNeighbours::ShakeTopFloor = nullptr;
-        game::TowerNeighbours::SetupBuilding = nullptr;
         ResetModels();
         harness_.reset();
         sim::android::Script::Reset();
     }
 
     static void ResetModels() {
+        game::TaskManager::DestroyInstance();
         BuildGameLogic::DestroyInstance();
         game::MergeGameLogic::DestroyInstance();
         game::WorkShopManager::DestroyInstance();
-        game::TaskManager::DestroyInstance();
     }
 
     // The tower model, loaded from stored settings.

@@ -10,7 +10,6 @@
 #include "game/tower/BuildGameEventArgs.h"
 #include "game/tower/FloorSData.h"
 #include "game/tower/FloorcontentSData.h"
-#include "game/welfare/TaskManager.h"
 #include "tests/tower/TowerFixture.h"
 
 namespace tower_test {
@@ -88,7 +87,7 @@ TEST_F(TowerConstructionTest, StepsAdvanceWithWorkersFourTimesAsFastUnderTheSpee
     tower.UpdateConstruction(0.01f);
     EXPECT_FLOAT_EQ(f->TimeUsed, 0.05f);
 
-    game::TowerNeighbours::IsInGuide = [] { return true; };
+    test::GuideSwitch::Manager()->isInGuide = true;
     tower.UpdateConstruction(1.0f);
     EXPECT_FLOAT_EQ(f->TimeUsed, 0.05f) << "the guide drives construction itself";
 }
@@ -116,9 +115,7 @@ TEST_F(TowerConstructionTest, ReachingTheTimeExactlyCompletesTheFloor) {
 
 TEST_F(TowerConstructionTest, TapsAndTheGuideShortcut) {
     BuildGameLogic& tower = Tower();
-    int shaken = 0;
     auto recorded = [] { return game::TaskManager::Instance().speedClickCount; };
-    game::TowerNeighbours::ShakeTopFloor = [&] { ++shaken; };
     auto f = Building(2, {});
     tower.SpeedClick();
     EXPECT_EQ(f->TimeUsed, 0) << "no worker";
@@ -127,11 +124,10 @@ TEST_F(TowerConstructionTest, TapsAndTheGuideShortcut) {
     tower.SpeedClick();
     EXPECT_EQ(f->TimeUsed, 1);
     EXPECT_EQ(recorded(), 1);
-    EXPECT_EQ(shaken, 1);
 
     // In the guide a tap alone can finish the floor.
     CountFloorDone();
-    game::TowerNeighbours::IsInGuide = [] { return true; };
+    test::GuideSwitch::Manager()->isInGuide = true;
     tower.GuideSpeedTime5();
     EXPECT_FLOAT_EQ(f->TimeUsed, tower.FloorConstructionTime() - 5);
     SetAb("guide_step_type", "1");
@@ -275,13 +271,10 @@ TEST_F(TowerConstructionTest, BonusesFollowTheShopPrices) {
 
 TEST_F(TowerConstructionTest, DebugFloorsOnlyInTheDebugMode) {
     BuildGameLogic& tower = Tower();
-    int rebuilt = 0;
-    game::TowerNeighbours::SetupBuilding = [&] { ++rebuilt; };
     BuildTower(2);
     EXPECT_EQ(tower.NewFloorForCheat(103), nullptr);
     tower.ClearFloor();
     EXPECT_EQ(tower.CurrentFloorIndex(), 2);
-    EXPECT_EQ(rebuilt, 0);
 
     engine::File::WriteAtomic(harness_->DataDir() / "debug", engine::Config::GetString("debug.code"));
     auto f = tower.NewFloorForCheat(103);
@@ -291,7 +284,6 @@ TEST_F(TowerConstructionTest, DebugFloorsOnlyInTheDebugMode) {
     EXPECT_FALSE(tower.shouldSave);
     tower.ClearFloor();
     EXPECT_EQ(tower.CurrentFloorIndex(), 0);
-    EXPECT_EQ(rebuilt, 2);
     EXPECT_NE(engine::Settings::GetString("BUILDINGS_DATA").find(R"("BUILDINGS_DATA":[])"),
               std::string::npos);
 }

@@ -107,7 +107,9 @@ TEST_F(RankingTest, SeededRandomClimbKeepsTheListSortedAndAnnouncesEachNewPlace)
         const auto& rows = list.ranking;
         for (size_t i = 0; i < rows.size(); ++i) {
             ASSERT_EQ(rows[i]->sort, static_cast<int>(i) + 1);
-            if (i > 0) ASSERT_GE(rows[i - 1]->GetAmount(), rows[i]->GetAmount());
+            if (i > 0) {
+                ASSERT_GE(rows[i - 1]->GetAmount(), rows[i]->GetAmount());
+            }
         }
         ASSERT_EQ(rows[list.myRankIdx], list.myRank);
         ASSERT_EQ(list.myRank->GetAmount(), tower.currency.total);

@@ -205,13 +205,8 @@ TEST_F(TowerSaveTest, UnreadableSaveIsKeptAsideBeforeTheDefaultData) {
         R"({"BUILDINGS_DATA":[],"DATA_SAVE_TIME":"2026-01-01 00:00:00"})",
         R"({"BUILDINGS_DATA":[],"WORKERS_DATA":[]})",
         R"({"BUILDINGS_DATA":[],"WORKERS_DATA":[],"DATA_SAVE_TIME":"1/1/2026 12:00:00 AM"})",
-        R"({"BUILDINGS_DATA":[],"WORKERS_DATA":["x"],"DATA_SAVE_TIME":"2026-01-01 00:00:00"})",
-        Doc("[" + std::string(R"({"ID":"3001","floorIndex":"1","floorContentID":"101","status":1,)") +
-            R"("TimeUsed":"0,5","ConstructStartTime":"0"}])"),
-        Doc("[" + std::string(R"({"ID":"3001","floorIndex":"1","floorContentID":"101","status":9,)") +
-            R"("TimeUsed":"0","ConstructStartTime":"0"}])"),
-        Doc(R"([{"floorIndex":"1","floorContentID":"101","status":1,"TimeUsed":"0","ConstructStartTime":"0"}])"),
-        Doc("[" + floor + ",7]"),
+        R"({"BUILDINGS_DATA":{},"WORKERS_DATA":[],"DATA_SAVE_TIME":"2026-01-01 00:00:00"})",
+        Doc("[" + floor + "]", "7"),
     };
     for (const std::string& text : cases) {
         engine::Settings::DeleteAll();
@@ -232,6 +227,93 @@ TEST_F(TowerSaveTest, UnreadableSaveIsKeptAsideBeforeTheDefaultData) {
     EXPECT_EQ(engine::Settings::GetString(BuildGameData::BACKUP_KEY), cases[std::size(cases) - 1]);
     std::string second = BuildGameData::BACKUP_KEY + "_" + std::to_string(engine::Clock::UnixSeconds());
     EXPECT_EQ(engine::Settings::GetString(second), "second");
+}
+
+TEST_F(TowerSaveTest, ABadEntryLosesOnlyItselfAndTheRestIsWrittenBack) {
+    auto floor = [](int index, const std::string& extra = "") {
+        std::string n = std::to_string(index);
+        return R"({"ID":"300)" + n + R"(","floorIndex":")" + n + R"(","floorContentID":"10)" + n +
+               R"(","status":1,"TimeUsed":"0","ConstructStartTime":"0")" + extra + "}";
+    };
+    struct Case {
+        const char* what;
+        std::string text;
+        std::vector<int> heights;   // of the floors kept, by their content ids' order
+        std::vector<int> contents;  // floorContentID of each floor kept
+        std::vector<int> stations;
+        std::vector<int> pool;
+    };
+    const std::string unreadableTime =
+        R"({"ID":"3002","floorIndex":"2","floorContentID":"102","status":1,"TimeUsed":"0,5","ConstructStartTime":"0"})";
+    const std::vector<Case> cases = {
+        {"a floor with an unreadable time",
+         Doc("[" + floor(1) + "," + unreadableTime + "," + floor(3) + "]"),
+         {1, 2},
+         {101, 103},
+         {-1, -1, -1},
+         {}},
+        {"a floor of unknown status",
+         Doc("[" + floor(1) +
+             R"(,{"ID":"3002","floorIndex":"2","floorContentID":"102",)"
+             R"("status":9,"TimeUsed":"0","ConstructStartTime":"0"}])"),
+         {1},
+         {101},
+         {-1, -1, -1},
+         {}},
+        {"a floor without an ID",
+         Doc(R"([{"floorIndex":"1","floorContentID":"101","status":1,"TimeUsed":"0",)"
+             R"("ConstructStartTime":"0"},)" +
+             floor(2) + "]"),
+         {1},
+         {102},
+         {-1, -1, -1},
+         {}},
+        {"a floor that is no object", Doc("[" + floor(1) + ",7]"), {1}, {101}, {-1, -1, -1}, {}},
+        {"a station that is no number",
+         Doc("[" + floor(1) + "]", R"([10001,"x",10002])"),
+         {1},
+         {101},
+         {10001, -1, 10002},
+         {}},
+        {"a floor with an unreadable level",
+         Doc("[" + floor(1, R"(,"level":"x")") + "]"),
+         {1},
+         {101},
+         {-1, -1, -1},
+         {}},
+        {"a pool entry that is no number",
+         Doc("[]", "[-1,-1,-1]", R"([10001,null,10002])"),
+         {},
+         {},
+         {-1, -1, -1},
+         {10001, 10002}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        engine::Settings::DeleteAll();
+        engine::Settings::SetString(kKey, c.text);
+        harness_->Logs().Clear();
+        ResetModels();
+        BuildGameLogic& tower = Tower();
+        std::vector<int> heights, contents;
+        for (const auto& f : tower.Stroreys()) {
+            heights.push_back(f->floorIndex);
+            contents.push_back(f->floorContentID);
+        }
+        EXPECT_EQ(heights, c.heights);
+        EXPECT_EQ(contents, c.contents);
+        EXPECT_EQ(tower.data->workers, c.stations);
+        EXPECT_EQ(tower.data->workerPool, c.pool);
+        EXPECT_EQ(engine::Settings::GetString(BuildGameData::BACKUP_KEY), c.text);
+        EXPECT_TRUE(harness_->Logs().Contains("the tower save lost"));
+        // Written back without the bad entry, and with its save time: the next start finds nothing wrong.
+        EXPECT_NE(StoredSave(), c.text);
+        EXPECT_NE(StoredSave().find(kStartTime), std::string::npos);
+        harness_->Logs().Clear();
+        ResetModels();
+        Tower();
+        EXPECT_FALSE(harness_->Logs().Contains("the tower save"));
+    }
 }
 
 TEST_F(TowerSaveTest, SaveGameWritesOnlyWhenChangedOrForced) {

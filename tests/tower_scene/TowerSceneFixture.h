@@ -31,11 +31,11 @@
 #include "game/tower/FloorcontentSData.h"
 #include "game/tower/SceneRegistration.h"
 #include "game/tower/StartupNeighbours.h"
-#include "game/tower/TowerNeighbours.h"
 #include "game/tower/TowerSceneNeighbours.h"
 #include "game/welfare/TaskManager.h"
 #include "sim/android/PlatformRecord.h"
 #include "sim/android/Script.h"
+#include "tests/support/GuideSwitch.h"
 #include "tests/support/Harness.h"
 
 namespace towertest {
@@ -55,7 +55,6 @@ protected:
         engine::InstallModules();
         game::RegisterComponents();
         game::RegisterTowerSceneComponents();
-        game::TowerNeighbours::IsInGuide = [this] { return inGuide; };
         BuildGameLogic::Instance().LoadGame();
     }
     // Game singletons and hooks are reset before the engine starts and after it has shut down.
@@ -71,7 +70,6 @@ public:
         game::MergeGameLogic::DestroyInstance();
         game::WorkShopManager::DestroyInstance();
         game::TaskManager::DestroyInstance();
-        game::TowerNeighbours::IsInGuide = nullptr;
         game::TowerSceneNeighbours::NeedCreateCardBubble = nullptr;
         game::StartupNeighbours::Clear();
         game::BuildGameTouchHandler::draged = false;
@@ -165,7 +163,7 @@ protected:
 
     Reset reset_;
     test::Harness h;
-    bool inGuide = false;
+    test::GuideSwitch inGuide;
     static int SendWorkerRecords() { return game::TaskManager::Instance().sendWorkCount; }
 };
 

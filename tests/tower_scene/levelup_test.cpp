@@ -151,5 +151,46 @@ TEST_F(LevelUpTest, ATapOnAFloorInBusinessOpensItsLevelUp) {
     }
 }
 
+// A double tap grants one level: by coins it pays once (the second tap finds the dialog closing), by
+// video (faked or real) one ad plays; a floor at the top is never raised.
+TEST_F(LevelUpTest, ADoubleTapRaisesTheFloorOnceAndNeverPastTheTop) {
+    struct Case {
+        const char* name;
+        void (FloorLevelUpDialog::*tap)();
+        bool fakeAds;
+        int from, to;
+    } cases[] = {{"coins", &FloorLevelUpDialog::OnMoneyBtnClick, false, 1, 2},
+                 {"faked video", &FloorLevelUpDialog::OnVideoBtnClick, true, 2, 3},
+                 {"video", &FloorLevelUpDialog::OnVideoBtnClick, false, 2, 3},
+                 {"faked video to the top", &FloorLevelUpDialog::OnVideoBtnClick, true, 4, 5}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        sim::android::Script::Set("ads.allowRequestMaterial", !c.fakeAds);
+        floor->level = c.from;
+        FloorLevelUpDialog* d = Open();
+        ASSERT_NE(d, nullptr);
+        h.Step(0.5);  // the opening animation has ended
+        const BigInteger price = d->moneyCost;
+        Model().currency.coins = price * BigInteger(2);
+        (d->*c.tap)();
+        h.Step(0.05);
+        (d->*c.tap)();
+        if (c.tap == &FloorLevelUpDialog::OnMoneyBtnClick) {
+            EXPECT_EQ(Model().currency.coins, price) << "paid once";
+        }
+        h.Step(3.0);  // the ad plays and closes
+        EXPECT_EQ(floor->level, c.to);
+        EXPECT_FALSE(Ui().IsWindowShowing(BuildGameDefine::DIALOG_FLOOR_LEVEL_UP));
+        Ui().CloseDialog(BuildGameDefine::DIALOG_FLOOR_LEVEL_UP_RESULT);
+        h.Step(0.5);
+    }
+    // At the top an ad that still closes (or a direct grant) adds nothing.
+    FloorLevelUpDialog* d = Open();
+    d->AddReward(true);
+    d->OnVideoBtnClick();
+    h.Step(1.0);
+    EXPECT_EQ(floor->level, FloorLevelUpDialog::kTopLevel);
+}
+
 }  // namespace
 }  // namespace towertest

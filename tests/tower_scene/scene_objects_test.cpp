@@ -5,6 +5,7 @@
 #include "engine/io/Paths.h"
 #include "engine/scene/Template.h"
 #include "engine/world/SpriteRenderer.h"
+#include "game/framework/LogOnce.h"
 #include "game/tower/BirdAnimation.h"
 #include "game/tower/BuildGameDefine.h"
 #include "game/tower/BuildGameEventArgs.h"
@@ -44,8 +45,6 @@ TEST_F(SceneObjectsTest, ListenersOfDestroyedSceneObjectsAreRemoved) {
     EXPECT_EQ(events.ListenerCount(BuildGameDefine::EVENT_BUILDGAME_Floor_DONE), 0u);
     EXPECT_EQ(events.ListenerCount(BuildGameDefine::EVENT_BUILDGAME_WORKER_CHANGED), 0u);
     EXPECT_EQ(events.ListenerCount(BuildGameDefine::EVEENT_APP_START), appStart);
-    EXPECT_FALSE(game::TowerNeighbours::SetupBuilding);
-    EXPECT_FALSE(game::MergeNeighbours::AddWorker);
     game::FloorDoneEventArgs args;
     args.s = Model().Stroreys()[0];
     EXPECT_NO_THROW(events.DispatchEvent(BuildGameDefine::EVENT_BUILDGAME_Floor_DONE, nullptr, &args));
@@ -116,6 +115,21 @@ TEST_F(SceneObjectsTest, EveryTowerSceneTemplateInstantiates) {
         EXPECT_TRUE(
             fs::exists(engine::Paths::Assets() / "frame_animation_data" / (std::string(text) + ".xml")))
             << text;
+}
+
+}  // namespace
+}  // namespace towertest
+
+namespace towertest {
+namespace {
+
+// The error of an unset hook entry is written once a run, not on every frame that asks the entry.
+TEST_F(TowerSceneTest, AnUnsetEntrysErrorIsLoggedOnce) {
+    for (int i = 0; i < 3; ++i) game::LogErrorOnce("TowerSceneTest: an entry is unset");
+    int n = 0;
+    for (const std::string& e : h.Logs().Errors())
+        n += e.find("TowerSceneTest: an entry is unset") != std::string::npos;
+    EXPECT_EQ(n, 1);
 }
 
 }  // namespace

@@ -1,0 +1,57 @@
+#include "game/welfare/TaskHelper.h"
+
+#include <climits>
+
+#include "engine/core/Clock.h"
+#include "engine/core/Log.h"
+#include "engine/io/Settings.h"
+#include "engine/text/Format.h"
+
+namespace game {
+
+namespace {
+
+constexpr const char* kDateTimeForm = "yyyy-MM-dd HH:mm:ss";
+
+std::string Today() {
+    return engine::Format::Date(engine::Clock::LocalNow(), "yyyyMMdd");
+}
+
+}  // namespace
+
+int TaskHelper::GetTaskProgress(const std::string& key) {
+    if (engine::Settings::GetString("key_task_progress_date_" + key) != Today()) return 0;
+    return engine::Settings::GetInt("key_task_progress_" + key, 0);
+}
+
+int TaskHelper::GetTaskTotal(const std::string& key) {
+    if (key == KEY_MERGE_WORKER) return INT_MAX;
+    if (key == KEY_CASH_ACTIVE_VIDEO_TASK || key == KEY_CASH_PROFIT_TASK_VIDEO) return 10;
+    return 5;
+}
+
+void TaskHelper::ToggleTaskProgress(const std::string& key) {
+    const std::string today = Today();
+    int count = engine::Settings::GetString("key_task_progress_date_" + key) == today
+                    ? engine::Settings::GetInt("key_task_progress_" + key, 0) + 1
+                    : 1;
+    engine::Settings::SetInt("key_task_progress_" + key, count);
+    engine::Settings::SetString("key_task_progress_date_" + key, today);
+    engine::Settings::SetString("key_task_progress_time_" + key,
+                                engine::Format::Date(engine::Clock::LocalNow(), kDateTimeForm));
+}
+
+engine::DateTime TaskHelper::GetLastTaskProgressTime(const std::string& key) {
+    const std::string text = engine::Settings::GetString("key_task_progress_time_" + key);
+    if (!text.empty())
+        if (auto time = engine::Format::ParseDate(text, kDateTimeForm)) return *time;
+    return engine::DateTime{1, 1, 1, 0, 0, 0, 0, 1, 1};
+}
+
+bool TaskHelper::EnableDoTask(const std::string& key) {
+    const int progress = GetTaskProgress(key);
+    engine::Log::Info(engine::Format::Compose("GetTaskProgress[{0}]={1}", key, progress));
+    return progress < GetTaskTotal(key);
+}
+
+}  // namespace game
