@@ -153,7 +153,7 @@ TEST_F(AchievementDialogTest, TheTitleOpensTheTitlesAndTasksAndTheRewardDialogPa
         EXPECT_TRUE(Shown(Item(k)->moneyText.Get()));
         EXPECT_FALSE(Shown(Item(k)->rewardedText.Get()));
     }
-    EXPECT_EQ(Item(money)->progressText->GetText(), "20000/5000");
+    EXPECT_EQ(Item(money)->progressText->GetText(), "2万/5000") << "both in the coin text form";
     EXPECT_TRUE(Shown(Item(TaskOf("UnlockWorker"))->workImage.Get()));
     EXPECT_FALSE(Shown(Item(TaskOf("UnlockWorker"))->leftImage.Get()));
 
