@@ -86,6 +86,7 @@ void AchievementAlertUI::InitUIComponents() {
         });
     if (auto& current = AchievemrntManager::Instance().currentAchi) taskModels = current->achiTasks;
     if (GameManager* game = GameManager::Instance()) game->LoadAchiAtlas();
+    if (engine::RectTransform* panel = panelRect.Get()) templateHeight_ = panel->Size().y;
     BuildItems();
 }
 
@@ -132,9 +133,9 @@ void AchievementAlertUI::RefreshTasks() {
     for (size_t k = 0; k < _items.size() && k < taskModels.size(); ++k)
         if (engine::SceneObject* item = _items[k].Get())
             if (auto* view = item->GetComponent<AchievementTaskItem>()) view->SetItemData(taskModels[k], {});
-    if (taskModels.size() == 3)
-        if (engine::RectTransform* panel = panelRect.Get())
-            panel->SetSizeWithCurrentAnchors(false, ThreeTasksHeight);
+    // Other counts keep the template's height, also after a title of three.
+    if (engine::RectTransform* panel = panelRect.Get())
+        panel->SetSizeWithCurrentAnchors(false, taskModels.size() == 3 ? ThreeTasksHeight : templateHeight_);
 }
 
 float AchievementAlertUI::StripWidth() const {

@@ -69,6 +69,7 @@ private:
     float StripWidth() const;
 
     ListenerId rewardListener_ = 0;
+    float templateHeight_ = 0;
 };
 
 }  // namespace game

@@ -6,6 +6,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/tower/BuildGameDefine.h"
 #include "game/tower/CurrencyManager.h"
 #include "game/welfare/AchievementAlertUI.h"
 #include "game/welfare/AchievementCompleteAlertUI.h"
@@ -203,7 +204,8 @@ TEST_F(AchievementDialogTest, TheTitleOpensTheTitlesAndTasksAndTheRewardDialogPa
 
 TEST_F(AchievementDialogTest, TheLastRewardOfATitleMovesTheDialogToTheNextTitle) {
     Boot();
-    sim::android::Script::Set("ab", {{"achi_reward_get_ad", "1"}});  // rewards taken at once
+    // Rewards taken at once; the rich-list title keeps its ranking tasks.
+    sim::android::Script::Set("ab", {{"achi_reward_get_ad", "1"}, {"share_location", "0"}});
     StartGame();
     game::AchievemrntManager& a = Achievements();
     for (const auto& task : a.currentAchi->achiTasks)
@@ -229,6 +231,15 @@ TEST_F(AchievementDialogTest, TheLastRewardOfATitleMovesTheDialogToTheNextTitle)
     ASSERT_TRUE(RunUntil([this] { return CatTasks("cat_new_title") > 0; }, 5));
     h->Step(1.0);
     EXPECT_EQ(CatTasks("cat_new_title"), 1u);
+
+    // The next title's two tasks bring back the template's height.
+    const float threeTasks = dialog->panelRect->Size().y;
+    for (const auto& task : a.currentAchi->achiTasks) a.RecordAchiTaskRewarded(task.id);
+    game::EventManager::Instance().DispatchEvent(game::BuildGameDefine::EVEENT_ACHIEVEMENT_REWARDED, nullptr);
+    h->Step(0.5);
+    EXPECT_EQ(a.currentAchiId, 10003);
+    EXPECT_EQ(dialog->_items.size(), 2u);
+    EXPECT_GT(dialog->panelRect->Size().y, threeTasks);
 }
 
 TEST_F(AchievementDialogTest, TheArrowsMoveTheStrip) {

@@ -5,6 +5,9 @@
 #include "game/tower/CurrencyManager.h"
 #include "game/welfare/TaskCompleteAlertUI.h"
 #include "sim/android/PlatformRecord.h"
+#include "sim/server/CashProfitRoutes.h"
+#include "sim/server/CashRoutes.h"
+#include "sim/server/GameServer.h"
 #include "tests/tasks/TasksFixture.h"
 
 namespace taskstest {
@@ -96,6 +99,17 @@ TEST_F(TaskBarTest, AFinishedTaskWobblesAndItsRewardMovesTheChainOn) {
     EXPECT_EQ(Coins(), before + reward);
     EXPECT_EQ(Tasks().currentTaskId, 100002);
     EXPECT_EQ(Usage("Task_Pop_Button_Click"), 1);
+    // The finished task reaches the cash tasks and the profit cat.
+    EXPECT_TRUE(RunUntil([this] {
+        auto cash = h->Server()->LastRequest(sim::server::kCashTaskPath);
+        return cash && cash->body.find("do_guide_task") != std::string::npos;
+    }));
+    EXPECT_TRUE(RunUntil([this] {
+        for (const auto& r : h->Server()->Requests())
+            if (r.path == sim::server::kProfitDoTaskPath && r.body.find("cat_do_task") != std::string::npos)
+                return true;
+        return false;
+    }));
     h->Step(0.6);
     EXPECT_EQ(BarText(), "合成2级工人<color=#ff9341>（0/1）</color>");
     EXPECT_FALSE(Shown(std::string(kBar) + "/RedDot"));
