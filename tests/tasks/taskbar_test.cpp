@@ -1,7 +1,10 @@
 // The main screen's task bar and the task reward dialog, on the running game scene.
 
+#include <cmath>
+
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Text.h"
+#include "game/framework/InfoView.h"
 #include "game/tower/CurrencyManager.h"
 #include "game/welfare/TaskCompleteAlertUI.h"
 #include "sim/android/PlatformRecord.h"
@@ -157,6 +160,64 @@ TEST_F(TaskBarTest, AfterTheLastTaskTheBarStaysHidden) {
     StartGame();
     h->Step(0.6);
     EXPECT_FALSE(BarShown());
+}
+
+}  // namespace
+}  // namespace taskstest
+
+namespace taskstest {
+namespace {
+
+// The current task becomes the first valid row of that type and pointer.
+void UseTask(const std::string& type, const std::string& action) {
+    game::TaskManager& tasks = game::TaskManager::Instance();
+    for (const auto& [id, model] : tasks.taskModelDic)
+        if (model->taskSData->valid && model->taskSData->type == type &&
+            model->taskSData->actionType == action) {
+            tasks.currentTaskId = id;
+            tasks.currentTask = model;
+            return;
+        }
+    ADD_FAILURE() << "no task " << type << " " << action;
+}
+
+TEST_F(TaskBarTest, AnUnfinishedTaskPointsAtItsButtonOrTellsItsTip) {
+    Boot();
+    StartGame();
+    game::GuideManager* guide = game::GuideManager::Instance();
+    ASSERT_TRUE(guide && guide->tipFinger);
+    // Each pointer lands on its own button of the bottom bar, not on the others.
+    const std::pair<const char*, std::string> cases[] = {{"ShopBuy", guide->shopRectPath},
+                                                         {"AutoMerge", guide->autoMergeRectPath},
+                                                         {"DoubleIncome", guide->doubleIncomRectPath}};
+    auto distance = [this](const engine::Vector3& p, const std::string& path) {
+        engine::SceneObject* button = h->Find(path);
+        if (!button) return 1e9f;
+        const engine::Vector3 at = button->GetTransform()->Position();
+        return std::hypot(p.x - at.x, p.y - at.y);
+    };
+    for (const auto& [type, path] : cases) {
+        SCOPED_TRACE(type);
+        ASSERT_TRUE(h->Find(path)) << path;
+        UseTask(type, "FingerClick");
+        h->Step(0.6);
+        ASSERT_FALSE(Tasks().IsCurrentTaskComplete());
+        h->Tap(kBar);
+        h->Step(0.1);
+        EXPECT_FALSE(UI().IsWindowShowing(TaskCompleteAlertUI::DialogId));
+        EXPECT_TRUE(guide->tipFinger->Owner()->ActiveInHierarchy());
+        const engine::Vector3 p = guide->tipFinger->Position();
+        for (const auto& [other, otherPath] : cases)
+            if (otherPath != path) {
+                EXPECT_LT(distance(p, path), distance(p, otherPath)) << other;
+            }
+    }
+    UseTask("Send", "Tip");
+    h->Step(0.6);
+    h->Tap(kBar);
+    h->Step(0.1);
+    ASSERT_TRUE(UI().infoView);
+    EXPECT_EQ(UI().infoView->toastBoxContent, Tasks().currentTask->taskSData->actionTip);
 }
 
 }  // namespace
