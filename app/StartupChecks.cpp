@@ -13,6 +13,8 @@
 #include "game/merge/MergeItemSData.h"
 #include "game/tower/FloorSData.h"
 #include "game/tower/FloorcontentSData.h"
+#include "game/welfare/AchievemrntManager.h"
+#include "game/welfare/TaskManager.h"
 
 namespace app {
 
@@ -44,12 +46,16 @@ void CheckDataFolder(const std::filesystem::path& dir) {
 }
 
 void CheckShippedTables() {
-    // The text table (agreement screen, dialogs), the tower's two tables, the workers and the rich list.
+    // The text table (agreement screen, dialogs), the tower's two tables, the workers, the rich list, the
+    // task chain and the titles.
     CheckTable<game::I18NSData>("I18N");
     CheckTable<game::FloorcontentSData>("floorcontent");
     CheckTable<game::FloorSData>("floornew");
     CheckTable<game::MergeItemSData>("MergeItem");
     CheckTable<game::RankingData>("rankingList");
+    CheckTable<game::TaskSData>("taskList");
+    CheckTable<game::AchievementData>("AchievementList");
+    CheckTable<game::AchievementTask>("AchievementTask");
 }
 
 }  // namespace app

@@ -14,6 +14,7 @@
 #include "game/tower/MainScreenRegistration.h"
 #include "game/tower/SceneRegistration.h"
 #include "game/tower/StartupRegistration.h"
+#include "game/welfare/WelfareRegistration.h"
 
 namespace game {
 
@@ -32,6 +33,7 @@ void RegisterComponents() {
     RegisterRedPacketDialogs();
     RegisterRedPacketActivity();
     RegisterGuide();
+    RegisterTaskComponents();
 }
 
 }  // namespace game

@@ -1,8 +1,9 @@
 #include "game/cash/CashNeighbours.h"
 
 #include "game/framework/LogOnce.h"
-#include "game/platform/PlatformNeighbours.h"
 #include "game/redpacket/RedPacketController.h"
+#include "game/welfare/TaskHelper.h"
+#include "game/welfare/TaskManager.h"
 
 namespace game {
 
@@ -19,7 +20,7 @@ int CashNeighbours::SignInContinuousNum() {
 }
 
 int CashNeighbours::VideosToday() {
-    return PlatformNeighbours::TaskProgress("app_all_video");
+    return TaskHelper::GetTaskProgress(TaskHelper::KEY_APP_ALL_VIDEO);
 }
 
 }  // namespace game

@@ -1,5 +1,5 @@
-#include "game/features/GuideManager.h"
 #include "game/cash/CashProfitEntry.h"
+#include "game/features/GuideManager.h"
 
 #include "engine/core/Random.h"
 #include "engine/scene/SceneObject.h"
@@ -17,7 +17,6 @@
 #include "game/net/KeyValuePairExt.h"
 #include "game/platform/Usager.h"
 #include "game/tower/BuildGameDefine.h"
-#include "game/tower/TowerNeighbours.h"
 
 namespace game {
 

@@ -1,5 +1,5 @@
-#include "game/features/GuideManager.h"
 #include "game/cash/CashProfitLimitEntry.h"
+#include "game/features/GuideManager.h"
 
 #include <cmath>
 #include <memory>
@@ -21,7 +21,6 @@
 #include "game/platform/Usager.h"
 #include "game/tower/BuildGameDefine.h"
 #include "game/tower/BuildGameLogic.h"
-#include "game/tower/TowerNeighbours.h"
 
 namespace game {
 

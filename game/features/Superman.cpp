@@ -11,6 +11,7 @@
 #include "game/tower/Floor.h"
 #include "game/tower/GlobalConstants.h"
 #include "game/tower/MainUI.h"
+#include "game/welfare/TaskManager.h"
 
 namespace game {
 
@@ -36,6 +37,7 @@ void Superman::SupermanClick() {
 
 void Superman::AddReward() {
     if (BuffManager* buffs = BuffManager::Instance()) buffs->AddBuffTimeWithType(BuffType::SpeedUpBuilding);
+    TaskManager::Instance().RecordSpeedClick();
     if (MainUI* screen = MainUI::instance.Get()) screen->ShowSupermanButton(false);
     supermanChanceTimer = static_cast<float>(GlobalConstants::SUPERMAN_TIMER);
     UIManager::GetInstance().ShowToastBox("超人来帮忙盖楼啦", 2);

@@ -1,6 +1,6 @@
 #include "game/merge/AutoMergeAlertUI.h"
 
-#include "game/merge/MergeViewsNeighbours.h"
+#include "game/welfare/TaskManager.h"
 
 namespace game {
 
@@ -14,7 +14,7 @@ const BuffAlertUI::Settings& AutoMergeAlertUI::GetSettings() const {
         "AutoMerge_Dialog_Show",
         "AutoMerge_Dialog_Btn_Click",
         "AutoMerge_Dialog_Close_Click",
-        [] { MergeViewsNeighbours::AutoMergeRecorded(); },
+        [] { TaskManager::Instance().RecordAutoMerge(); },
         "自动合成 已开启",
         BtnFly::autoMerge,
     };

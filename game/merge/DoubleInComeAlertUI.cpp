@@ -1,6 +1,6 @@
 #include "game/merge/DoubleInComeAlertUI.h"
 
-#include "game/merge/MergeViewsNeighbours.h"
+#include "game/welfare/TaskManager.h"
 
 namespace game {
 
@@ -14,7 +14,7 @@ const BuffAlertUI::Settings& DoubleInComeAlertUI::GetSettings() const {
         "Doublecoins_Dialog_Show",
         "Doublecoins_Dialog_Btn_Click",
         "Doublecoins_Dialog_Close_Click",
-        [] { MergeViewsNeighbours::DoubleIncomeRecorded(); },
+        [] { TaskManager::Instance().RecordDoubleIncome(); },
         "双倍收益 已开启",
         BtnFly::doubleIncome,
     };

@@ -38,6 +38,8 @@
 #include "game/redpacket/RedPacketController.h"
 #include "game/tower/BuildGameDefine.h"
 #include "game/tower/BuildGameLogic.h"
+#include "game/welfare/TaskHelper.h"
+#include "game/welfare/TaskManager.h"
 
 namespace game {
 
@@ -270,7 +272,7 @@ bool MergeGame::MergeLevelUp(int fromItemIdx, int toItemIdx, bool doubleLevelUp)
     if (!a || !b || a == b || a->OnStation || b->OnStation || a->ID != b->ID) return false;
     if (!b->Upgrade()) return false;
     PlaySound(SoundManager::SOUND_KEY_MERGED);
-    MergeNeighbours::TaskProgress("merge_worker");
+    TaskHelper::ToggleTaskProgress(TaskHelper::KEY_MERGE_WORKER);
     DeleteItem(fromItemIdx);
     // The target changed in place: mark the board.
     logic.shouldSave = true;
@@ -304,7 +306,7 @@ bool MergeGame::MergeLevelUp(int fromItemIdx, int toItemIdx, bool doubleLevelUp)
     lastMergeTime = engine::Clock::LocalNow();
     // Stored with what the merge counts (tasks, energy, the guide's step) in this frame.
     logic.SaveGame(true);
-    MergeNeighbours::MergeWorkerRecorded(level);
+    TaskManager::Instance().RecordMergeWorker(level);
     if (ActivityManager* activity = ActivityManager::Instance()) activity->AddRedPacketEnergy(1);
     EnergyEventArgs energy;
     if (ItemSlotUI* slot = GetSlotUIFromIndex(toItemIdx)) energy.pos = slot->GetTransform()->Position();

@@ -2,7 +2,6 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/Sprite.h"
-#include "game/framework/LogOnce.h"
 #include "game/framework/ResManager.h"
 #include "game/merge/MergeGameLogic.h"
 #include "game/tower/BuildGame.h"
@@ -11,28 +10,6 @@
 #include "game/tower/GlobalConstants.h"
 
 namespace game {
-
-namespace {
-
-void Unset(const char* entry) {
-    LogErrorOnce(std::string("MergeNeighbours.") + entry + " is unset");
-}
-
-}  // namespace
-
-void MergeNeighbours::TaskProgress(const std::string& key) {
-    if (ToggleTaskProgress)
-        ToggleTaskProgress(key);
-    else
-        Unset("ToggleTaskProgress");
-}
-
-void MergeNeighbours::MergeWorkerRecorded(int level) {
-    if (RecordMergeWorker)
-        RecordMergeWorker(level);
-    else
-        Unset("RecordMergeWorker");
-}
 
 void MergeNeighbours::SendWorker(int workerIdx, int stationIndex, int workerType) {
     if (BuildGame* scene = BuildGame::Instance()) {

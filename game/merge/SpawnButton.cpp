@@ -13,7 +13,6 @@
 #include "game/framework/SoundManager.h"
 #include "game/merge/MergeGame.h"
 #include "game/merge/MergeNeighbours.h"
-#include "game/merge/MergeViewsNeighbours.h"
 #include "game/merge/ShopItemDatamodel.h"
 #include "game/merge/WorkShopManager.h"
 #include "game/net/KeyValuePairExt.h"
@@ -22,6 +21,7 @@
 #include "game/tower/BuildGameDefine.h"
 #include "game/tower/BuildGameLogic.h"
 #include "game/tower/CurrencyManager.h"
+#include "game/welfare/TaskManager.h"
 
 namespace game {
 
@@ -110,7 +110,7 @@ void SpawnButton::SpanButtonClick() {
         sound->PlaySound(SoundManager::SOUND_KEY_MERGE_ITEM_SPAWN);
     if (WorkShopManager::Instance().BuyWorkerWith(_itemModel, false)) {
         UpdateData();
-        MergeViewsNeighbours::BuyWorkerRecorded();
+        TaskManager::Instance().RecordBuyWorker();
     }
     MergeGame* board = MergeGame::Instance();
     const bool space = board && board->HasEmptySlot();

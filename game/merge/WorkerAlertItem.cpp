@@ -13,7 +13,6 @@
 #include "game/framework/UIUtils.h"
 #include "game/merge/MergeGame.h"
 #include "game/merge/MergeNeighbours.h"
-#include "game/merge/MergeViewsNeighbours.h"
 #include "game/merge/ShopItemDatamodel.h"
 #include "game/merge/WorkShopManager.h"
 #include "game/net/KeyValuePairExt.h"
@@ -21,6 +20,7 @@
 #include "game/platform/Usager.h"
 #include "game/tower/BuildGameDefine.h"
 #include "game/tower/CurrencyManager.h"
+#include "game/welfare/TaskManager.h"
 
 namespace game {
 
@@ -135,12 +135,12 @@ void WorkerAlertItem::BuyButtonClick() {
                 [model] {
                     // Only a worker actually placed counts for the shop task.
                     if (WorkShopManager::Instance().BuyWorkerAdFree(model))
-                        MergeViewsNeighbours::ShopBuyWorkerRecorded();
+                        TaskManager::Instance().RecordShopBuyWorker();
                 });
         }
     } else {
         if (WorkShopManager::Instance().BuyWorkerWith(model, true))
-            MergeViewsNeighbours::ShopBuyWorkerRecorded();
+            TaskManager::Instance().RecordShopBuyWorker();
         RefreshPrice();
     }
     if (callback) callback();

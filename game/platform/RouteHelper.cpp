@@ -10,12 +10,12 @@
 #include "game/lottery/Lottery.h"
 #include "game/merge/MergeGameLogic.h"
 #include "game/platform/AndroidClassUtils.h"
-#include "game/platform/PlatformNeighbours.h"
 #include "game/tower/BuildGameDefine.h"
 #include "game/tower/BuildGameLogic.h"
 #include "game/tower/FloorData.h"
 #include "game/welfare/AchievementAlertUI.h"
 #include "game/welfare/SignInListDialog.h"
+#include "game/welfare/TaskHelper.h"
 
 namespace game {
 
@@ -87,7 +87,7 @@ void RouteHelper::Init() {
 
 void RouteHelper::RefreshMirror() {
     mirror_.inGuide = GuideManager::InGuide();
-    mirror_.todayMergeCount = PlatformNeighbours::TaskProgress("merge_worker");
+    mirror_.todayMergeCount = TaskHelper::GetTaskProgress(TaskHelper::KEY_MERGE_WORKER);
     mirror_.unlockedLevel = MergeGameLogic::Instance().DiscoverLevel();
     // Read only: the mirror never makes the tower model.
     auto top = BuildGameLogic::HasInstance() ? BuildGameLogic::Instance().TopFloorInBusiness() : nullptr;

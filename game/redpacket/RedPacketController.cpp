@@ -10,8 +10,9 @@
 #include "game/net/JsonMapper.h"
 #include "game/platform/ABHelper.h"
 #include "game/redpacket/RedPacketApi.h"
-#include "game/redpacket/RedPacketNeighbours.h"
 #include "game/tower/BuildGameDefine.h"
+#include "game/welfare/TaskHelper.h"
+#include "game/welfare/TaskManager.h"
 
 namespace game {
 
@@ -192,7 +193,7 @@ std::optional<RainInfo> RedPacketController::QueryRainRedPacket() const {
     if (!ABHelper::EnableRainRedPacket()) return std::nullopt;
     auto info = commonInfo();
     if (!info || !info->gift_rain || !info->gift_rain->EnableGot()) return std::nullopt;
-    if (!RedPacketNeighbours::TaskEnabled(TASK_RED_PACKET_RAIN)) return std::nullopt;
+    if (!TaskHelper::EnableDoTask(TASK_RED_PACKET_RAIN)) return std::nullopt;
     return info->gift_rain;
 }
 
@@ -344,7 +345,7 @@ bool RedPacketController::TryShowRainRedPacketDialog() {
     ShowRedPacketNewDialog(RedPacketType::Rain, kTopFound, FormatA(30), 0, std::nullopt, false, false, 0,
                            true, std::nullopt, kAdGeneral);
     // Offers are counted, not claims.
-    RedPacketNeighbours::TaskProgress(TASK_RED_PACKET_RAIN);
+    TaskHelper::ToggleTaskProgress(TASK_RED_PACKET_RAIN);
     return true;
 }
 

@@ -11,8 +11,8 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Screen.h"
 #include "engine/world/Camera.h"
-#include "game/cash/CashProfitController.h"
 #include "game/cash/CashController.h"
+#include "game/cash/CashProfitController.h"
 #include "game/features/GuideManager.h"
 #include "game/features/NoticeUI.h"
 #include "game/framework/DelayUtils.h"
@@ -44,6 +44,7 @@
 #include "game/tower/GlobalConstants.h"
 #include "game/tower/MainUI.h"
 #include "game/tower/TowerSceneNeighbours.h"
+#include "game/welfare/TaskManager.h"
 
 namespace game {
 
@@ -578,7 +579,7 @@ void BuildGame::AddWorker(int workerIdx, int stationIndex, AddWorkerType workerT
     model.SaveGame(true);
     board.SaveGame(true);
     // Only a worker that reached its station counts as sent.
-    if (sent && level > 3) TowerSceneNeighbours::SendWorkerRecorded();
+    if (sent && level > 3) TaskManager::Instance().RecordSendWorker();
 }
 
 void BuildGame::AddHightestWorker(int stationIndex) {

@@ -27,7 +27,7 @@
 #include "game/tower/FloorSData.h"
 #include "game/tower/FloorcontentSData.h"
 #include "game/tower/GlobalConstants.h"
-#include "game/tower/TowerNeighbours.h"
+#include "game/welfare/TaskManager.h"
 
 namespace game {
 
@@ -290,7 +290,7 @@ void BuildGameLogic::SpeedClick() {
     if (GuideManager::InGuide())
         UpdateConstructionState(0);
     else
-        TowerNeighbours::SpeedClickRecorded();
+        TaskManager::Instance().RecordSpeedClick();
 }
 
 void BuildGameLogic::GuideSpeedTime5() {

@@ -37,8 +37,8 @@
 #include "game/tower/BuildGameDefine.h"
 #include "game/tower/ExecutionOrder.h"
 #include "game/tower/StartupNeighbours.h"
-#include "game/tower/TowerNeighbours.h"
 #include "game/welfare/AchievemrntManager.h"
+#include "game/welfare/TaskHelper.h"
 
 namespace game {
 
@@ -185,7 +185,7 @@ void GameLifeCycle::requestNotificationPermissionForOPPO() {
 void GameLifeCycle::OnRewardAdsAction(const EventManager::Sender&, const EventArgs* e) {
     const auto* ads = EventArgs::As<AdsEventArgs>(e);
     if (!ads || ads->action != AdsAction::Close) return;
-    N::Run("ToggleTaskProgress", N::ToggleTaskProgress, std::string("app_all_video"));
+    TaskHelper::ToggleTaskProgress(TaskHelper::KEY_APP_ALL_VIDEO);
     CashController::GetInstance().AddDoCashTask(CashController::CashTaskType::watch_ad);
     CashProfitController::GetInstance().AddDoTask(CashProfitApi::TASK_ID_VIDEO);
 }

@@ -12,7 +12,6 @@ void StartupNeighbours::Clear() {
     AddGameEventManager = nullptr;
     QuaryLotteryInfoData = nullptr;
     QueryWelfareCenterInfo = nullptr;
-    ToggleTaskProgress = nullptr;
     HasLottery = nullptr;
     ShowSignInRemindCloseDialog = nullptr;
 }

@@ -11,8 +11,8 @@ class SceneObject;
 namespace game {
 
 // What the start-up road (the agreement screen, the game lifecycle and the calendar reminder) asks of
-// features that come with later work: the random game events, the lucky draw's state, the welfare query,
-// the task counters and the reminder's confirmation. Each feature sets its entries when it installs;
+// features that come with later work: the random game events, the lucky draw's state, the welfare query
+// and the reminder's confirmation. Each feature sets its entries when it installs;
 // while an entry is unset, a call logs an error once and answers the value given beside it. Main thread.
 struct StartupNeighbours {
     // GameEventManager (random game events), added to the lifecycle's own object. Unset: nothing.
@@ -21,9 +21,6 @@ struct StartupNeighbours {
     // Start-up queries, each fire-and-forget. Unset: nothing.
     static inline std::function<void()> QuaryLotteryInfoData;    // Lottery.GetInstance()
     static inline std::function<void()> QueryWelfareCenterInfo;  // WelfareCenterApi, no callback
-
-    // Tasks. Unset: nothing.
-    static inline std::function<void(const std::string& key)> ToggleTaskProgress;      // TaskHelper
 
     // Lottery.hasLottery: a draw was played in this run. Unset: false.
     static inline std::function<bool()> HasLottery;

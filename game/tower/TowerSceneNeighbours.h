@@ -10,8 +10,8 @@ class SceneObject;
 
 namespace game {
 
-// What the tower scene asks of features that come with later work: the superman figure, the task
-// counter and the flip-card bubbles of the lucky draw. Each owner sets its entries when it installs;
+// What the tower scene asks of features that come with later work: the superman figure and the
+// flip-card bubbles of the lucky draw. Each owner sets its entries when it installs;
 // while an entry is unset, a call logs an error once and answers the value given beside it.
 // Main thread.
 struct TowerSceneNeighbours {
@@ -19,8 +19,6 @@ struct TowerSceneNeighbours {
     static inline std::function<void(engine::SceneObject* root, bool nowShowing)> SupermanInit;
     // Superman.Instance.status == Working. Unset: false.
     static inline std::function<bool()> SupermanWorking;
-    // TaskManager.Instance.RecordSendWorker(). Unset: nothing.
-    static inline std::function<void()> RecordSendWorker;
     // Lottery.GetInstance().NeedCreateCardBubble(). Unset: false.
     static inline std::function<bool()> NeedCreateCardBubble;
 
@@ -34,12 +32,6 @@ struct TowerSceneNeighbours {
         if (SupermanWorking) return SupermanWorking();
         Unset("SupermanWorking");
         return false;
-    }
-    static void SendWorkerRecorded() {
-        if (RecordSendWorker)
-            RecordSendWorker();
-        else
-            Unset("RecordSendWorker");
     }
     static bool CardBubbleWanted() {
         if (NeedCreateCardBubble) return NeedCreateCardBubble();

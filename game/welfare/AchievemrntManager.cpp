@@ -10,6 +10,7 @@
 #include "game/merge/WorkShopManager.h"
 #include "game/platform/ABHelper.h"
 #include "game/tower/BuildGameLogic.h"
+#include "game/welfare/TaskManager.h"
 
 namespace game {
 
@@ -17,8 +18,6 @@ namespace {
 
 constexpr const char* kAchievementList = "AchievementList";
 constexpr const char* kAchievementTask = "AchievementTask";
-// The task manager's stored count of workers bought.
-constexpr const char* kTaskBuyWorkerCountKey = "TaskBuyWorkerCountKey";
 
 std::optional<AchiTaskType> ParseType(const std::string& text) {
     static const std::pair<const char*, AchiTaskType> names[] = {
@@ -61,6 +60,7 @@ AchievemrntManager::AchievemrntManager() {
     LoadChain();
     currentAchiId = engine::Settings::GetInt(CurrentAchiIdKey, 10001);
     currentAchi = GetCurrentAchiModel();
+    if (currentAchi && currentAchi->achiTasks.empty() && currentAchi->next != 0) SetNextAchiId();
 }
 
 void AchievemrntManager::LoadRewarded() {
@@ -122,7 +122,7 @@ float AchievemrntManager::GetAchiProgress(const AchiTaskModel& model) const {
         case AchiTaskType::UnlockWorker:
             return static_cast<float>(MergeGameLogic::Instance().DiscoverLevel()) / target;
         case AchiTaskType::Buy:
-            return static_cast<float>(engine::Settings::GetInt(kTaskBuyWorkerCountKey, 0)) / target;
+            return static_cast<float>(TaskManager::Instance().GetBuyWorkerCount()) / target;
         case AchiTaskType::Ranking:
             return tower.ranking.MyRank() <= model.target ? 1.0f : 0.0f;
         case AchiTaskType::Money:
@@ -135,6 +135,37 @@ float AchievemrntManager::GetAchiProgress(const AchiTaskModel& model) const {
 
 bool AchievemrntManager::GetAchiTaskRewarded(int id) const {
     return achiTaskRewardedDic.contains(id);
+}
+
+void AchievemrntManager::RecordAchiTaskRewarded(int id) {
+    ++achiTaskRewardedDic[id];
+    nlohmann::json map = nlohmann::json::object();
+    for (const auto& [taskId, count] : achiTaskRewardedDic) map[std::to_string(taskId)] = count;
+    engine::Settings::SetString(AchiTaskRewardedKey, map.dump());
+}
+
+bool AchievemrntManager::GetCurrentAchiTasksComplete() const {
+    if (!currentAchi) return true;
+    for (const AchiTaskModel& task : currentAchi->achiTasks)
+        if (!GetAchiTaskRewarded(task.id)) return false;
+    return true;
+}
+
+void AchievemrntManager::SetNextAchiId() {
+    // At most one step per title, so a cycle of empty titles or a missing row cannot hold it.
+    for (size_t steps = 0; currentAchi && currentAchi->next != 0 && steps < achiArray.size(); ++steps) {
+        auto it = achiModelDic.find(currentAchi->next);
+        if (it == achiModelDic.end()) {
+            engine::Log::Error("AchievemrntManager: title " + std::to_string(currentAchi->next) +
+                               " is not in " + kAchievementList);
+            break;
+        }
+        currentAchiId = it->first;
+        currentAchi = it->second;
+        if (!currentAchi->achiTasks.empty()) break;
+    }
+    currentAchi = GetCurrentAchiModel();
+    engine::Settings::SetInt(CurrentAchiIdKey, currentAchiId);
 }
 
 bool AchievemrntManager::HasAchievementToGet() const {

@@ -73,7 +73,8 @@ struct AchievementModel {
 
 // The chain of titles from the two tables, the rewarded tasks ("AchiTaskRewardedKey") and the current
 // title ("CurrentAchiIdKey"); task progress comes from the live game. A lazily created singleton; main
-// thread. Without the tables the chain is empty and no reward waits.
+// thread. Without the tables the chain is empty and no reward waits. A title left without tasks (the
+// ranking tasks dropped by the A/B switch) is passed over, so the chain never waits on it.
 class AchievemrntManager {
 public:
     static inline const std::string CurrentAchiIdKey = "CurrentAchiIdKey";
@@ -93,6 +94,11 @@ public:
     // 1 or more is done.
     float GetAchiProgress(const AchiTaskModel& model) const;
     bool GetAchiTaskRewarded(int id) const;
+    void RecordAchiTaskRewarded(int id);
+    // Every task of the current title was rewarded (true for a title without tasks).
+    bool GetCurrentAchiTasksComplete() const;
+    // Moves to the next title, passing over titles without tasks; the last title stays current.
+    void SetNextAchiId();
     // A task of the current title is done and its reward not yet taken.
     bool HasAchievementToGet() const;
 

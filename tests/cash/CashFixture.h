@@ -11,9 +11,11 @@
 #include <thread>
 #include <vector>
 
+#include "engine/core/Clock.h"
 #include "engine/core/Config.h"
 #include "engine/io/Settings.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/text/Format.h"
 #include "engine/ui/Canvas.h"
 #include "game/GameRegistration.h"
 #include "game/cash/CashApi.h"
@@ -25,7 +27,6 @@
 #include "game/framework/UIManager.h"
 #include "game/framework/UIWindow.h"
 #include "game/merge/MergeGameLogic.h"
-#include "game/platform/PlatformNeighbours.h"
 #include "game/platform/WXApi.h"
 #include "game/redpacket/RedPacketApi.h"
 #include "game/tower/BuildGameLogic.h"
@@ -77,7 +78,6 @@ protected:
         game::WXApi::IsGettingWXOpenId = false;
         game::RedPacketApi::IsQueryCommonInfo = false;
         game::CashNeighbours::GotoRuleActivity = nullptr;
-        game::PlatformNeighbours::GetTaskProgress = nullptr;
         game::BuildGameLogic::DestroyInstance();
         game::MergeGameLogic::DestroyInstance();
         PlatformRecord::Clear();
@@ -191,6 +191,13 @@ protected:
     using Pairs = std::vector<std::pair<std::string, std::string>>;
 
     // An A/B value of the simulated SDK.
+    // Today's count of rewarded videos watched anywhere in the app, as the daily task counters keep it.
+    static void SetVideosToday(int videos) {
+        engine::Settings::SetInt("key_task_progress_app_all_video", videos);
+        engine::Settings::SetString("key_task_progress_date_app_all_video",
+                                    engine::Format::Date(engine::Clock::LocalNow(), "yyyyMMdd"));
+    }
+
     static void SetAB(const std::string& param, const std::string& value) {
         Script::Set("ab." + param, value);
     }

@@ -28,10 +28,7 @@ protected:
     void Arrange(const Player& p) {
         CacheInfo(10000, p.active, "oPLAYER");
         SignIn(p.signedDays, false);
-        videos = p.videos;
-        game::PlatformNeighbours::GetTaskProgress = [this](const std::string& key) {
-            return key == "app_all_video" ? videos : 0;
-        };
+        SetVideosToday(p.videos);
         SetAB("cash_0_3_opt", p.variant);
         auto& tower = game::BuildGameLogic::Instance();
         tower.data = std::make_unique<game::BuildGameData>();
@@ -61,8 +58,6 @@ protected:
         PlatformRecord::Clear();
         server().ClearRequests();
     }
-
-    int videos = 0;
 };
 
 TEST_F(DecisionTest, TheWithdrawButtonExplainsWhatIsMissingOrPassesTheOptionOn) {

@@ -216,10 +216,7 @@ TEST_F(PageTest, ItemsShowPriceProgressBadgeAndRefuseTapsTheyCannotTake) {
     auto* page = Open();
     ASSERT_TRUE(page);
     SignIn(3, false);
-    int videos = 2;
-    game::PlatformNeighbours::GetTaskProgress = [&](const std::string& key) {
-        return key == "app_all_video" ? videos : 0;
-    };
+    SetVideosToday(2);
     SetAB("cash_0_3_opt", "2");
     const std::string active = "FF3705FF";
     const std::string grey = "999999ff";

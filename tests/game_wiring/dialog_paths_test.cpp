@@ -36,6 +36,9 @@
 #include "game/redpacket/RedPacketNewDialog.h"
 #include "game/redpacket/UserRedEnvelopeUI.h"
 #include "game/tower/BuildGameDefine.h"
+#include "game/welfare/AchievementAlertUI.h"
+#include "game/welfare/AchievementCompleteAlertUI.h"
+#include "game/welfare/TaskCompleteAlertUI.h"
 #include "tests/game_wiring/WiringFixture.h"
 
 namespace wiring {
@@ -141,14 +144,14 @@ const std::string* const kDialogPaths[] = {
     &game::RedCashPacketDialog::DialogPath,
     &game::WorkerDiscoverAleartUI::DialogId,
     &game::WorkerDiscoverAleartUIAd::DialogId,
+    &game::TaskCompleteAlertUI::DialogId,
+    &game::AchievementAlertUI::DialogId,
+    &game::AchievementCompleteAlertUI::DialogId,
 
 };
 
 // Dialogs whose feature is not built yet, by feature. Remove an entry when its template lands.
 const std::map<std::string, std::string> kNotBuiltYet = {
-    {"ALertUI/AchievementAlertUI", "achievements"},
-    {"ALertUI/AchievementCompleteAlertUI", "achievements"},
-    {"ALertUI/TaskCompleteAlertUI", "tasks"},
     {"ALertUI/SignInListNewDialog", "daily sign-in"},
     {"ALertUI/SignInRemindCloseDialog", "daily sign-in"},
     {"ALertUI/GiftRewardAlertUI", "flying gift"},

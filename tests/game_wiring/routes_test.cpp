@@ -18,22 +18,33 @@ TEST_F(WiringTest, EveryRouteEventReachesItsTargetOrEndsWithNothingLeftSet) {
     StartGame();
     ASSERT_EQ(sim::android::RouteEvents::SubscriberCount(), 1u);
     engine::Log::SetMinLevel(engine::LogLevel::Info);  // the game keeps its info lines off in production
-    // Every target of these routes (settings page, achievements, sign-in list, lucky draw) is a page
-    // still to come: each route then opens nothing and leaves no push pending.
+    // The daily-task route opens the achievement dialog; every other target (settings page, sign-in list,
+    // lucky draw) is a page still to come: each route then opens nothing and leaves no push pending.
     struct Case {
         const char* path;
         const char* param;
+        const char* opens = nullptr;
     };
-    const Case cases[] = {{"main", ""},        {"daily_task", ""},          {"lottery", ""},
-                          {"cash_profit", ""}, {"push_quessel", "lottery"}, {"push_quessel", "main"},
-                          {"sign_in", ""},     {"unknown_path", ""}};
+    const Case cases[] = {{"main", ""},
+                          {"daily_task", "", "ALertUI/AchievementAlertUI"},
+                          {"lottery", ""},
+                          {"cash_profit", ""},
+                          {"push_quessel", "lottery"},
+                          {"push_quessel", "main"},
+                          {"sign_in", ""},
+                          {"unknown_path", ""}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.path) + " " + c.param);
         h->Logs().Clear();
         sim::android::RouteEvents::Send(c.path, c.param);
         h->Step(0.3);
         EXPECT_TRUE(h->Logs().Contains(std::string("RouteEventCallback, path=") + c.path));
-        EXPECT_EQ(UI().GetShowingWindowsCount(), 0);
+        EXPECT_EQ(UI().GetShowingWindowsCount(), c.opens ? 1 : 0);
+        if (c.opens) {
+            EXPECT_TRUE(UI().IsWindowShowing(c.opens));
+            UI().CloseDialog(c.opens);
+            h->Step(0.5);
+        }
         EXPECT_FALSE(game::RouteHelper::GetInstance().isProcessingPush);
     }
 }

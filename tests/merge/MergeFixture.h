@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "game/GameRegistration.h"
-#include "game/cash/CashProfitController.h"
 #include "game/cash/CashApi.h"
+#include "game/cash/CashProfitController.h"
 #include "game/redpacket/RedPacketApi.h"
 
 #include <any>
@@ -42,6 +42,7 @@
 #include "game/merge/MergeRegistration.h"
 #include "game/merge/WorkShopManager.h"
 #include "game/tower/BuildGameLogic.h"
+#include "game/welfare/TaskManager.h"
 #include "sim/android/PlatformClasses.h"
 #include "sim/android/Script.h"
 #include "tests/support/BoardSetup.h"
@@ -79,11 +80,8 @@ protected:
         game::MergeItemMoveHandler::startParent.Reset();
         game::MergeItemMoveHandler::enterStationIndex = -1;
         ResetNeighbours();
-        using N = game::MergeNeighbours;
         game::RedPacketApi::ResetFlags();
         game::CashApi::IsQueryCashTask = false;
-        N::ToggleTaskProgress = [this](const std::string& key) { toggled.push_back(key); };
-        N::RecordMergeWorker = [this](int level) { mergeRecords.push_back(level); };
         if (!game::StaticDataManager::Instance().HasTable("I18N"))
             game::ResManager::Instance().LoadI18NTable();
 
@@ -111,9 +109,7 @@ protected:
     static void ResetNeighbours() {
         game::CashProfitController::DestroyInstance();
         game::CashProfitApi::Reset();
-        using N = game::MergeNeighbours;
-        N::ToggleTaskProgress = nullptr;
-        N::RecordMergeWorker = nullptr;
+        game::TaskManager::DestroyInstance();
     }
 
     static game::MergeGameLogic& logic() { return game::MergeGameLogic::Instance(); }
@@ -166,8 +162,6 @@ protected:
     game::MergeGame* board = nullptr;
 
     test::Harness::Options harnessOptions;  // set before SetUp
-    std::vector<std::string> toggled;
-    std::vector<int> mergeRecords;
     // The profit-cat task reports queued so far (none is answered here: there is no server).
     static std::vector<std::string> CashProfitTasks() {
         return game::CashProfitController::GetInstance().QueuedTasks();

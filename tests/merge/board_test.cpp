@@ -13,6 +13,8 @@
 #include "game/redpacket/RedPacketApi.h"
 #include "game/redpacket/RedPacketController.h"
 #include "game/tower/BuildGameDefine.h"
+#include "game/welfare/TaskHelper.h"
+#include "game/welfare/TaskManager.h"
 #include "sim/server/GameServer.h"
 #include "sim/server/RedPacketRoutes.h"
 #include "tests/merge/MergeFixture.h"
@@ -177,8 +179,8 @@ TEST_F(BoardTest, AMergeHasItsEffectsAndAnnouncesANewLevel) {
 
     EXPECT_EQ(LevelAt(5), 4);
     EXPECT_EQ(engine::AudioLog::Count("item_merge"), 1);
-    EXPECT_EQ(toggled, std::vector<std::string>{"merge_worker"});
-    EXPECT_EQ(mergeRecords, std::vector<int>{4});
+    EXPECT_EQ(game::TaskHelper::GetTaskProgress("merge_worker"), 1);
+    EXPECT_EQ(game::TaskManager::Instance().mergeCountDic, (std::map<int, int>{{4, 1}}));
     EXPECT_EQ(activity->EnergyProgress(), energyBefore + 1);
     EXPECT_TRUE(guide->_mergeDraged) << "the guide's merge hint has been followed";
     EXPECT_EQ(workerChanges, 1);

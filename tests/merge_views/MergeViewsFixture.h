@@ -21,16 +21,15 @@
 #include "engine/world/Animator.h"
 #include "engine/world/SkeletonAnimation.h"
 #include "game/GameRegistration.h"
-#include "game/cash/CashProfitController.h"
-#include "game/framework/ParamMap.h"
-#include "game/framework/UIWindow.h"
-#include "game/tower/CurrencyManager.h"
 #include "game/cash/CashApi.h"
+#include "game/cash/CashProfitController.h"
 #include "game/framework/EventManager.h"
 #include "game/framework/InfoView.h"
+#include "game/framework/ParamMap.h"
 #include "game/framework/ResManager.h"
 #include "game/framework/StaticDataManager.h"
 #include "game/framework/UIManager.h"
+#include "game/framework/UIWindow.h"
 #include "game/merge/BuffManager.h"
 #include "game/merge/ItemSlotMoveHandler.h"
 #include "game/merge/ItemSlotUI.h"
@@ -40,14 +39,15 @@
 #include "game/merge/MergeItemUI.h"
 #include "game/merge/MergeNeighbours.h"
 #include "game/merge/MergeRegistration.h"
-#include "game/merge/MergeViewsNeighbours.h"
 #include "game/merge/MergeViewsRegistration.h"
 #include "game/merge/SellButton.h"
 #include "game/merge/WorkShopManager.h"
 #include "game/redpacket/RedPacketApi.h"
 #include "game/tower/BuildGameLogic.h"
+#include "game/tower/CurrencyManager.h"
 #include "game/tower/MainScreenRegistration.h"
 #include "game/tower/SceneRegistration.h"
+#include "game/welfare/TaskManager.h"
 #include "sim/android/PlatformRecord.h"
 #include "sim/android/Script.h"
 #include "tests/support/BoardSetup.h"
@@ -109,11 +109,7 @@ protected:
         ResetNeighbours();
         game::RedPacketApi::ResetFlags();
         game::CashApi::IsQueryCashTask = false;
-        using V = game::MergeViewsNeighbours;
-        V::RecordShopBuyWorker = [this] { ++shopBuyRecords; };
-        V::RecordBuyWorker = [this] { ++buyRecords; };
-        V::RecordAutoMerge = [this] { ++autoMergeRecords; };
-        V::RecordDoubleIncome = [this] { ++doubleIncomeRecords; };
+        game::TaskManager::DestroyInstance();
         if (!game::StaticDataManager::Instance().HasTable("I18N"))
             game::ResManager::Instance().LoadI18NTable();
         game::BuildGameLogic::Instance().LoadGame();
@@ -150,11 +146,7 @@ protected:
     }
 
     static void ResetNeighbours() {
-        using V = game::MergeViewsNeighbours;
-        V::RecordShopBuyWorker = nullptr;
-        V::RecordBuyWorker = nullptr;
-        V::RecordAutoMerge = nullptr;
-        V::RecordDoubleIncome = nullptr;
+        game::TaskManager::DestroyInstance();
         game::CashProfitController::DestroyInstance();
         game::CashProfitApi::Reset();
     }
@@ -273,10 +265,11 @@ protected:
     game::MergeGame* board = nullptr;
     game::SellButton* sell = nullptr;
 
-    int shopBuyRecords = 0;
-    int buyRecords = 0;
-    int autoMergeRecords = 0;
-    int doubleIncomeRecords = 0;
+    // The task manager's lifetime counters.
+    static int ShopBuyRecords() { return game::TaskManager::Instance().shopBuyCount; }
+    static int BuyRecords() { return game::TaskManager::Instance().buyWorkerCount; }
+    static int AutoMergeRecords() { return game::TaskManager::Instance().autoMergeCount; }
+    static int DoubleIncomeRecords() { return game::TaskManager::Instance().doubleIncomeCount; }
     // The merge-result dialog's parameters ("level", "coinsText", ...) once the fu-cat draw in flight is
     // answered (no server answers here: the draw fails and pays coins); empty when no dialog opened.
     game::ParamMap FuCatResult() {

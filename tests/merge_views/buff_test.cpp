@@ -51,7 +51,7 @@ TEST_F(BuffDialogTest, TheFirstActivationOfTheDayIsFreeThenAnAdIsNeeded) {
 
     dialog->sureButton->Press();
     EXPECT_EQ(buffs->GetBuffTimeWithType(BuffType::AutoMerge), 300);
-    EXPECT_EQ(autoMergeRecords, 1);
+    EXPECT_EQ(AutoMergeRecords(), 1);
     EXPECT_EQ(LastToast(), "自动合成 已开启");
     EXPECT_FALSE(Showing(id));
     EXPECT_TRUE(ShownAds().empty());
@@ -76,7 +76,7 @@ TEST_F(BuffDialogTest, TheFirstActivationOfTheDayIsFreeThenAnAdIsNeeded) {
     harness->Step(0.5);
     EXPECT_EQ(ShownAds(), (std::vector<int>{game::AutoMergeAlertUI::AdId}));
     EXPECT_GE(buffs->GetBuffTimeWithType(BuffType::AutoMerge), before + 299);
-    EXPECT_EQ(autoMergeRecords, 2);
+    EXPECT_EQ(AutoMergeRecords(), 2);
     EXPECT_FALSE(Showing(id));
 }
 
@@ -91,7 +91,7 @@ TEST_F(BuffDialogTest, AFailedAdAddsNoTime) {
     harness->Step(0.5);
     EXPECT_EQ(ShownAds(), (std::vector<int>{game::DoubleInComeAlertUI::AdId}));
     EXPECT_LE(buffs->GetBuffTimeWithType(BuffType::DoubleIncome), before);
-    EXPECT_EQ(doubleIncomeRecords, 0);
+    EXPECT_EQ(DoubleIncomeRecords(), 0);
     EXPECT_TRUE(Showing(id));
     EXPECT_TRUE(Showing(game::NoticeUI::DialogId));
 }
@@ -106,7 +106,7 @@ TEST_F(BuffDialogTest, TheDoubleIncomeDialogAddsItsBuff) {
     dialog = Open<game::DoubleInComeAlertUI>(id);
     dialog->DoubleInComeClick();
     EXPECT_EQ(buffs->GetBuffTimeWithType(BuffType::DoubleIncome), 300);
-    EXPECT_EQ(doubleIncomeRecords, 1);
+    EXPECT_EQ(DoubleIncomeRecords(), 1);
     EXPECT_EQ(LastToast(), "双倍收益 已开启");
 }
 

@@ -112,7 +112,7 @@ TEST_F(ShopTest, ACoinPurchaseRaisesTheRowPriceAndCountsOnlyOnSuccess) {
     EXPECT_EQ(LevelAt(0), 1);
     EXPECT_EQ(Coins(), "50");
     EXPECT_EQ(ButtonText(row), "107");
-    EXPECT_EQ(shopBuyRecords, 1);
+    EXPECT_EQ(ShopBuyRecords(), 1);
     EXPECT_EQ(buyEvents, 1);
     EXPECT_EQ(Shop()->coinText->GetText(), "50");
     EXPECT_EQ(LastToast(), "购买成功");
@@ -121,7 +121,7 @@ TEST_F(ShopTest, ACoinPurchaseRaisesTheRowPriceAndCountsOnlyOnSuccess) {
     EXPECT_EQ(LastToast(), "资金不足");
     EXPECT_EQ(Coins(), "50");
     EXPECT_EQ(ButtonText(row), "107");
-    EXPECT_EQ(shopBuyRecords, 1);
+    EXPECT_EQ(ShopBuyRecords(), 1);
     EXPECT_EQ(buyEvents, 2);
     EXPECT_EQ(Usage("Market_Pop_Buy_Click"),
               (std::vector<std::vector<std::string>>{{"type=coin"}, {"type=coin"}}));
@@ -139,7 +139,7 @@ TEST_F(ShopTest, AnAdPurchaseOnAFullBoardIsRefusedBeforeTheAd) {
     harness->Step(0.5);
     EXPECT_TRUE(ShownAds().empty());
     EXPECT_EQ(LastToast(), "工人位置已满，请合成或遣散");
-    EXPECT_EQ(shopBuyRecords, 0);
+    EXPECT_EQ(ShopBuyRecords(), 0);
     EXPECT_EQ(buyEvents, 1);
     EXPECT_EQ(Usage("Market_Pop_Buy_Click"), (std::vector<std::vector<std::string>>{{"type=ad"}}));
 }
@@ -155,7 +155,7 @@ TEST_F(ShopTest, AnAdPurchaseCountsOnlyAWorkerPlaced) {
     harness->Step(0.5);
     EXPECT_EQ(ShownAds(), (std::vector<int>{WorkerAlertItem::AdId}));
     EXPECT_EQ(LevelAt(0), 5);
-    EXPECT_EQ(shopBuyRecords, 1);
+    EXPECT_EQ(ShopBuyRecords(), 1);
     EXPECT_EQ(row->DataModel()->buyTimes, 0);
 
     // The board fills up while the second ad plays: no worker, no count.
@@ -165,7 +165,7 @@ TEST_F(ShopTest, AnAdPurchaseCountsOnlyAWorkerPlaced) {
     harness->Step(1.5);
     EXPECT_EQ(ShownAds().size(), 2u);
     EXPECT_EQ(LastToast(), "工人位置已满，请合成或遣散");
-    EXPECT_EQ(shopBuyRecords, 1);
+    EXPECT_EQ(ShopBuyRecords(), 1);
 }
 
 TEST_F(ShopTest, ClosingRecordsHowAndALockedRowDoesNothing) {

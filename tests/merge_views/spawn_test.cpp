@@ -74,7 +74,7 @@ TEST_F(SpawnTest, WithEnoughCoinsATapBuysTheOfferedWorker) {
     Tap();
     EXPECT_EQ(LevelAt(0), 1);
     EXPECT_EQ(Coins(), "900");
-    EXPECT_EQ(buyRecords, 1);
+    EXPECT_EQ(BuyRecords(), 1);
     EXPECT_NE(LastToast(), "购买成功");
     EXPECT_EQ(spawn->CurrentPrice().ToString(), "107");
     EXPECT_EQ(Usage("Homepage_Mainbutton_Click"), (std::vector<std::vector<std::string>>{{"type=coin"}}));
@@ -88,7 +88,7 @@ TEST_F(SpawnTest, AFullBoardRecordsNoSpace) {
     harness->Step(0.6);
     Tap();
     EXPECT_EQ(LastToast(), "工人位置已满，请合成或遣散");
-    EXPECT_EQ(buyRecords, 0);
+    EXPECT_EQ(BuyRecords(), 0);
     EXPECT_EQ(spawn->CurrentPrice().ToString(), "100");
     EXPECT_EQ(Usage("Homepage_Mainbutton_Click"), (std::vector<std::vector<std::string>>{{"type=nospace"}}));
 }

@@ -13,7 +13,6 @@
 #include "game/framework/EventManager.h"
 #include "game/platform/AdsHelper.h"
 #include "game/platform/DebugTessik.h"
-#include "game/platform/PlatformNeighbours.h"
 #include "sim/android/Android.h"
 #include "sim/android/PlatformClasses.h"
 #include "sim/android/PlatformRecord.h"

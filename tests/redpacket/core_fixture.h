@@ -26,7 +26,6 @@
 #include "game/redpacket/RedPacketApi.h"
 #include "game/redpacket/RedPacketController.h"
 #include "game/redpacket/RedPacketDialogsRegistration.h"
-#include "game/redpacket/RedPacketNeighbours.h"
 #include "game/tower/BuildGameLogic.h"
 #include "sim/android/Script.h"
 #include "sim/server/GameServer.h"
@@ -98,7 +97,6 @@ protected:
         game::CashApi::IsQueryWithdrawInfo = false;
         game::CashApi::IsQueryCashTask = false;
         game::CashController::DestroyInstance();
-        game::RedPacketNeighbours::Clear();
         game::EventManager::Instance().Dispose();
         game::BuildGameLogic::DestroyInstance();
         game::MergeGameLogic::DestroyInstance();

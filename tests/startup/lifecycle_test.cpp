@@ -22,6 +22,7 @@
 #include "game/redpacket/RedPacketController.h"
 #include "game/tower/BuildGameDefine.h"
 #include "game/tower/GameLifeCycle.h"
+#include "game/welfare/TaskHelper.h"
 #include "sim/server/CashRoutes.h"
 #include "sim/server/RedPacketRoutes.h"
 #include "tests/startup/StartupFixture.h"
@@ -67,7 +68,6 @@ protected:
         auto note = [this](std::string name) { return [this, name] { calls.push_back(name); }; };
         N::QuaryLotteryInfoData = note("lottery");
         N::QueryWelfareCenterInfo = note("welfare");
-        N::ToggleTaskProgress = [this](const std::string& key) { calls.push_back("task:" + key); };
     }
 
     // The stored red-packet state a launch finds: a grade packet open for level 1, and the countdown
@@ -264,7 +264,7 @@ TEST_F(LifecycleTest, OnlyAClosedRewardedAdCountsAsTaskProgress) {
     }
     game::EventArgs other;
     game::EventManager::Instance().DispatchEvent("Event:RewardAdsAction", nullptr, &other);
-    EXPECT_EQ(calls, (std::vector<std::string>{"task:app_all_video"}));
+    EXPECT_EQ(game::TaskHelper::GetTaskProgress(game::TaskHelper::KEY_APP_ALL_VIDEO), 1);
     // The withdraw feature's cash task for the watched ad reaches the server.
     EXPECT_TRUE(RunUntil([&] {
         auto r = harness->Server()->LastRequest(sim::server::kCashTaskPath);

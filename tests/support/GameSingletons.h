@@ -12,6 +12,7 @@
 #include "game/redpacket/RedPacketApi.h"
 #include "game/tower/BuildGameLogic.h"
 #include "game/welfare/AchievemrntManager.h"
+#include "game/welfare/TaskManager.h"
 
 namespace test {
 
@@ -22,6 +23,7 @@ inline void ResetGameSingletons() {
     game::MergeGameLogic::DestroyInstance();
     game::WorkShopManager::DestroyInstance();
     game::AchievemrntManager::DestroyInstance();
+    game::TaskManager::DestroyInstance();
     game::InvestmentManager::DestroyInstance();
     game::RedCashValueManager::DestroyInstance();
     game::Superman::DestroyInstance();

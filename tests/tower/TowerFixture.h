@@ -15,7 +15,7 @@
 #include "game/tower/BuildGameLogic.h"
 #include "game/tower/FloorData.h"
 #include "game/tower/FloorSData.h"
-#include "game/tower/TowerNeighbours.h"
+#include "game/welfare/TaskManager.h"
 #include "sim/android/Script.h"
 #include "tests/support/GuideSwitch.h"
 #include "tests/support/Harness.h"
@@ -38,13 +38,13 @@ protected:
 
     void TearDown() override {
         game::EventManager::Instance().RemoveEventListeners(this);
-        game::TowerNeighbours::RecordSpeedClick = nullptr;
         ResetModels();
         harness_.reset();
         sim::android::Script::Reset();
     }
 
     static void ResetModels() {
+        game::TaskManager::DestroyInstance();
         BuildGameLogic::DestroyInstance();
         game::MergeGameLogic::DestroyInstance();
         game::WorkShopManager::DestroyInstance();

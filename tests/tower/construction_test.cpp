@@ -115,8 +115,7 @@ TEST_F(TowerConstructionTest, ReachingTheTimeExactlyCompletesTheFloor) {
 
 TEST_F(TowerConstructionTest, TapsAndTheGuideShortcut) {
     BuildGameLogic& tower = Tower();
-    int recorded = 0;
-    game::TowerNeighbours::RecordSpeedClick = [&] { ++recorded; };
+    auto recorded = [] { return game::TaskManager::Instance().speedClickCount; };
     auto f = Building(2, {});
     tower.SpeedClick();
     EXPECT_EQ(f->TimeUsed, 0) << "no worker";
@@ -124,7 +123,7 @@ TEST_F(TowerConstructionTest, TapsAndTheGuideShortcut) {
     f = tower.GetBuildingUnderConstruction();
     tower.SpeedClick();
     EXPECT_EQ(f->TimeUsed, 1);
-    EXPECT_EQ(recorded, 1);
+    EXPECT_EQ(recorded(), 1);
 
     // In the guide a tap alone can finish the floor.
     CountFloorDone();
@@ -137,7 +136,7 @@ TEST_F(TowerConstructionTest, TapsAndTheGuideShortcut) {
     for (int i = 0; i < 3; ++i) tower.SpeedClick();
     EXPECT_EQ(f->status, BuildingStatus::InBusiness);
     EXPECT_EQ(finished.size(), 1u);
-    EXPECT_EQ(recorded, 1) << "guide taps are not counted as tasks";
+    EXPECT_EQ(recorded(), 1) << "guide taps are not counted as tasks";
 }
 
 TEST_F(TowerConstructionTest, SetWorkerPutsABoardWorkerOnAStationAndTheOldOneInThePool) {

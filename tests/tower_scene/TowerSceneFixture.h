@@ -31,8 +31,8 @@
 #include "game/tower/FloorcontentSData.h"
 #include "game/tower/SceneRegistration.h"
 #include "game/tower/StartupNeighbours.h"
-#include "game/tower/TowerNeighbours.h"
 #include "game/tower/TowerSceneNeighbours.h"
+#include "game/welfare/TaskManager.h"
 #include "sim/android/PlatformRecord.h"
 #include "sim/android/Script.h"
 #include "tests/support/GuideSwitch.h"
@@ -55,7 +55,6 @@ protected:
         engine::InstallModules();
         game::RegisterComponents();
         game::RegisterTowerSceneComponents();
-        game::TowerSceneNeighbours::RecordSendWorker = [this] { ++sendWorkerRecords; };
         BuildGameLogic::Instance().LoadGame();
     }
     // Game singletons and hooks are reset before the engine starts and after it has shut down.
@@ -70,7 +69,7 @@ public:
         BuildGameLogic::DestroyInstance();
         game::MergeGameLogic::DestroyInstance();
         game::WorkShopManager::DestroyInstance();
-        game::TowerSceneNeighbours::RecordSendWorker = nullptr;
+        game::TaskManager::DestroyInstance();
         game::TowerSceneNeighbours::NeedCreateCardBubble = nullptr;
         game::StartupNeighbours::Clear();
         game::BuildGameTouchHandler::draged = false;
@@ -165,7 +164,7 @@ protected:
     Reset reset_;
     test::Harness h;
     test::GuideSwitch inGuide;
-    int sendWorkerRecords = 0;
+    static int SendWorkerRecords() { return game::TaskManager::Instance().sendWorkCount; }
 };
 
 }  // namespace towertest

@@ -128,15 +128,15 @@ TEST_F(WorkersTest, SendWorkerTaskCountsOnlyWorkersThatArrived) {
     PutWorker(2, 4);
     Tower();
     Scene().AddWorker(0, 0, BuildGame::AddWorkerType::click);
-    EXPECT_EQ(sendWorkerRecords, 0);
+    EXPECT_EQ(SendWorkerRecords(), 0);
     Scene().AddWorker(1, 5, BuildGame::AddWorkerType::click);  // no such station: refused
     EXPECT_EQ(StationLevel(1), 0);
-    EXPECT_EQ(sendWorkerRecords, 0);
+    EXPECT_EQ(SendWorkerRecords(), 0);
     Scene().AddWorker(2, 1, BuildGame::AddWorkerType::auto_);
     EXPECT_EQ(StationLevel(1), 4);
-    EXPECT_EQ(sendWorkerRecords, 1);
+    EXPECT_EQ(SendWorkerRecords(), 1);
     Scene().AddWorker(9, 2, BuildGame::AddWorkerType::click);  // an empty board slot
-    EXPECT_EQ(sendWorkerRecords, 1);
+    EXPECT_EQ(SendWorkerRecords(), 1);
 }
 
 TEST_F(WorkersTest, RemovingAnEmptyStationStillSavesBothGames) {
