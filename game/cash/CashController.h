@@ -142,7 +142,6 @@ private:
     void CheckCashTaskDay();
     void UpdateCashTaskQueue();
     void OnCashTaskAnswer(CashTaskType type, bool ok, int errorCode);
-    static std::string Today();
     static void ShowWithdrawSuccess(int amountFen);
     // The refresh events of a new withdraw record in the cache.
     static void AnnounceWithdrawInfo();

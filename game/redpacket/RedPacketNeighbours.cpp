@@ -11,14 +11,10 @@ namespace {
 
 constexpr int kDailyTotal = 5;
 
-std::string Today() {
-    return engine::Format::Date(engine::Clock::LocalNow(), "yyyyMMdd");
-}
-
 }  // namespace
 
 int RedPacketNeighbours::TodayTaskProgress(const std::string& key) {
-    if (engine::Settings::GetString("key_task_progress_date_" + key) != Today()) return 0;
+    if (engine::Settings::GetString("key_task_progress_date_" + key) != engine::Format::Today()) return 0;
     return engine::Settings::GetInt("key_task_progress_" + key);
 }
 
@@ -36,7 +32,7 @@ void RedPacketNeighbours::TaskProgress(const std::string& key) {
     LogErrorOnce("RedPacketNeighbours.ToggleTaskProgress is unset: the stored counters count");
     int count = TodayTaskProgress(key) + 1;
     engine::Settings::SetInt("key_task_progress_" + key, count);
-    engine::Settings::SetString("key_task_progress_date_" + key, Today());
+    engine::Settings::SetString("key_task_progress_date_" + key, engine::Format::Today());
     engine::Settings::SetString("key_task_progress_time_" + key,
                                 engine::Format::Date(engine::Clock::LocalNow(), "yyyy-MM-dd HH:mm:ss"));
 }

@@ -9,8 +9,8 @@
 #include "engine/io/Settings.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/text/Format.h"
-#include "game/cash/CashProfitController.h"
 #include "game/cash/CashController.h"
+#include "game/cash/CashProfitController.h"
 #include "game/features/GuideManager.h"
 #include "game/features/MySettingNew.h"
 #include "game/features/OffilineAlertUI.h"
@@ -57,10 +57,6 @@ void Step(const char* what, const std::function<void()>& fn) {
     } catch (const std::exception& e) {
         engine::Log::Error(std::string("GameLifeCycle: ") + what + " failed: " + e.what());
     }
-}
-
-std::string Today() {
-    return engine::Format::Date(engine::Clock::LocalNow(), "yyyyMMdd");
 }
 
 }  // namespace
@@ -197,7 +193,8 @@ void GameLifeCycle::OnCloseClick() {
 
     if (!hasShowExitDialogInLifecycle) {
         auto exitTipDue = [] {
-            return engine::Settings::GetString(EXIT_TIPED_KEY) != Today() && !N::Ask("HasLottery", N::HasLottery, false);
+            return engine::Settings::GetString(EXIT_TIPED_KEY) != engine::Format::Today() &&
+                   !N::Ask("HasLottery", N::HasLottery, false);
         };
         bool cashPageEntered = CashController::GetInstance().hasEnterCashPageInLifecycle;
         if (cashPageEntered && !ABHelper::EnableWelfareCenter()) {
@@ -206,7 +203,7 @@ void GameLifeCycle::OnCloseClick() {
                 if (ui.ShowDialog(BuildGameDefine::DIALOG_EXIT_TIP)) return;
             }
         } else if (!cashPageEntered) {
-            if (engine::Settings::GetString(EXIT_CASH_TIPED_KEY) != Today()) {
+            if (engine::Settings::GetString(EXIT_CASH_TIPED_KEY) != engine::Format::Today()) {
                 hasShowExitDialogInLifecycle = true;
                 if (ui.ShowDialog(BuildGameDefine::DIALOG_EXIT_CASH_TIP)) return;
                 // Without the cash exit tip the exit tip takes its turn, on its own daily rule.

@@ -9,16 +9,8 @@
 
 namespace game {
 
-namespace {
-
-std::string Today() {
-    return engine::Format::Date(engine::Clock::LocalNow(), "yyyyMMdd");
-}
-
-}  // namespace
-
 int TaskHelper::GetTaskProgress(const std::string& key) {
-    if (engine::Settings::GetString("key_task_progress_date_" + key) != Today()) return 0;
+    if (engine::Settings::GetString("key_task_progress_date_" + key) != engine::Format::Today()) return 0;
     return engine::Settings::GetInt("key_task_progress_" + key, 0);
 }
 
@@ -29,7 +21,7 @@ int TaskHelper::GetTaskTotal(const std::string& key) {
 }
 
 void TaskHelper::ToggleTaskProgress(const std::string& key) {
-    const std::string today = Today();
+    const std::string today = engine::Format::Today();
     int count = engine::Settings::GetString("key_task_progress_date_" + key) == today
                     ? engine::Settings::GetInt("key_task_progress_" + key, 0) + 1
                     : 1;
