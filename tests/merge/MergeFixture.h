@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "game/GameRegistration.h"
-#include "game/cash/CashProfitController.h"
 #include "game/cash/CashApi.h"
+#include "game/cash/CashProfitController.h"
 #include "game/redpacket/RedPacketApi.h"
 
 #include <any>
@@ -47,6 +47,7 @@
 #include "tests/support/BoardSetup.h"
 #include "tests/support/GuideSwitch.h"
 #include "tests/support/Harness.h"
+#include "tests/support/Probes.h"
 
 namespace merge_test {
 
@@ -64,24 +65,13 @@ class RecordingWindow : public game::UIWindow {};
 class MergeFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        sim::android::Script::Reset();
         harness = std::make_unique<test::Harness>(harnessOptions);
         sim::android::RegisterPlatformClasses();
         engine::InstallTweens();
         engine::InstallUi();
         engine::InstallWorld();
         game::RegisterComponents();
-        game::EventManager::Instance().Dispose();
-        game::MergeGameLogic::DestroyInstance();
-        game::WorkShopManager::DestroyInstance();
-        game::BuildGameLogic::DestroyInstance();
-        game::MergeItemMoveHandler::itemBeingDragged.Reset();
-        game::MergeItemMoveHandler::startParent.Reset();
-        game::MergeItemMoveHandler::enterStationIndex = -1;
-        ResetNeighbours();
         using N = game::MergeNeighbours;
-        game::RedPacketApi::ResetFlags();
-        game::CashApi::IsQueryCashTask = false;
         N::ToggleTaskProgress = [this](const std::string& key) { toggled.push_back(key); };
         N::RecordMergeWorker = [this](int level) { mergeRecords.push_back(level); };
         if (!game::StaticDataManager::Instance().HasTable("I18N"))
@@ -95,26 +85,9 @@ protected:
         dialogRoot = engine::SceneObject::CreateUI("DialogRoot", canvas);
         engine::SceneObject* topViewRoot = engine::SceneObject::CreateUI("TopViewRoot", canvas);
         game::UIManager::GetInstance().InitUI(dialogRoot, topViewRoot);
-        game::UIManager::SetNativeAdCheck(nullptr);
     }
 
-    void TearDown() override {
-        ResetNeighbours();
-        game::EventManager::Instance().Dispose();
-        harness.reset();
-        sim::android::Script::Reset();
-        game::MergeGameLogic::DestroyInstance();
-        game::WorkShopManager::DestroyInstance();
-        game::BuildGameLogic::DestroyInstance();
-    }
-
-    static void ResetNeighbours() {
-        game::CashProfitController::DestroyInstance();
-        game::CashProfitApi::Reset();
-        using N = game::MergeNeighbours;
-        N::ToggleTaskProgress = nullptr;
-        N::RecordMergeWorker = nullptr;
-    }
+    void TearDown() override { harness.reset(); }
 
     static game::MergeGameLogic& logic() { return game::MergeGameLogic::Instance(); }
 
@@ -152,10 +125,7 @@ protected:
         return w;
     }
 
-    static std::string LastToast() {
-        auto& ui = game::UIManager::GetInstance();
-        return ui.infoView ? ui.infoView->toastBoxContent : std::string();
-    }
+    static std::string LastToast() { return test::LastToast(); }
 
     game::ItemSlotUI* Slot(int i) const { return board->GetSlotUIFromIndex(i); }
     game::MergeItemUI* View(int i) const { return board->GetMergeItemInSlot(i); }

@@ -21,16 +21,15 @@
 #include "engine/world/Animator.h"
 #include "engine/world/SkeletonAnimation.h"
 #include "game/GameRegistration.h"
-#include "game/cash/CashProfitController.h"
-#include "game/framework/ParamMap.h"
-#include "game/framework/UIWindow.h"
-#include "game/tower/CurrencyManager.h"
 #include "game/cash/CashApi.h"
+#include "game/cash/CashProfitController.h"
 #include "game/framework/EventManager.h"
 #include "game/framework/InfoView.h"
+#include "game/framework/ParamMap.h"
 #include "game/framework/ResManager.h"
 #include "game/framework/StaticDataManager.h"
 #include "game/framework/UIManager.h"
+#include "game/framework/UIWindow.h"
 #include "game/merge/BuffManager.h"
 #include "game/merge/ItemSlotMoveHandler.h"
 #include "game/merge/ItemSlotUI.h"
@@ -46,6 +45,7 @@
 #include "game/merge/WorkShopManager.h"
 #include "game/redpacket/RedPacketApi.h"
 #include "game/tower/BuildGameLogic.h"
+#include "game/tower/CurrencyManager.h"
 #include "game/tower/MainScreenRegistration.h"
 #include "game/tower/SceneRegistration.h"
 #include "sim/android/PlatformRecord.h"
@@ -92,7 +92,6 @@ public:
 class MergeViewsFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        Script::Reset();
         harness = std::make_unique<test::Harness>(harnessOptions);
         engine::InstallModules();
         game::RegisterComponents();
@@ -101,14 +100,6 @@ protected:
         game::RegisterTowerSceneComponents();
         game::RegisterMainScreenComponents();
         PlatformRecord::Clear();
-        game::EventManager::Instance().Dispose();
-        game::MergeGameLogic::DestroyInstance();
-        game::WorkShopManager::DestroyInstance();
-        game::BuildGameLogic::DestroyInstance();
-        ResetDragState();
-        ResetNeighbours();
-        game::RedPacketApi::ResetFlags();
-        game::CashApi::IsQueryCashTask = false;
         using V = game::MergeViewsNeighbours;
         V::RecordShopBuyWorker = [this] { ++shopBuyRecords; };
         V::RecordBuyWorker = [this] { ++buyRecords; };
@@ -129,35 +120,9 @@ protected:
         engine::SceneObject* topViewRoot = engine::SceneObject::CreateUI("TopViewRoot", canvas);
         Stretch(topViewRoot);
         game::UIManager::GetInstance().InitUI(dialogRoot, topViewRoot);
-        game::UIManager::SetNativeAdCheck(nullptr);
     }
 
-    void TearDown() override {
-        ResetNeighbours();
-        ResetDragState();
-        game::EventManager::Instance().Dispose();
-        harness.reset();
-        Script::Reset();
-        game::MergeGameLogic::DestroyInstance();
-        game::WorkShopManager::DestroyInstance();
-        game::BuildGameLogic::DestroyInstance();
-    }
-
-    static void ResetDragState() {
-        game::MergeItemMoveHandler::itemBeingDragged.Reset();
-        game::MergeItemMoveHandler::startParent.Reset();
-        game::MergeItemMoveHandler::enterStationIndex = -1;
-    }
-
-    static void ResetNeighbours() {
-        using V = game::MergeViewsNeighbours;
-        V::RecordShopBuyWorker = nullptr;
-        V::RecordBuyWorker = nullptr;
-        V::RecordAutoMerge = nullptr;
-        V::RecordDoubleIncome = nullptr;
-        game::CashProfitController::DestroyInstance();
-        game::CashProfitApi::Reset();
-    }
+    void TearDown() override { harness.reset(); }
 
     static void Stretch(engine::SceneObject* o) {
         engine::RectTransform* r = o->GetRectTransform();

@@ -8,8 +8,8 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/text/Format.h"
 #include "engine/ui/Text.h"
-#include "game/cash/CashProfitController.h"
 #include "game/cash/CashController.h"
+#include "game/cash/CashProfitController.h"
 #include "game/features/NoticeUI.h"
 #include "game/framework/EventManager.h"
 #include "game/framework/InfoView.h"
@@ -202,8 +202,6 @@ TEST_F(LifecycleTest, LaunchIntentsAreHandledBeforeAppStart) {
         SCOPED_TRACE(c.launchType.value_or("(none)") + (c.gradeOpen ? " grade" : "") +
                      (c.countdownReady ? " countdown" : ""));
         harness.reset();
-        Script::Reset();
-        ResetGameState();
         if (c.launchType)
             Script::SetLaunchIntent("android.intent.action.VIEW", {{"launch_type", *c.launchType}});
         Boot();
