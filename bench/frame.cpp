@@ -27,9 +27,9 @@ Routine Sleep() {
 
 void BuildScene() {
     for (int i = 0; i < 100; ++i) {
-        SceneObject* group = SceneObject::Create("group" + std::to_string(i));
+        SceneObject* group = SceneObject::Create(std::string("group").append(std::to_string(i)));
         for (int j = 0; j < 19; ++j) {
-            SceneObject* o = SceneObject::Create("o" + std::to_string(j), group);
+            SceneObject* o = SceneObject::Create(std::string("o").append(std::to_string(j)), group);
             if (j < 10) o->AddComponent<Spinner>();
             if (j == 10 && i < 100) {
                 auto* s = o->AddComponent<Sleeper>();

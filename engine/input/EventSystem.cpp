@@ -120,7 +120,6 @@ std::vector<RaycastResult> EventSystem::RaycastWorld(Vector2 screenPosition) con
     struct Hit {
         RaycastResult r;
         float z;
-        int order;
     };
     std::vector<Hit> hits;
     int index = 0;

@@ -87,7 +87,8 @@ void ReadOne(SceneObject* object, const nlohmann::json& spec, FieldReader& reade
 void ReadTweens(SceneObject* object, const nlohmann::json& value, FieldReader& reader) {
     if (!value.is_array()) reader.Fail("expected a list of tweens");
     for (size_t i = 0; i < value.size(); ++i) {
-        auto nested = reader.Nested("[" + std::to_string(i) + "]");
+        std::string index = std::to_string(i);
+        auto nested = reader.Nested(index.insert(0, 1, '[').append(1, ']'));
         ReadOne(object, value[i], *nested);
     }
 }

@@ -1,12 +1,14 @@
 #include "game/features/FeaturesRegistration.h"
 
 #include "engine/scene/ComponentRegistry.h"
+#include "game/features/MySettingNew.h"
 #include "game/features/NoticeUI.h"
 
 namespace game {
 
 void RegisterFeaturesComponents() {
     engine::ComponentRegistry::Register<NoticeUI>("NoticeUI");
+    engine::ComponentRegistry::Register<MySettingNew>("MySettingNew");
 }
 
 }  // namespace game

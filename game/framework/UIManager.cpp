@@ -148,7 +148,9 @@ bool UIManager::CloseDialog(const std::string& id) {
     if (!window) return false;
     engine::Ref<UIWindow> ref(window);
     window->Close(false);
-    if (!showingWindows.empty() && showingWindows.back().Get() == ref.Get() && ref) PopLast();
+    // A window that stays up (it only stepped back) stays listed for the back key.
+    if (!showingWindows.empty() && showingWindows.back().Get() == ref.Get() && ref && !ref->windowShowing)
+        PopLast();
     if (GetShowingWindowsCount() < 1)
         EventManager::Instance().DispatchEvent("Event:MainUI_No_Dialog", nullptr, nullptr);
     return true;

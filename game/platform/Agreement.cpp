@@ -3,7 +3,6 @@
 #include <exception>
 
 #include "engine/core/Clock.h"
-#include "engine/core/Config.h"
 #include "engine/core/Log.h"
 #include "engine/io/Settings.h"
 #include "engine/scene/Field.h"
@@ -14,11 +13,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/UiTweens.h"
-#include "game/framework/GameUtils.h"
 #include "game/framework/InfoView.h"
-#include "game/framework/ResManager.h"
 #include "game/net/CommonConfigManager.h"
-#include "game/net/ServerUtils.h"
 #include "game/platform/DravoUtils.h"
 #include "game/platform/GdprManager.h"
 #include "game/platform/PolicyWebView.h"
@@ -35,25 +31,8 @@ namespace game {
 
 namespace {
 
-constexpr const char* kUserAgreementText = "userPolicy/useragreement";
-constexpr const char* kPrivacyPolicyText = "userPolicy/privacypolicy";
 constexpr float kEntranceSeconds = 1.0f;
 constexpr float kEntranceDrop = 200.0f;
-
-std::string LoadPolicyText(const char* path) {
-    try {
-        return ResManager::Instance().LoadText(path);
-    } catch (const std::exception& e) {
-        engine::Log::Error(std::string("Agreement: ") + e.what());
-        return {};
-    }
-}
-
-// The user agreement's page on the maker's content host.
-std::string UserAgreementAddress() {
-    return ServerUtils::SecureAddress(engine::Config::GetString("server.content")) +
-           BuildGameDefine::PATH_USER_AGREEMENT;
-}
 
 template <class F>
 void Bind(const engine::Ref<engine::Button>& button, engine::Ref<Agreement> self, F handler) {
@@ -87,12 +66,12 @@ void Agreement::Awake() {
     }
     Usager::Record(UsageConst::AGREEMENT_DIALOG_SHOW);
     commonConfig = CommonConfigManager::GetInstance().commonConfigWithFallback();
-    _policy = LoadPolicyText(kPrivacyPolicyText);
+    _policy = PolicyWebView::LoadPolicyText(PolicyWebView::PRIVACY_POLICY_TEXT);
     engine::Ref<Agreement> self(this);
     CommonConfigManager::GetInstance().LoadLocalPrivacyPolicyFile([self](const std::string& text) {
         if (self) self->_policy = text;
     });
-    _agreeMent = LoadPolicyText(kUserAgreementText);
+    _agreeMent = PolicyWebView::LoadPolicyText(PolicyWebView::USER_AGREEMENT_TEXT);
 
     Bind(btnAgreementA, self, &Agreement::BtnAgreementA_OnClick);
     Bind(btnAgreementB, self, &Agreement::BtnAgreementB_OnClick);
@@ -116,15 +95,11 @@ engine::Routine Agreement::LoadScence() {
 }
 
 void Agreement::BtnAgreementA_OnClick() {
-    if (PolicyWebView* page = PolicyWebView::Instance()) page->OpenHtml(_agreeMent, UserAgreementAddress());
+    PolicyWebView::ShowUserAgreement(_agreeMent);
 }
 
 void Agreement::BtnAgreementB_OnClick() {
-    PolicyWebView* page = PolicyWebView::Instance();
-    if (!page) return;
-    // A configured address that is not https is refused; the text is shown instead.
-    if (GameUtils::NetworkAvailable() && page->OpenURL(commonConfig.url)) return;
-    page->OpenHtml(_policy, commonConfig.url);
+    PolicyWebView::ShowPrivacyPolicy(_policy, commonConfig.url);
 }
 
 void Agreement::BtnDisagree_OnClick() {

@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "engine/core/Config.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/net/Url.h"
@@ -13,8 +14,11 @@
 #include "engine/ui/Screen.h"
 #include "engine/world/WebView.h"
 #include "game/framework/ClickBinding.h"
+#include "game/framework/GameUtils.h"
 #include "game/framework/ResManager.h"
+#include "game/net/ServerUtils.h"
 #include "game/platform/WindowInsetsHelper.h"
+#include "game/tower/BuildGameDefine.h"
 
 namespace game {
 
@@ -37,6 +41,32 @@ PolicyWebView* PolicyWebView::Instance() {
         engine::Log::Error(std::string("PolicyWebView: ") + e.what());
     }
     return _instance.Get();
+}
+
+std::string PolicyWebView::LoadPolicyText(const std::string& path) {
+    try {
+        return ResManager::Instance().LoadText(path);
+    } catch (const std::exception& e) {
+        engine::Log::Error(std::string("PolicyWebView: ") + e.what());
+        return {};
+    }
+}
+
+std::string PolicyWebView::UserAgreementAddress() {
+    return ServerUtils::SecureAddress(engine::Config::GetString("server.content")) +
+           BuildGameDefine::PATH_USER_AGREEMENT;
+}
+
+void PolicyWebView::ShowUserAgreement(const std::string& html) {
+    if (PolicyWebView* page = Instance()) page->OpenHtml(html, UserAgreementAddress());
+}
+
+void PolicyWebView::ShowPrivacyPolicy(const std::string& html, const std::string& url) {
+    PolicyWebView* page = Instance();
+    if (!page) return;
+    // A configured address that is not https is refused; the text is shown instead.
+    if (GameUtils::NetworkAvailable() && page->OpenURL(url)) return;
+    page->OpenHtml(html, url);
 }
 
 bool PolicyWebView::IsShowing() {

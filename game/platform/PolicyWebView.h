@@ -37,6 +37,18 @@ public:
     // An absolute https address with a host, or http to a loopback host.
     static bool IsSecureAddress(std::string_view url);
 
+    static inline const std::string USER_AGREEMENT_TEXT = "userPolicy/useragreement";
+    static inline const std::string PRIVACY_POLICY_TEXT = "userPolicy/privacypolicy";
+    // A built-in policy text; empty (and logged) when it cannot be read.
+    static std::string LoadPolicyText(const std::string& path);
+    // The content host's user-agreement page, the base address of the built-in agreement.
+    static std::string UserAgreementAddress();
+    // The user agreement from its text.
+    static void ShowUserAgreement(const std::string& html);
+    // The privacy policy at its configured address when the network is up and the address passes
+    // IsSecureAddress; otherwise its text (built-in or downloaded) with that address as base.
+    static void ShowPrivacyPolicy(const std::string& html, const std::string& url);
+
     // False (and nothing opens) when the address is not https.
     bool OpenURL(const std::string& url);
     void OpenHtml(const std::string& html, const std::string& baseUrl);

@@ -1,4 +1,5 @@
 #include "sim/android/Android.h"
+#include "sim/android/AntiAddictionSim.h"
 #include "sim/android/CashClasses.h"
 #include "sim/android/PlatformClasses.h"
 #include "sim/android/StartupClasses.h"
@@ -31,6 +32,7 @@ void Install() {
     RegisterPlatformClasses();
     RegisterStartupClasses();
     RegisterAppCash();
+    RegisterAntiAddiction();
     engine::java::Registry::SetUiThread([](std::function<void()> fn) { UiThread::Post(std::move(fn)); });
     UiThread::Start();
     Script::ApplyLaunchIntent();
@@ -40,6 +42,7 @@ void Install() {
 void Shutdown() {
     if (!installed) return;
     UiThread::Stop();
+    SaveAntiAddiction();
     engine::java::Registry::SetUiThread(nullptr);
     engine::java::Registry::Reset();
     installed = false;

@@ -142,6 +142,7 @@ TEST_F(MainPageTest, AFullProgressOrAFullSetIsTurnedIntoAProfitBuilding) {
     EXPECT_FALSE(page->btnFuCatMerge->Owner()->ActiveSelf()) << "four fu-cats";
     EXPECT_EQ(page->fuCatItemImages[0]->fuCatItemLabelText->GetText(), "1");
     ui().CloseDialog(game::CashProfitCatConvertDialog::DialogId);
+    ASSERT_TRUE(RunUntil([] { return !Showing(game::CashProfitCatConvertDialog::DialogId); }));
 
     // The fifth fu-cat shows the turn-in button; a refused turn-in says so.
     Account([](Json&, Json& p) { p["compound_cats"]["zheng"] = 1; });

@@ -27,7 +27,10 @@
 #include "game/merge/UpgradeWorkerAlertUI.h"
 #include "game/merge/WorkerShopAlertUI.h"
 #include "game/platform/PermissionDeniedDialog.h"
+#include "game/redpacket/RedCashPacketDialog.h"
+#include "game/redpacket/RedCashValuePage.h"
 #include "game/redpacket/RedPacketBoxAnimateDialog.h"
+#include "game/redpacket/RedPacketCoinDialog.h"
 #include "game/redpacket/RedPacketDialog.h"
 #include "game/redpacket/RedPacketNewDialog.h"
 #include "game/redpacket/UserRedEnvelopeUI.h"
@@ -131,6 +134,9 @@ const std::string* const kDialogPaths[] = {
     &game::RedPacketDialog::DialogPath,
     &game::UserRedEnvelopeUI::DialogPath,
     &game::RedPacketBoxAnimateDialog::DialogPath,
+    &game::RedPacketCoinDialog::DialogPath,
+    &game::RedCashValuePage::DialogPath,
+    &game::RedCashPacketDialog::DialogPath,
     &game::WorkerDiscoverAleartUI::DialogId,
     &game::WorkerDiscoverAleartUIAd::DialogId,
 
@@ -143,7 +149,6 @@ const std::map<std::string, std::string> kNotBuiltYet = {
     {"ALertUI/TaskCompleteAlertUI", "tasks"},
     {"ALertUI/SignInListNewDialog", "daily sign-in"},
     {"ALertUI/SignInRemindCloseDialog", "daily sign-in"},
-    {"ALertUI/RedPacketCoinDialog", "coin red packet"},
     {"ALertUI/GiftRewardAlertUI", "flying gift"},
     {"ALertUI/GameEventAlertUI", "random events"},
     {"ALertUI/InvestmentAlertUI", "investments"},
@@ -157,18 +162,13 @@ const std::map<std::string, std::string> kNotBuiltYet = {
     {"ALertUI/ExitCashTipAlertUI", "cash exit tip"},
     {"Cash/CashWithdrawRecordDialog", "withdraw records"},
     {"Cash/WithdrawCashActivePage", "active-value withdraw page"},
-    {"Cash/RedCashValuePage", "red-cash challenge"},
-    {"Cash/RedCashPacketDialog", "red-cash challenge"},
     {"Lottery/LotteryView", "lucky draw"},
     {"Lottery/LotteryExchangeDialog", "lucky draw"},
     {"Lottery/LotteryTipDialog", "lucky draw"},
     {"Lottery/LotteryGetRewardDialog", "lucky draw"},
     {"Lottery/LotteryDrawRewardDialog", "lucky draw"},
     {"OverTurn/OverturnCardView", "flip cards"},
-    {"SettingUI/MySettingDialogNew", "settings page"},
-    {"SettingUI/RealnameCertificationDialog", "real-name certification"},
     {"SettingUI/FeedbackDialog", "feedback"},
-    {"SettingUI/UserPolicyAgreement", "policy pages"},
     {"WelfareCenter/WelfareCenter", "welfare center"},
     {"WelfareCenter/WelfareFragmentNotEnoughDialog", "welfare center"},
     {"WelfareCenter/WelfareFragmentGetDialog", "welfare center"},

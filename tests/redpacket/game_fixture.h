@@ -1,0 +1,121 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <iostream>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "engine/EngineModules.h"
+#include "engine/io/Settings.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "game/GameRegistration.h"
+#include "game/features/GuideManager.h"
+#include "game/framework/EventManager.h"
+#include "game/framework/InfoView.h"
+#include "game/framework/UIManager.h"
+#include "game/net/CommonConfigManager.h"
+#include "game/platform/RouteHelper.h"
+#include "game/redpacket/RedPacketApi.h"
+#include "sim/android/PlatformRecord.h"
+#include "sim/android/Script.h"
+#include "sim/server/GameServer.h"
+#include "tests/support/GameSingletons.h"
+#include "tests/support/Harness.h"
+
+namespace rpgame_test {
+
+using sim::android::PlatformRecord;
+using sim::android::Script;
+
+// The program as it starts, into the running game scene, against the local game server; the player has
+// agreed and finished the guide. Ads are faked (they close 0.1 s after they show).
+class GameTest : public ::testing::Test {
+protected:
+    GameTest() {
+        Reset();
+        engine::InstallModules();
+        game::RegisterComponents();
+        h = std::make_unique<test::Harness>(test::Harness::Options{.scene = "", .localServer = true});
+        game::RouteHelper::GetInstance().isProcessingPush = false;
+        engine::Settings::SetInt("KEY_AGREEMENT",
+                                 game::CommonConfigManager::GetInstance().commonConfigWithFallback().version);
+        engine::Settings::SetInt("IsGuideFinishKey", 1);
+        Script::Set("ads.allowRequestMaterial", false);
+    }
+    ~GameTest() override {
+        if (HasFailure() && h)
+            for (const std::string& line : h->Logs().Errors()) std::cout << "  log: " << line << "\n";
+        h.reset();
+        Reset();
+    }
+    static void Reset() {
+        game::EventManager::Instance().Dispose();
+        test::ResetGameSingletons();
+        game::RedPacketApi::ResetFlags();
+        Script::Reset();
+        PlatformRecord::Clear();
+    }
+
+    void StartGame() {
+        engine::SceneManager::LoadSceneNow("Entry");
+        ASSERT_TRUE(RunUntil([this] { return h->Find("GameLifecycle") && h->Find("Canvas/MainUI"); }));
+        h->Step(1.0);
+        ASSERT_TRUE(RunUntil([] { return !game::RedPacketApi::IsQueryCommonInfo; }));
+        game::GuideManager* guide = game::GuideManager::Instance();
+        ASSERT_FALSE(guide && guide->isInGuide);
+        PlatformRecord::Clear();
+    }
+
+    template <class F>
+    bool RunUntil(F done, double seconds = 10) {
+        for (int i = 0; i < static_cast<int>(seconds / test::Harness::kFrame) && !done(); ++i) h->Frames(1);
+        return done();
+    }
+    // Until no sign-in claim is in flight (server answers take real time).
+    bool Settle() {
+        return RunUntil([] { return !game::RedPacketApi::IsGotRedPacketSignIn; });
+    }
+
+    static game::UIManager& UI() { return game::UIManager::GetInstance(); }
+    template <class W>
+    static W* Window(const std::string& id) {
+        auto it = UI().uiCache.find(id);
+        if (it == UI().uiCache.end() || !it->second) return nullptr;
+        return dynamic_cast<W*>(it->second.Get());
+    }
+    static bool Showing(const std::string& id) { return UI().IsWindowShowing(id); }
+    static void Press(const engine::Ref<engine::Button>& button) {
+        ASSERT_TRUE(button);
+        button->Press();
+    }
+    template <class C>
+    static bool Shown(const engine::Ref<C>& c) {
+        return c && c->Owner()->ActiveInHierarchy();
+    }
+    static std::string TextOf(const engine::Ref<engine::Text>& t) { return t ? t->GetText() : "<none>"; }
+    static std::string Toast() {
+        auto& view = UI().infoView;
+        return view && view->ShowingToastBox() ? view->toastBoxContent : std::string();
+    }
+    static std::vector<sim::android::UsageEvent> Usage(std::string_view name) {
+        std::vector<sim::android::UsageEvent> out;
+        for (auto& e : PlatformRecord::UsageEvents())
+            if (e.path == name) out.push_back(e);
+        return out;
+    }
+    sim::server::GameServer& Server() { return *h->Server(); }
+    void ChangeCommonInfo(const std::function<void(nlohmann::ordered_json& info)>& change) {
+        Server().UpdateAccountState(Script::ConfiguredToken(),
+                                    [&](nlohmann::ordered_json& s) { change(s["common_info"]); });
+    }
+
+    std::unique_ptr<test::Harness> h;
+};
+
+}  // namespace rpgame_test
