@@ -33,6 +33,7 @@
 #include "game/GameRegistration.h"
 #include "game/cash/CashController.h"
 #include "game/features/GuideTargets.h"
+#include "game/framework/StringUtils.h"
 #include "game/tower/BuildGameLogic.h"
 #include "sim/android/Android.h"
 #include "sim/android/UiThread.h"
@@ -72,7 +73,7 @@ std::string GameStatus() {
     int cashFen = game::CashController::GetInstance().cashAmountCache();
     return "floors " + std::to_string(tower.Stroreys().size()) + " (in business " +
            std::to_string(tower.GetInBusinessFloorCount()) + ") coins " + tower.currency.coins.ToString() +
-           " cash " + engine::Format::Fixed(cashFen / 100.0, 2) + "元";
+           " cash " + game::StringUtils::CashMoneyToYuan(cashFen) + "元";
 }
 
 // One run of the program. Each start-up step that starts something leaves its undo; the destructor runs

@@ -53,10 +53,10 @@ WebRequest::WebRequest(std::string method, std::string url, std::optional<std::s
     if (method_.empty() ||
         !std::all_of(method_.begin(), method_.end(), [](unsigned char c) { return std::isalpha(c); }))
         throw std::invalid_argument("WebRequest: bad method \"" + method_ + "\"");
-    timeoutSeconds_ = Config::GetDouble("net.timeoutSeconds", 30);
-    connectTimeoutSeconds_ = Config::GetDouble("net.connectTimeoutSeconds", 10);
-    int64_t cap = Config::GetInt("net.maxResponseBytes", 16 << 20);
-    maxResponseBytes_ = cap > 0 ? static_cast<size_t>(cap) : (16u << 20);
+    timeoutSeconds_ = Config::GetDouble("net.timeoutSeconds", kDefaultTimeoutSeconds);
+    connectTimeoutSeconds_ = Config::GetDouble("net.connectTimeoutSeconds", kDefaultConnectTimeoutSeconds);
+    int64_t cap = Config::GetInt("net.maxResponseBytes", static_cast<int64_t>(kDefaultMaxResponseBytes));
+    maxResponseBytes_ = cap > 0 ? static_cast<size_t>(cap) : kDefaultMaxResponseBytes;
     finalUrl_ = url_;
 }
 

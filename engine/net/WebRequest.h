@@ -124,9 +124,14 @@ private:
     std::string url_;
     std::optional<std::string> upload_;
     Headers requestHeaders_;
-    double timeoutSeconds_ = 30;
-    double connectTimeoutSeconds_ = 10;
-    size_t maxResponseBytes_ = 16u << 20;
+    // Used when the configuration holds no (valid) value.
+    static constexpr double kDefaultTimeoutSeconds = 30;
+    static constexpr double kDefaultConnectTimeoutSeconds = 10;
+    static constexpr size_t kDefaultMaxResponseBytes = 16u << 20;
+
+    double timeoutSeconds_ = kDefaultTimeoutSeconds;
+    double connectTimeoutSeconds_ = kDefaultConnectTimeoutSeconds;
+    size_t maxResponseBytes_ = kDefaultMaxResponseBytes;
 
     bool sent_ = false;
     bool aborted_ = false;

@@ -99,47 +99,43 @@ void Lifecycle::RunStart() {
     batch.swap(pendingStart_);
     for (Component* c : batch) c->pendingStart_ = false;
     std::sort(batch.begin(), batch.end(), [](Component* a, Component* b) { return a->order_ < b->order_; });
-    ++passDepth_;
+    PassGuard pass(passDepth_);
     for (Component* c : batch) {
         if (!c->IsAlive() || c->started_) continue;
         if (!c->IsActiveAndEnabled()) continue;  // starts when enabled again
         c->started_ = true;
         CallHook(c, "Start", [c] { c->Start(); });
     }
-    --passDepth_;
 }
 
 void Lifecycle::RunUpdate(float dt) {
     const auto& order = FrameOrder();
-    ++passDepth_;
+    PassGuard pass(passDepth_);
     for (size_t i = 0, n = order.size(); i < n; ++i) {
         Component* c = order[i];
         if (!c->started_ || !c->enableCalled_ || !c->IsAlive()) continue;
         CallHook(c, "Update", [c, dt] { c->Update(dt); });
     }
-    --passDepth_;
 }
 
 void Lifecycle::RunLateUpdate(float dt) {
     const auto& order = FrameOrder();
-    ++passDepth_;
+    PassGuard pass(passDepth_);
     for (size_t i = 0, n = order.size(); i < n; ++i) {
         Component* c = order[i];
         if (!c->started_ || !c->enableCalled_ || !c->IsAlive()) continue;
         CallHook(c, "LateUpdate", [c, dt] { c->LateUpdate(dt); });
     }
-    --passDepth_;
 }
 
 void Lifecycle::Broadcast(const std::function<void(Component&)>& fn) {
     const auto& order = FrameOrder();
     std::vector<Component*> snapshot(order.begin(), order.end());
-    ++passDepth_;
+    PassGuard pass(passDepth_);
     for (Component* c : snapshot) {
         if (!c->IsAlive() || !c->IsActiveAndEnabled()) continue;
         CallHook(c, "broadcast", [&] { fn(*c); });
     }
-    --passDepth_;
 }
 
 void Lifecycle::QueueDestroy(Object* object) {

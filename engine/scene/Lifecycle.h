@@ -50,6 +50,15 @@ public:
     const std::vector<Component*>& FrameOrder();
 
 private:
+    // Holds the pass depth raised for its scope, however the scope is left.
+    struct PassGuard {
+        explicit PassGuard(int& depth) : depth_(depth) { ++depth_; }
+        ~PassGuard() { --depth_; }
+        PassGuard(const PassGuard&) = delete;
+        PassGuard& operator=(const PassGuard&) = delete;
+        int& depth_;
+    };
+
     // Runs fn; an exception it throws is logged with the hook's name and the component.
     template <class F>
     void CallHook(Component* c, const char* hook, F&& fn) {

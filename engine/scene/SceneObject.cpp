@@ -29,17 +29,18 @@ SceneObject::~SceneObject() {
 }
 
 SceneObject* SceneObject::Create(std::string name, SceneObject* parent) {
-    std::unique_ptr<SceneObject> obj(new SceneObject(std::move(name), false));
-    SceneObject* raw = obj.get();
-    raw->AttachTo(parent, parent ? parent->scene_ : SceneManager::ActiveScene(), std::move(obj), 1 << 30);
-    if (raw->activeInHierarchy_) Lifecycle::Instance().RunActivation(raw);
-    return raw;
+    return CreateWith(std::move(name), false, parent);
 }
 
 SceneObject* SceneObject::CreateUI(std::string name, SceneObject* parent) {
-    std::unique_ptr<SceneObject> obj(new SceneObject(std::move(name), true));
+    return CreateWith(std::move(name), true, parent);
+}
+
+SceneObject* SceneObject::CreateWith(std::string name, bool rect, SceneObject* parent) {
+    std::unique_ptr<SceneObject> obj(new SceneObject(std::move(name), rect));
     SceneObject* raw = obj.get();
-    raw->AttachTo(parent, parent ? parent->scene_ : SceneManager::ActiveScene(), std::move(obj), 1 << 30);
+    raw->AttachTo(parent, parent ? parent->scene_ : SceneManager::ActiveScene(), std::move(obj),
+                  kLastSibling);
     if (raw->activeInHierarchy_) Lifecycle::Instance().RunActivation(raw);
     return raw;
 }
@@ -139,7 +140,7 @@ void SceneObject::SetParent(SceneObject* parent, bool worldPositionStays) {
     bool wasActive = activeInHierarchy_;
     Scene* scene = parent ? parent->scene_ : scene_;
     auto self = DetachFromOwner();
-    AttachTo(parent, scene, std::move(self), 1 << 30);
+    AttachTo(parent, scene, std::move(self), kLastSibling);
     if (worldPositionStays && !GetRectTransform()) {
         transform_->SetPosition(worldPos);
         transform_->SetEulerAngles(worldEuler);
@@ -246,7 +247,7 @@ void SceneObject::DontDestroyOnLoad(SceneObject* object) {
     Scene* persistent = SceneManager::PersistentScene();
     if (object->scene_ == persistent) return;
     auto self = object->DetachFromOwner();
-    object->AttachTo(nullptr, persistent, std::move(self), 1 << 30);
+    object->AttachTo(nullptr, persistent, std::move(self), kLastSibling);
 }
 
 }  // namespace engine

@@ -47,7 +47,9 @@ public:
     int SiblingIndex() const;
     void SetSiblingIndex(int index);
     void SetAsFirstSibling() { SetSiblingIndex(0); }
-    void SetAsLastSibling() { SetSiblingIndex(1 << 30); }
+    void SetAsLastSibling() { SetSiblingIndex(kLastSibling); }
+    // A sibling index past every real one: the end of the list.
+    static constexpr int kLastSibling = 1 << 30;
     // A '/'-joined path of child names below this object; inactive children too.
     SceneObject* FindChild(std::string_view path) const;
 
@@ -131,6 +133,7 @@ private:
             if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsDestroying()) out.push_back(t);
         for (auto& child : children_) child->CollectInChildren<T>(out, includeInactive);
     }
+    static SceneObject* CreateWith(std::string name, bool rect, SceneObject* parent);
     std::unique_ptr<SceneObject> DetachFromOwner();
     void AttachTo(SceneObject* parent, Scene* scene, std::unique_ptr<SceneObject> self, int index);
     void SetSceneRecursive(Scene* scene);

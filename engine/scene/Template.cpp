@@ -29,11 +29,13 @@ public:
         SceneObject* o = obj.get();
         o->building_ = true;
         o->activeSelf_ = activeSelf;
-        o->AttachTo(parent, parent ? parent->GetScene() : scene, std::move(obj), 1 << 30);
+        o->AttachTo(parent, parent ? parent->GetScene() : scene, std::move(obj), SceneObject::kLastSibling);
         return o;
     }
     static void SetBuilding(SceneObject* o, bool building) { o->building_ = building; }
-    static void SetExtras(SceneObject* o, std::shared_ptr<const TemplateExtras> e) { o->extras_ = std::move(e); }
+    static void SetExtras(SceneObject* o, std::shared_ptr<const TemplateExtras> e) {
+        o->extras_ = std::move(e);
+    }
     static const std::shared_ptr<const TemplateExtras>& Extras(const SceneObject* o) { return o->extras_; }
 };
 
@@ -44,8 +46,8 @@ std::map<std::string, Template::NodeExtension, std::less<>>& Extensions() {
     return ext;
 }
 
-const std::set<std::string, std::less<>> kNodeKeys = {"name", "active", "tag", "layer", "transform",
-                                                      "rect", "components", "children", "template"};
+const std::set<std::string, std::less<>> kNodeKeys = {
+    "name", "active", "tag", "layer", "transform", "rect", "components", "children", "template"};
 
 // Visitor that reads named fields from a JSON object and remembers which keys it used.
 class ReadVisitor : public FieldVisitor {
@@ -92,11 +94,11 @@ struct Deferred {
 // Reading state shared by every field of one instantiation.
 struct BuildState {
     std::string templatePath;
-    SceneObject* root = nullptr;                // path base for prefabs
-    Scene* scene = nullptr;                     // path base for scenes (first segment: a root's name)
+    SceneObject* root = nullptr;  // path base for prefabs
+    Scene* scene = nullptr;       // path base for scenes (first segment: a root's name)
     std::vector<Deferred> deferred;
     std::vector<std::pair<SceneObject*, std::shared_ptr<const TemplateExtras>>> extensions;
-    std::vector<SceneObject*> built;            // every object made, to clear the building flag
+    std::vector<SceneObject*> built;  // every object made, to clear the building flag
     std::vector<std::shared_ptr<const Template>> keepAlive;
 };
 
@@ -104,7 +106,8 @@ class Reader : public FieldReader {
 public:
     Reader(BuildState& state, std::string where) : state_(state), where_(std::move(where)) {}
     std::string Where() const override { return where_; }
-    void DeferObject(std::string path, std::function<void(SceneObject*, const std::string&)> assign) override {
+    void DeferObject(std::string path,
+                     std::function<void(SceneObject*, const std::string&)> assign) override {
         state_.deferred.push_back({std::move(path), where_, std::move(assign)});
     }
     std::unique_ptr<FieldReader> Nested(std::string_view name) const override {
@@ -123,7 +126,8 @@ std::string ObjectWhere(const BuildState& s, const std::string& objectPath) {
     return s.templatePath + ": object '" + objectPath + "'";
 }
 
-void ReadTransform(SceneObject* o, const nlohmann::json& value, BuildState& s, const std::string& objectPath) {
+void ReadTransform(SceneObject* o, const nlohmann::json& value, BuildState& s,
+                   const std::string& objectPath) {
     Reader reader(s, ObjectWhere(s, objectPath) + ", " + (o->GetRectTransform() ? "rect" : "transform"));
     if (!value.is_object()) reader.Fail("expected an object");
     Transform* t = o->GetTransform();
@@ -187,7 +191,8 @@ void ApplyNodeKeys(SceneObject* o, const nlohmann::json& node, BuildState& s, co
     for (auto& [key, handler] : Extensions())
         if (auto it = node.find(key); it != node.end()) extras[key] = *it;
     if (!extras.empty())
-        s.extensions.push_back({o, std::make_shared<const TemplateExtras>(TemplateExtras{s.templatePath, std::move(extras)})});
+        s.extensions.push_back(
+            {o, std::make_shared<const TemplateExtras>(TemplateExtras{s.templatePath, std::move(extras)})});
 }
 
 SceneObject* BuildNode(const nlohmann::json& node, SceneObject* parent, Scene* scene, BuildState& s,
@@ -207,13 +212,13 @@ SceneObject* BuildNode(const nlohmann::json& node, SceneObject* parent, Scene* s
         inner.templatePath = path;
         o = BuildNode(nested->Json(), parent, scene, inner, "");
         for (auto& d : inner.deferred) {
-            s.deferred.push_back({kBound, d.where,
-                                  [o, p = d.path, assign = std::move(d.assign)](SceneObject*, const std::string& where) {
-                                      SceneObject* target = p.empty() || p == "." ? o : o->FindChild(p);
-                                      if (!target)
-                                          throw TemplateError(where + ": reference '@" + p + "' resolves to nothing");
-                                      assign(target, where);
-                                  }});
+            s.deferred.push_back(
+                {kBound, d.where,
+                 [o, p = d.path, assign = std::move(d.assign)](SceneObject*, const std::string& where) {
+                     SceneObject* target = p.empty() || p == "." ? o : o->FindChild(p);
+                     if (!target) throw TemplateError(where + ": reference '@" + p + "' resolves to nothing");
+                     assign(target, where);
+                 }});
         }
         s.built.insert(s.built.end(), inner.built.begin(), inner.built.end());
         s.extensions.insert(s.extensions.end(), inner.extensions.begin(), inner.extensions.end());
@@ -226,7 +231,8 @@ SceneObject* BuildNode(const nlohmann::json& node, SceneObject* parent, Scene* s
     }
     std::string name = node.value("name", std::string("GameObject"));
     bool rect = node.contains("rect");
-    o = TemplateInstantiator::NewObject(name, rect, true, parent, scene ? scene : SceneManager::ActiveScene());
+    o = TemplateInstantiator::NewObject(name, rect, true, parent,
+                                        scene ? scene : SceneManager::ActiveScene());
     s.built.push_back(o);
     if (!s.root && !s.scene) s.root = o;
     ApplyNodeKeys(o, node, s, objectPath);
@@ -272,7 +278,8 @@ void Resolve(BuildState& s) {
         // A nested template's root may get keys from both templates: the object keeps them merged.
         if (const auto& old = TemplateInstantiator::Extras(o)) {
             auto merged = std::make_shared<TemplateExtras>(*old);
-            for (auto it = extras->node.begin(); it != extras->node.end(); ++it) merged->node[it.key()] = it.value();
+            for (auto it = extras->node.begin(); it != extras->node.end(); ++it)
+                merged->node[it.key()] = it.value();
             TemplateInstantiator::SetExtras(o, merged);
         } else {
             TemplateInstantiator::SetExtras(o, extras);
@@ -295,8 +302,8 @@ void Abandon(BuildState& s, const std::vector<SceneObject*>& roots) {
 
 }  // namespace
 
-void ReadDescribed(const std::function<void(FieldVisitor&)>& describe, const nlohmann::json& value, FieldReader& reader,
-                   std::initializer_list<std::string_view> ignoredKeys) {
+void ReadDescribed(const std::function<void(FieldVisitor&)>& describe, const nlohmann::json& value,
+                   FieldReader& reader, std::initializer_list<std::string_view> ignoredKeys) {
     if (!value.is_object()) reader.Fail("expected an object");
     ReadVisitor v(value, reader);
     describe(v);
@@ -331,7 +338,8 @@ std::shared_ptr<Template> Template::LoadAsset(std::string_view path) {
     auto text = File::ReadText(*file);
     if (!text) return nullptr;
     nlohmann::json j = nlohmann::json::parse(*text, nullptr, false);
-    if (j.is_discarded()) throw TemplateError(std::string(path) + ": not valid JSON (" + file->string() + ")");
+    if (j.is_discarded())
+        throw TemplateError(std::string(path) + ": not valid JSON (" + file->string() + ")");
     if (!j.is_object()) throw TemplateError(std::string(path) + ": a template must be a JSON object");
     return FromJson(std::string(path), std::move(j));
 }
@@ -436,8 +444,8 @@ SceneObject* SceneObject::Instantiate(const SceneObject* original, SceneObject* 
     std::vector<SceneObject*> built;
     SceneObject* root = nullptr;
     try {
-        root = CloneStructure(original, parent, parent ? parent->GetScene() : SceneManager::ActiveScene(), copier, pairs,
-                              built);
+        root = CloneStructure(original, parent, parent ? parent->GetScene() : SceneManager::ActiveScene(),
+                              copier, pairs, built);
         for (auto& [src, dst] : pairs) {
             CopyDescribed([src](FieldVisitor& v) { const_cast<Component*>(src)->Describe(v); },
                           [dst](FieldVisitor& v) { dst->Describe(v); }, copier);
@@ -452,7 +460,8 @@ SceneObject* SceneObject::Instantiate(const SceneObject* original, SceneObject* 
         throw;
     }
     // The copy keeps the original's place relative to the camera when it has no new parent.
-    if (!parent && !root->GetRectTransform()) root->GetTransform()->SetLocalPosition(original->GetTransform()->Position());
+    if (!parent && !root->GetRectTransform())
+        root->GetTransform()->SetLocalPosition(original->GetTransform()->Position());
     for (SceneObject* o : built) TemplateInstantiator::SetBuilding(o, false);
     if (root->ActiveInHierarchy()) Lifecycle::Instance().RunActivation(root);
     return root;

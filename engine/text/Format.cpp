@@ -462,6 +462,10 @@ std::string_view Trim(std::string_view s) {
 
 }  // namespace
 
+std::string Today() {
+    return Date(Clock::LocalNow(), "yyyyMMdd");
+}
+
 std::optional<double> ParseDouble(std::string_view text) {
     text = Trim(text);
     bool negative = false;

@@ -61,9 +61,26 @@ std::string Compose(std::string_view fmt, A&&... args) {
     return Composite(fmt, std::vector<Arg>{ToArg(std::forward<A>(args))...});
 }
 
+// Compose, or none when fmt is no valid format (a text table's entry, say).
+template <class... A>
+std::optional<std::string> TryCompose(std::string_view fmt, A&&... args) {
+    try {
+        return Compose(fmt, std::forward<A>(args)...);
+    } catch (const FormatError&) {
+        return std::nullopt;
+    }
+}
+// The same with a fallback text.
+template <class... A>
+std::string ComposeOr(std::string fallback, std::string_view fmt, A&&... args) {
+    return TryCompose(fmt, std::forward<A>(args)...).value_or(std::move(fallback));
+}
+
 // Custom date patterns: yyyy yy MM M MMM MMMM dd d ddd dddd HH H hh h mm m ss s fff ff f tt; other
 // characters literal; 'text', "text" and \c quoted.
 std::string Date(const DateTime& dt, std::string_view pattern);
+// Today's local date as "yyyyMMdd", the form stored day marks use.
+std::string Today();
 
 // C-locale parsing of the whole text (surrounding spaces allowed, a leading '+' allowed). Non-finite
 // values and out-of-range integers give none.

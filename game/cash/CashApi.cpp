@@ -150,4 +150,9 @@ void CashApi::DealWithdraw(const DealWithdrawReqRawData& rawData, WithdrawResult
     }
 }
 
+void CashApi::ResetFlags() {
+    for (bool* flag : {&IsQueryWithdrawInfo, &IsQueryCashTask, &IsQueryOrderList, &IsDealWithdraw})
+        *flag = false;
+}
+
 }  // namespace game

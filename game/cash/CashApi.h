@@ -43,6 +43,8 @@ public:
 
     // A cash-task request is in flight.
     static bool CheckQueryCashTask() { return IsQueryCashTask; }
+    // Clears every in-flight flag (a new run in tests).
+    static void ResetFlags();
 };
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #include "game/cash/CashController.h"
 
+#include <type_traits>
 #include <utility>
 
 #include "engine/core/Clock.h"
@@ -13,6 +14,7 @@
 #include "game/cash/WithdrawCashPage.h"
 #include "game/framework/DelayUtils.h"
 #include "game/framework/EventManager.h"
+#include "game/framework/StringUtils.h"
 #include "game/framework/TextConst.h"
 #include "game/framework/UIManager.h"
 #include "game/net/ApiException.h"
@@ -86,6 +88,21 @@ engine::java::Value CashController::CashControllerCallback::Invoke(const std::st
     return Proxy::Invoke(method, args);
 }
 
+namespace {
+
+// One call to the native side; a Java exception is logged under `where` and gives an empty result.
+template <class F>
+auto GuardedJavaCall(const char* where, F&& call) -> decltype(call()) {
+    try {
+        return call();
+    } catch (const engine::java::Exception& e) {
+        engine::Log::Warning(std::string("CashController.") + where + ": " + e.what());
+    }
+    if constexpr (!std::is_void_v<decltype(call())>) return {};
+}
+
+}  // namespace
+
 CashController& CashController::GetInstance() {
     if (!_instance) _instance.reset(new CashController());
     return *_instance;
@@ -104,10 +121,6 @@ CashController::CashController() {
         engine::Log::Warning(std::string("CashController: ") + e.what());
     }
     TryInit();
-}
-
-std::string CashController::Today() {
-    return engine::Format::Date(engine::Clock::LocalNow(), "yyyyMMdd");
 }
 
 // ---- the cache
@@ -212,7 +225,7 @@ void CashController::SetCashTaskTypeData(CashTaskType taskType, int taskValue) {
 
 void CashController::InitCashTaskCache() {
     cashTaskStatus.clear();
-    std::string today = Today();
+    std::string today = engine::Format::Today();
     if (engine::Settings::GetString(KEY_CASH_TASK_TIME) == today) {
         for (CashTaskType type : AllCashTaskTypes)
             if (GetCashTaskTypeData(type)) cashTaskStatus[type] = true;
@@ -224,7 +237,7 @@ void CashController::InitCashTaskCache() {
 
 void CashController::CheckCashTaskDay() {
     std::string stored = engine::Settings::GetString(KEY_CASH_TASK_TIME);
-    if (!stored.empty() && stored != Today()) InitCashTaskCache();
+    if (!stored.empty() && stored != engine::Format::Today()) InitCashTaskCache();
 }
 
 void CashController::AddDoCashTask(CashTaskType taskType) {
@@ -254,7 +267,7 @@ void CashController::UpdateCashTaskQueue() {
 
 void CashController::OnCashTaskAnswer(CashTaskType type, bool ok, int errorCode) {
     if (!ok && errorCode == CASH_TASK_DONE_TODAY) {
-        if (engine::Settings::GetString(KEY_CASH_TASK_TIME) != Today()) InitCashTaskCache();
+        if (engine::Settings::GetString(KEY_CASH_TASK_TIME) != engine::Format::Today()) InitCashTaskCache();
         cashTaskStatus[type] = true;
         SetCashTaskTypeData(type, 1);
     }
@@ -301,22 +314,17 @@ void CashController::OpenWithdrawPage(const std::string& url, const std::string&
     }
     TryInit();
     if (mCashController.IsNull()) return;
-    try {
-        mCashController.Call("openWithdrawPage", mActivity, url, source);
-    } catch (const engine::java::Exception& e) {
-        engine::Log::Warning(std::string("CashController.OpenWithdrawPage: ") + e.what());
-    }
+    GuardedJavaCall("OpenWithdrawPage",
+                    [&] { mCashController.Call("openWithdrawPage", mActivity, url, source); });
 }
 
 void CashController::TryInit() {
     if (mCashController.IsNull()) return;
-    try {
+    GuardedJavaCall("TryInit", [&] {
         if (mCashController.Call<engine::java::Object>("getCallback").IsNull())
             mCashController.Call("setCallback", std::make_shared<CashControllerCallback>());
         mCashController.Call("setCashPemloNativeAdId", 0);
-    } catch (const engine::java::Exception& e) {
-        engine::Log::Warning(std::string("CashController.TryInit: ") + e.what());
-    }
+    });
     InitCashTaskCache();
 }
 
@@ -324,24 +332,18 @@ void CashController::TryInit() {
 
 std::string CashController::GetDeviceState() {
     if (mCashController.IsNull()) return {};
-    try {
+    return GuardedJavaCall("GetDeviceState", [&] {
         return mCashController.Call<std::optional<std::string>>("getDeviceState").value_or("");
-    } catch (const engine::java::Exception& e) {
-        engine::Log::Warning(std::string("CashController.GetDeviceState: ") + e.what());
-    }
-    return {};
+    });
 }
 
 std::string CashController::Encrypt(const std::string& data) {
     if (mCashController.IsNull()) return {};
-    try {
+    // The message names the method only: the text is never logged.
+    return GuardedJavaCall("Encrypt", [&] {
         return mCashController.Call<std::optional<std::string>>("encrypt", std::string("aes"), data)
             .value_or("");
-    } catch (const engine::java::Exception& e) {
-        // The message names the method only: the text is never logged.
-        engine::Log::Warning(std::string("CashController.Encrypt: ") + e.what());
-    }
-    return {};
+    });
 }
 
 // ---- the withdraw
@@ -402,7 +404,7 @@ void CashController::ProcessDealCashWithdrawGood(const CashWithdrawGood& cashWit
         if (!openId.empty()) raw.bank_account = openId;
     }
 
-    std::string today = Today();
+    std::string today = engine::Format::Today();
     std::string refusal = engine::Settings::GetString(KEY_DEAL_WITHDRAW_REQ_ERROR_MSG);
     if (engine::Settings::GetString(KEY_DEAL_WITHDRAW_REQ_LAST_DATE) == today && !refusal.empty()) {
         UIManager::GetInstance().ShowToastBox(refusal, 2);
@@ -451,8 +453,7 @@ void CashController::ShowWithdrawSuccess(int amountFen) {
         Usager::Record("APP/Me/withdraw_cashout_submit_successPop_got");
         GetInstance().OpenCashHistory();
     };
-    std::string title =
-        engine::Format::Compose("{0}元提现成功啦", engine::Format::Fixed(amountFen / 100.0, 2));
+    std::string title = engine::Format::Compose("{0}元提现成功啦", StringUtils::CashMoneyToYuan(amountFen));
     CashWithdrawTipDialog::ShowDialog(title, "50元在向你招手，继续玩游戏很快就能提现啦！", "好的", onConfirm);
 }
 

@@ -146,7 +146,6 @@ private:
     void UpdateCashTaskQueue();
     void OnCashTaskAnswer(CashTaskType type, bool ok, int errorCode);
     void AnswerCashTaskWaiters(CashTaskType type, bool counted);
-    static std::string Today();
     static void ShowWithdrawSuccess(int amountFen);
     // The refresh events of a new withdraw record in the cache.
     static void AnnounceWithdrawInfo();

@@ -7,6 +7,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
 #include "game/cash/CashController.h"
+#include "game/framework/FindComponent.h"
 #include "game/framework/OnAntiShakeClickListener.h"
 #include "game/framework/UIManager.h"
 #include "game/net/KeyValuePairExt.h"
@@ -16,18 +17,13 @@ namespace game {
 
 namespace {
 
-template <class T>
-engine::Ref<T> FindComponent(engine::SceneObject* root, const char* path) {
-    engine::SceneObject* o = root->FindChild(path);
-    return engine::Ref<T>(o ? o->GetComponent<T>() : nullptr);
-}
-
 std::string Typed(const engine::Ref<engine::InputField>& input) {
     return input ? input->GetText() : std::string();
 }
 
 bool ElevenDigits(const std::string& text) {
-    return text.size() == 11 && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+    return text.size() == 11 &&
+           std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
 }  // namespace

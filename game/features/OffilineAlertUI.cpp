@@ -37,13 +37,10 @@ std::string OfflineTimeText(int minutes) {
                              std::to_string(BuildGameDefine::TEXT_ID_OFFLINE_TIME));
         return std::to_string(minutes);
     }
-    try {
-        return engine::Format::Compose(*format, minutes);
-    } catch (const engine::Format::FormatError& e) {
-        engine::Log::Error("OffilineAlertUI: text " + std::to_string(BuildGameDefine::TEXT_ID_OFFLINE_TIME) +
-                           " is no format: " + e.what());
-        return std::to_string(minutes);
-    }
+    if (auto text = engine::Format::TryCompose(*format, minutes)) return *text;
+    engine::Log::Error("OffilineAlertUI: text " + std::to_string(BuildGameDefine::TEXT_ID_OFFLINE_TIME) +
+                       " is no format");
+    return std::to_string(minutes);
 }
 
 void PlayCoinEffect(float delay) {

@@ -46,13 +46,9 @@ std::string TitleText(const std::string& name) {
         engine::Log::Warning("WorkerDiscoverAleartUI: no text " + std::to_string(id));
         return "解锁" + name;
     }
-    try {
-        return "解锁" + engine::Format::Compose(*format, name);
-    } catch (const engine::Format::FormatError& e) {
-        engine::Log::Error("WorkerDiscoverAleartUI: text " + std::to_string(id) +
-                           " is no format: " + e.what());
-        return "解锁" + name;
-    }
+    if (auto text = engine::Format::TryCompose(*format, name)) return "解锁" + *text;
+    engine::Log::Error("WorkerDiscoverAleartUI: text " + std::to_string(id) + " is no format");
+    return "解锁" + name;
 }
 
 void CloseOnClick(const engine::Ref<engine::Button>& button, const std::string& dialogId) {
@@ -102,8 +98,8 @@ void WorkerDiscoverCommon::SpinLight(engine::Image* light) {
 void WorkerDiscoverCommon::HandOnLevel(int level, bool plainDialog) {
     if (level <= 0) return;  // the showing had no worker row
     if (level == kFuCatLevel && ABHelper::EnableWorkerDiscoverCashProfit()) {
-        CashProfitController::GetInstance().TryGetFuCat(WorkShopManager::Instance().GetBasePrice(level), level,
-                                                        nullptr);
+        CashProfitController::GetInstance().TryGetFuCat(WorkShopManager::Instance().GetBasePrice(level),
+                                                        level, nullptr);
         return;
     }
     if (plainDialog && GuideManager::InGuide() && ABHelper::IsNewGuideStep()) {

@@ -7,12 +7,6 @@
 
 namespace game {
 
-namespace {
-std::string Today() {
-    return engine::Format::Date(engine::Clock::LocalNow(), "yyyyMMdd");
-}
-}  // namespace
-
 void BuffManager::Awake() {
     _instance = this;
     LoadData();
@@ -63,7 +57,7 @@ int BuffManager::GetBuffTimeWithType(BuffType type) const {
 
 void BuffManager::AddBuffTimeWithType(BuffType type) {
     if (BuffTypeModel* m = Find(type)) {
-        m->startDate = Today();
+        m->startDate = engine::Format::Today();
         m->buffTime += static_cast<float>(Duration(type));
     }
     SaveBuffData();
@@ -71,7 +65,7 @@ void BuffManager::AddBuffTimeWithType(BuffType type) {
 
 bool BuffManager::BuffFirstUseToday(BuffType type) const {
     const BuffTypeModel* m = Find(type);
-    return m && !m->startDate.empty() && m->startDate == Today();
+    return m && !m->startDate.empty() && m->startDate == engine::Format::Today();
 }
 
 void BuffManager::LoadData() {

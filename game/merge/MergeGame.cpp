@@ -57,10 +57,6 @@ void Dispatch(const std::string& eventId, const EventArgs* args = nullptr) {
     EventManager::Instance().DispatchEvent(eventId, nullptr, args);
 }
 
-std::string Today() {
-    return engine::Format::Date(engine::Clock::LocalNow(), "yyyyMMdd");
-}
-
 int WorkerLevel(const MergeItemData* item) {
     if (!item || item->type != MergeItemType::TYPE_WOKRER) return 0;
     auto row = item->StaticData();
@@ -171,11 +167,16 @@ MergeItemUI* MergeGame::CreateItemView(ItemSlotUI* slot) {
     return ui;
 }
 
+std::vector<ItemSlotUI*> MergeGame::LiveSlots() const {
+    std::vector<ItemSlotUI*> live;
+    for (const auto& ref : UISlots)
+        if (ItemSlotUI* slot = ref.Get(); slot && slot->slotData) live.push_back(slot);
+    return live;
+}
+
 void MergeGame::RefreshGameboard() {
     MergeGameLogic& logic = Logic();
-    for (const auto& ref : UISlots) {
-        ItemSlotUI* slot = ref.Get();
-        if (!slot || !slot->slotData) continue;
+    for (ItemSlotUI* slot : LiveSlots()) {
         slot->RefreshUI();
         if (slot->slotData->slotStatus == SlotStatus::item && !slot->GetMergeItem()) {
             if (MergeItemUI* view = CreateItemView(slot))
@@ -191,10 +192,8 @@ void MergeGame::RandomMergeRedPacketTime() {
 }
 
 ItemSlotUI* MergeGame::GetFreeSlots() const {
-    for (const auto& ref : UISlots) {
-        ItemSlotUI* slot = ref.Get();
-        if (slot && slot->slotData && slot->slotData->slotStatus == SlotStatus::empty) return slot;
-    }
+    for (ItemSlotUI* slot : LiveSlots())
+        if (slot->slotData->slotStatus == SlotStatus::empty) return slot;
     return nullptr;
 }
 
@@ -316,10 +315,8 @@ bool MergeGame::MergeLevelUp(int fromItemIdx, int toItemIdx, bool doubleLevelUp)
 }
 
 ItemSlotUI* MergeGame::GetSlotUIFromIndex(int slot_index) const {
-    for (const auto& ref : UISlots) {
-        ItemSlotUI* slot = ref.Get();
-        if (slot && slot->slotData && slot->slotData->slot_index == slot_index) return slot;
-    }
+    for (ItemSlotUI* slot : LiveSlots())
+        if (slot->slotData->slot_index == slot_index) return slot;
     return nullptr;
 }
 
@@ -336,19 +333,15 @@ MergeItemUI* MergeGame::GetUIItemFromItemIndex(int item_index) const {
         if (slot && slot->slotData && slot->slotData->item_index == item_index)
             return dragged->GetComponent<MergeItemUI>();
     }
-    for (const auto& ref : UISlots) {
-        ItemSlotUI* slot = ref.Get();
-        if (slot && slot->slotData && slot->slotData->item_index == item_index) return slot->GetMergeItem();
-    }
+    for (ItemSlotUI* slot : LiveSlots())
+        if (slot->slotData->item_index == item_index) return slot->GetMergeItem();
     return nullptr;
 }
 
 std::vector<int> MergeGame::FindSameTwoBuildingIndex() const {
     MergeGameLogic& logic = Logic();
     std::vector<std::pair<int, int>> seen;  // (ID, board index), first occurrence only
-    for (const auto& ref : UISlots) {
-        ItemSlotUI* slot = ref.Get();
-        if (!slot || !slot->slotData) continue;
+    for (ItemSlotUI* slot : LiveSlots()) {
         const int index = slot->slotData->item_index;
         auto item = logic.GetItem(index);
         if (!item || item->type != MergeItemType::TYPE_WOKRER || item->OnStation) continue;
@@ -363,9 +356,7 @@ std::vector<int> MergeGame::FindSameTwoBuildingIndex() const {
 
 std::vector<int> MergeGame::FindSameTwoBuildingIndexWithLevel(int level) const {
     std::vector<int> out;
-    for (const auto& ref : UISlots) {
-        ItemSlotUI* slot = ref.Get();
-        if (!slot || !slot->slotData) continue;
+    for (ItemSlotUI* slot : LiveSlots()) {
         auto item = Logic().GetItem(slot->slotData->item_index);
         if (!item || item->OnStation || WorkerLevel(item.get()) != level) continue;
         out.push_back(slot->slotData->item_index);
@@ -375,9 +366,7 @@ std::vector<int> MergeGame::FindSameTwoBuildingIndexWithLevel(int level) const {
 }
 
 ItemSlotUI* MergeGame::FindBuildWorkerSlot(int level) const {
-    for (const auto& ref : UISlots) {
-        ItemSlotUI* slot = ref.Get();
-        if (!slot || !slot->slotData) continue;
+    for (ItemSlotUI* slot : LiveSlots()) {
         auto item = Logic().GetItem(slot->slotData->item_index);
         const int itemLevel = WorkerLevel(item.get());
         if (itemLevel > 0 && itemLevel >= level) return slot;
@@ -391,9 +380,8 @@ MergeItemUI* MergeGame::FindBuildWorker(int level) const {
 }
 
 void MergeGame::SetBoardMergable(bool mergable) {
-    for (const auto& ref : UISlots)
-        if (ItemSlotUI* slot = ref.Get())
-            if (MergeItemUI* view = slot->GetMergeItem()) view->Mergable = mergable;
+    for (ItemSlotUI* slot : LiveSlots())
+        if (MergeItemUI* view = slot->GetMergeItem()) view->Mergable = mergable;
 }
 
 void MergeGame::SlotItemAnim(ItemSlotUI* slot, MergeItemUI* ui, bool doAnim) {
@@ -442,9 +430,8 @@ void MergeGame::SpawnBox() {
     const int discover = logic.DiscoverLevel();
     if (discover < 4) return;
     int boxes = 0;
-    for (const auto& ref : UISlots) {
-        ItemSlotUI* slot = ref.Get();
-        if (!slot || !slot->slotData || slot->slotData->slotStatus != SlotStatus::item) continue;
+    for (ItemSlotUI* slot : LiveSlots()) {
+        if (slot->slotData->slotStatus != SlotStatus::item) continue;
         MergeItemUI* view = slot->GetMergeItem();
         if (view && view->data && view->data->type == MergeItemType::TYPE_BOX) ++boxes;
     }
@@ -460,7 +447,7 @@ void MergeGame::SpawnBox() {
 }
 
 int MergeGame::SpecialBoxType() {
-    const std::string today = Today();
+    const std::string today = engine::Format::Today();
     std::string stored = engine::Settings::GetString(SpecialBoxCountKey);
     nlohmann::json doc = nlohmann::json::parse(stored, nullptr, false);
     if (!doc.is_discarded() && doc.is_object() && doc.value("date", std::string()) == today) {
@@ -481,7 +468,7 @@ int MergeGame::SpecialBoxType() {
 
 void MergeGame::SaveSpecialBoxCount(int count) {
     nlohmann::ordered_json doc;
-    doc["date"] = Today();
+    doc["date"] = engine::Format::Today();
     doc["count"] = std::to_string(count);
     engine::Settings::SetString(SpecialBoxCountKey, doc.dump());
 }

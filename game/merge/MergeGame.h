@@ -35,6 +35,8 @@ public:
     static MergeGame* Instance() { return _instance.Get(); }
 
     std::vector<engine::Ref<ItemSlotUI>> UISlots;  // slot order 0..11
+    // The slots still alive that have their data, in slot order.
+    std::vector<ItemSlotUI*> LiveSlots() const;
     // Set in the scene.
     engine::Ref<engine::Camera> UICamera;
     engine::Ref<engine::SceneObject> gameboard;  // holds the slots in its descendant "GameFiled"

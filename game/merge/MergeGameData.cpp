@@ -97,6 +97,63 @@ std::shared_ptr<MergeItemData> ReadItem(const Json& entry, std::string& why) {
     return item;
 }
 
+// The slots of a stored board; a bad entry becomes an empty slot and is named in `dropped`.
+std::vector<std::shared_ptr<ItemSlotData>> ReadSlots(const Json& board, std::vector<std::string>& dropped) {
+    std::vector<std::shared_ptr<ItemSlotData>> slots;
+    for (int i = 0; i < kSlots; ++i) {
+        const Json& entry = board[i];
+        auto slot = std::make_shared<ItemSlotData>();
+        slot->slot_index = i;
+        slot->item_index = i;
+        slot->slotStatus = SlotStatus::empty;
+        slots.push_back(slot);
+        std::optional<int> status, slotIndex, itemIndex;
+        if (entry.is_object()) {
+            status = IntMember(entry, "status");
+            slotIndex = IntMember(entry, "slot_index");
+            itemIndex = IntMember(entry, "item_index");
+        }
+        if (!status || !slotIndex || !itemIndex || *status < 0 || *status > 2 || *slotIndex != i ||
+            *itemIndex != i) {
+            dropped.push_back("slot " + std::to_string(i) + " " +
+                              entry.dump(-1, ' ', false, Json::error_handler_t::replace));
+            continue;
+        }
+        slot->slotStatus = static_cast<SlotStatus>(*status);
+    }
+    return slots;
+}
+
+// The items of a stored board; a bad entry is none and is named in `dropped`.
+std::vector<std::shared_ptr<MergeItemData>> ReadItems(const Json& itemList,
+                                                      std::vector<std::string>& dropped) {
+    std::vector<std::shared_ptr<MergeItemData>> items;
+    for (int i = 0; i < kSlots; ++i) {
+        std::string why;
+        auto item = ReadItem(itemList[i], why);
+        if (!why.empty()) dropped.push_back("item " + std::to_string(i) + " " + why);
+        items.push_back(std::move(item));
+    }
+    return items;
+}
+
+// A slot holds an item exactly when its status says so; true when a status had to change.
+bool PutStatusesInStep(std::vector<std::shared_ptr<ItemSlotData>>& slots,
+                       const std::vector<std::shared_ptr<MergeItemData>>& items) {
+    bool fixed = false;
+    for (int i = 0; i < kSlots; ++i) {
+        SlotStatus& status = slots[i]->slotStatus;
+        if (items[i] && status != SlotStatus::item) {
+            status = SlotStatus::item;
+            fixed = true;
+        } else if (!items[i] && status == SlotStatus::item) {
+            status = SlotStatus::empty;
+            fixed = true;
+        }
+    }
+    return fixed;
+}
+
 }  // namespace
 
 bool MergeGameData::Load() {
@@ -211,54 +268,16 @@ bool MergeGameData::FromJson(std::string_view text, std::string& error, bool* re
                 std::to_string(itemList->size()) + " items, not " + std::to_string(kSlots);
         return false;
     }
-    // A bad slot or item entry loses only itself: the slot is rebuilt empty, the item dropped.
-    std::vector<std::string> dropped;
-    std::vector<std::shared_ptr<ItemSlotData>> newSlots;
-    for (int i = 0; i < kSlots; ++i) {
-        const Json& entry = (*board)[i];
-        auto slot = std::make_shared<ItemSlotData>();
-        slot->slot_index = i;
-        slot->item_index = i;
-        slot->slotStatus = SlotStatus::empty;
-        newSlots.push_back(slot);
-        std::optional<int> status, slotIndex, itemIndex;
-        if (entry.is_object()) {
-            status = IntMember(entry, "status");
-            slotIndex = IntMember(entry, "slot_index");
-            itemIndex = IntMember(entry, "item_index");
-        }
-        if (!status || !slotIndex || !itemIndex || *status < 0 || *status > 2 || *slotIndex != i ||
-            *itemIndex != i) {
-            dropped.push_back("slot " + std::to_string(i) + " " +
-                              entry.dump(-1, ' ', false, Json::error_handler_t::replace));
-            continue;
-        }
-        slot->slotStatus = static_cast<SlotStatus>(*status);
-    }
-    std::vector<std::shared_ptr<MergeItemData>> newItems;
-    for (int i = 0; i < kSlots; ++i) {
-        const Json& entry = (*itemList)[i];
-        std::string why;
-        auto item = ReadItem(entry, why);
-        if (!why.empty()) dropped.push_back("item " + std::to_string(i) + " " + why);
-        newItems.push_back(std::move(item));
-    }
     auto level = IntMember(*config, "discover_level");
     if (!level) {
         error = "no readable discover_level";
         return false;
     }
-    bool fixed = false;
-    for (int i = 0; i < kSlots; ++i) {
-        SlotStatus& status = newSlots[i]->slotStatus;
-        if (newItems[i] && status != SlotStatus::item) {
-            status = SlotStatus::item;
-            fixed = true;
-        } else if (!newItems[i] && status == SlotStatus::item) {
-            status = SlotStatus::empty;
-            fixed = true;
-        }
-    }
+    // A bad slot or item entry loses only itself: the slot is rebuilt empty, the item dropped.
+    std::vector<std::string> dropped;
+    auto newSlots = ReadSlots(*board, dropped);
+    auto newItems = ReadItems(*itemList, dropped);
+    bool fixed = PutStatusesInStep(newSlots, newItems);
     if (fixed) engine::Log::Warning("MergeGameData: slot statuses put in step with their items");
     for (const auto& why : dropped) engine::Log::Error("MergeGameData: the stored board lost its bad " + why);
     slots = std::move(newSlots);

@@ -17,9 +17,7 @@ void MergeNeighbours::SendWorker(int workerIdx, int stationIndex, int workerType
         return;
     }
     BuildGameLogic& tower = BuildGameLogic::Instance();
-    int station = stationIndex;
-    if (station < 0) station = tower.GetFreeWorkerStation();
-    if (station < 0) station = tower.GetLowerLevelWorkerStationIndex();
+    int station = tower.ChooseWorkerStation(stationIndex);
     if (station < 0) return;
     if (!MergeGameLogic::Instance().GetItem(workerIdx)) {
         engine::Log::Warning("MergeNeighbours.SendWorker: no item at board index " +

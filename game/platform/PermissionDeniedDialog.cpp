@@ -6,6 +6,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "game/framework/FindComponent.h"
 #include "game/framework/GameUtils.h"
 #include "game/framework/OnAntiShakeClickListener.h"
 #include "game/framework/ParamMap.h"
@@ -14,23 +15,15 @@
 
 namespace game {
 
-namespace {
-template <class T>
-T* Widget(engine::SceneObject* root, const char* name) {
-    engine::SceneObject* o = GameUtils::DeepFindChild(root, name);
-    return o ? o->GetComponent<T>() : nullptr;
-}
-}  // namespace
-
 void PermissionDeniedDialog::Show(const std::string& title, const std::string& msg) {
     UIManager::GetInstance().ShowDialog(DialogId, ParamMap{{"extra_title", title}, {"extra_msg", msg}}, true);
 }
 
 void PermissionDeniedDialog::InitUIComponents() {
-    titleView = Widget<engine::Text>(Owner(), "Title");
-    msgView = Widget<engine::Text>(Owner(), "Msg");
-    btnOk = Widget<engine::Button>(Owner(), "BtnOk");
-    btnCancel = Widget<engine::Button>(Owner(), "BtnCancel");
+    titleView = FindComponent<engine::Text>(Owner(), "Title");
+    msgView = FindComponent<engine::Text>(Owner(), "Msg");
+    btnOk = FindComponent<engine::Button>(Owner(), "BtnOk");
+    btnCancel = FindComponent<engine::Button>(Owner(), "BtnCancel");
     engine::Ref<PermissionDeniedDialog> self(this);
     if (btnOk)
         okListener_ = OnAntiShakeClickListener::AddAntiShakeListener(

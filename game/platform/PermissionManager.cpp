@@ -8,7 +8,8 @@
 namespace game {
 
 namespace {
-std::string Today() {
+// The day of the last location check, as it is stored.
+std::string LocationCheckDay() {
     return engine::Format::Date(engine::Clock::LocalNow(), "yyyy-MM-dd");
 }
 }  // namespace
@@ -31,7 +32,7 @@ bool PermissionManager::HasLocationPermission() {
 }
 
 bool PermissionManager::IsDateChange() {
-    return LastCheckLocationTimestamp() != Today();
+    return LastCheckLocationTimestamp() != LocationCheckDay();
 }
 
 bool PermissionManager::NeedCheckForOldUser() {
@@ -44,7 +45,7 @@ void PermissionManager::StartCheckLocationPermission(PermissionsAction granted, 
                                                             SetDeniedLocationCount(DeniedLocationCount() + 1);
                                                             if (denied) denied(list);
                                                         });
-    SetLastCheckLocationTimestamp(Today());
+    SetLastCheckLocationTimestamp(LocationCheckDay());
 }
 
 bool PermissionManager::HasCalendarPermission() {

@@ -15,10 +15,6 @@ namespace game {
 
 namespace {
 
-std::string Today() {
-    return engine::Format::Date(engine::Clock::LocalNow(), "yyyyMMdd");
-}
-
 void DispatchEnergyChange() {
     EventManager::Instance().DispatchEvent(BuildGameDefine::EVENT_RED_PACKET_ENERGY_CHANGE, nullptr, nullptr);
 }
@@ -95,7 +91,7 @@ void ActivityManager::OnApplicationQuit() {
 // ---- Countdown ----
 
 bool ActivityManager::CountdownRedPacketInited() const {
-    return engine::Settings::GetString(KEY_COUNTDOWN_RED_PACKET) == Today();
+    return engine::Settings::GetString(KEY_COUNTDOWN_RED_PACKET) == engine::Format::Today();
 }
 
 void ActivityManager::InitCountdownRedPacket() {
@@ -105,7 +101,7 @@ void ActivityManager::InitCountdownRedPacket() {
     } else {
         coundownTodayNum = 0;
         countdownTimer = 0;
-        engine::Settings::SetString(KEY_COUNTDOWN_RED_PACKET, Today());
+        engine::Settings::SetString(KEY_COUNTDOWN_RED_PACKET, engine::Format::Today());
         SetCountdownRedPacketTimer(0);
         SetCountdownRedPacketTodayNum(0);
     }

@@ -1,5 +1,6 @@
 #include "game/redpacket/RedPacketApi.h"
 
+#include <array>
 #include <exception>
 
 #include "engine/core/Log.h"
@@ -318,12 +319,33 @@ bool RedPacketApi::GotRedPacketFreeBox(Result<GotRedPacketFreeBoxResp> onResult)
         kind, [] { return Manager().GotRedPacketFreeBox(GotRedPacketFreeBoxReq{}); }, std::move(onResult));
 }
 
+namespace {
+// The busy flags of the claims.
+const std::array<bool*, 11>& ClaimFlags() {
+    static const std::array<bool*, 11> flags = {&RedPacketApi::IsGotRedPacketUnlockLevel,
+                                                &RedPacketApi::IsGotRedPacketUnlockFloorLevel,
+                                                &RedPacketApi::IsGotRedPacketUnlockFloorLevelV2,
+                                                &RedPacketApi::IsGotRedPacketNewUser,
+                                                &RedPacketApi::IsGotRedPacketBubble,
+                                                &RedPacketApi::IsGotRedPacketSignIn,
+                                                &RedPacketApi::IsGotRedPacketRain,
+                                                &RedPacketApi::IsGotRedPacketCountdown,
+                                                &RedPacketApi::IsGotRedPacketEnergy,
+                                                &RedPacketApi::IsGotRedPacketGift,
+                                                &RedPacketApi::IsGotRedPacketFreeBox};
+    return flags;
+}
+}  // namespace
+
+bool RedPacketApi::AnyClaimInFlight() {
+    for (bool* flag : ClaimFlags())
+        if (*flag) return true;
+    return false;
+}
+
 void RedPacketApi::ResetFlags() {
-    for (bool* flag : {&IsQueryCommonInfo, &IsGotRedPacketUnlockLevel, &IsGotRedPacketUnlockFloorLevel,
-                       &IsGotRedPacketUnlockFloorLevelV2, &IsGotRedPacketNewUser, &IsGotRedPacketBubble,
-                       &IsGotRedPacketSignIn, &IsGotRedPacketRain, &IsGotRedPacketCountdown,
-                       &IsGotRedPacketEnergy, &IsGotRedPacketGift, &IsGotRedPacketFreeBox})
-        *flag = false;
+    IsQueryCommonInfo = false;
+    for (bool* flag : ClaimFlags()) *flag = false;
 }
 
 }  // namespace game

@@ -199,6 +199,8 @@ public:
     static bool GotRedPacketGift(Result<GotRedPacketGiftResp> onResult = {});
     static bool GotRedPacketFreeBox(Result<GotRedPacketFreeBoxResp> onResult = {});
 
+    // Whether any claim (of any kind) is in flight; the common-information query is no claim.
+    static bool AnyClaimInFlight();
     // Clears every busy flag (a new run in tests).
     static void ResetFlags();
 };

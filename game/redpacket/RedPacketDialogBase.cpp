@@ -13,8 +13,8 @@
 #include "game/cash/CashController.h"
 #include "game/features/GuideManager.h"
 #include "game/features/MySettingNew.h"
-#include "game/features/OffilineAlertUI.h"
 #include "game/features/NoticeUI.h"
+#include "game/features/OffilineAlertUI.h"
 #include "game/framework/DelayUtils.h"
 #include "game/framework/EffectManager.h"
 #include "game/framework/EventManager.h"
@@ -42,7 +42,6 @@ using Type = RedPacketController::RedPacketType;
 using P = KeyValuePairExt;
 
 constexpr int64_t kAntiShakeMs = 1000;
-const std::string kHasOpenDrawCash = "HasOpenDrawCash";
 
 int Num(Type t) {
     return static_cast<int>(t);
@@ -325,7 +324,7 @@ bool RedPacketDialogBase::EnableOpenBtnVideo() const {
 
 bool RedPacketDialogBase::NeedToCash() const {
     return ABHelper::RedPacketToCash() && type == Type::Grade && (grade == 3 || grade == 5) &&
-           !engine::Settings::HasKey(kHasOpenDrawCash);
+           !engine::Settings::HasKey(CashController::KEY_HAS_OPEN_DRAW_CASH);
 }
 
 void RedPacketDialogBase::ControlBtnOpenRedPacketAnimation(bool enable) {
@@ -516,6 +515,11 @@ bool RedPacketDialogBase::SendClaim(bool isDouble, bool isHalve, std::function<v
     return true;
 }
 
+void RedPacketDialogBase::ShowClaimToast(int reward) {
+    UIManager::GetInstance().ShowToastBox(
+        engine::Format::Compose("恭喜您的获得{0}元现金红包", StringUtils::CashMoneyToYuan(reward)), 2);
+}
+
 void RedPacketDialogBase::OnProcessGotRedPacketResult(bool success, int reward, bool /*isHalve*/,
                                                       Action onSuccess) {
     activeClaim_ = 0;
@@ -525,10 +529,7 @@ void RedPacketDialogBase::OnProcessGotRedPacketResult(bool success, int reward, 
     ControlBtnOpenRedPacketAnimation(true);
     if (success) {
         if (IsFirstPageKind(type)) {
-            UIManager::GetInstance().ShowToastBox(
-                engine::Format::Compose("恭喜您的获得{0}元现金红包",
-                                        engine::Format::Fixed(reward / 100.0, 2)),
-                2);
+            ShowClaimToast(reward);
             ControlPacketUI(true, reward, false);
         } else {
             ProcessClose();
@@ -543,10 +544,7 @@ void RedPacketDialogBase::OnProcessGotRedPacketResult(bool success, int reward, 
 void RedPacketDialogBase::OnLateClaimResult(RedPacketType kind, bool success, int reward,
                                             const Action& onSuccess) {
     if (!success) return;
-    if (IsFirstPageKind(kind))
-        UIManager::GetInstance().ShowToastBox(
-            engine::Format::Compose("恭喜您的获得{0}元现金红包", engine::Format::Fixed(reward / 100.0, 2)),
-            2);
+    if (IsFirstPageKind(kind)) ShowClaimToast(reward);
     AnnounceSuccess(kind, reward);
     lateClaim_ = true;
     if (onSuccess) onSuccess();
@@ -656,227 +654,204 @@ std::string RedPacketDialogBase::BuildSource() const {
     return enableDoubleView ? "nomal" : "special";
 }
 
-void RedPacketDialogBase::RecordShown() {
-    switch (type) {
-        case Type::Grade:
-            Usager::Record("RedBag_Show", {P::Paired("type", "level"), P::Paired("level", grade)});
-            if (InGuide()) Usager::Record("BGuide_WorkerRed_Show");
-            break;
-        case Type::Bubble:
-            Usager::Record("RedBag_Show", {P::Paired("type", "bubble")});
-            break;
-        case Type::Rain:
-            Usager::Record("RedBag_DropOut_RedBagPage_Show");
-            break;
-        case Type::Countdown:
-            Usager::Record("RedBag_Time_Show");
-            break;
-        case Type::FloorLevelCloud:
-            Usager::Record("RedBag_Show", {P::Paired("type", "build"), P::Paired("build", grade)});
-            break;
-        case Type::FloorLevelS1:
-        case Type::FloorLevelS2:
-            Usager::Record("RedBag_Show", {P::Paired("type", "progress"), P::Paired("build", grade)});
-            break;
-        case Type::Energy:
-            Usager::Record("RedBag_Show", {P::Paired("type", "energy")});
-            break;
-        default:
-            break;
-    }
-}
+// The moments of a showing that leave usage records.
+enum class RedPacketDialogBase::UsageMoment {
+    Shown,
+    OpenShown,
+    OpenClick,
+    Double,
+    CloseButton,
+    Closed,  // every close, before the claimed or unclaimed ones
+    ClosedClaimed,
+    ClosedUnclaimed,
+};
 
 namespace {
 
-// day (signed days of the shown week), total and add of the sign-in records.
-std::vector<KeyValuePair> SignInPairs(bool isResign) {
-    int signedDays = 0;
-    int total = 0;
-    if (auto info = RedPacketController::GetInstance().commonInfo(); info && info->sign_in) {
-        signedDays = info->sign_in->GetSignedDays();
-        total = info->sign_in->total_num;
-    }
-    return {P::Paired("source", "red"), P::Paired("day", signedDays), P::Paired("total", total),
-            P::Paired("add", isResign)};
+using Moment = RedPacketDialogBase::UsageMoment;
+
+// Where a pair's value comes from.
+enum class From {
+    Text,         // the text given
+    Grade,        // the packet's level or floor
+    BuildSource,  // "nomal" with doubling offered, else "special"
+    CloseSource,  // "sys" for the back key, else "btn"
+    Resign,       // a re-sign
+    SignedDays,   // the signed days of the shown week
+    SignInTotal,  // the sign-ins so far
+};
+
+struct PairOf {
+    const char* key;
+    From from;
+    const char* text = nullptr;
+};
+
+// One usage record of a kind at a moment. Records of one kind and moment are made in table order.
+struct RecordOf {
+    Type kind;
+    Moment moment;
+    const char* path;
+    std::vector<PairOf> pairs;
+    bool inGuideOnly = false;
+};
+
+PairOf Tag(const char* key, const char* text) {
+    return {key, From::Text, text};
+}
+
+const std::vector<RecordOf>& Records() {
+    using M = Moment;
+    const PairOf grade{"level", From::Grade};
+    const PairOf build{"build", From::Grade};
+    const PairOf buildSource{"build_source", From::BuildSource};
+    const PairOf btn = Tag("source", "btn");
+    const PairOf source{"source", From::CloseSource};
+    const std::vector<PairOf> signIn = {
+        Tag("source", "red"), {"day", From::SignedDays}, {"total", From::SignInTotal}, {"add", From::Resign}};
+    static const std::vector<RecordOf> records = [&] {
+        std::vector<RecordOf> r = {
+            {Type::NewUser, M::OpenShown, "RedBag_Open_Show", {Tag("type", "new")}},
+            {Type::NewUser, M::OpenClick, "RedBag_Click", {Tag("type", "new")}},
+            {Type::NewUser, M::Double, "RedBag_Open_Double", {Tag("type", "new")}},
+            {Type::NewUser, M::CloseButton, "RedBag_Close", {Tag("type", "new"), btn}},
+            {Type::NewUser, M::Closed, "RedBag_Open_Close", {Tag("type", "new")}},
+
+            {Type::Grade, M::Shown, "RedBag_Show", {Tag("type", "level"), grade}},
+            {Type::Grade, M::Shown, "BGuide_WorkerRed_Show", {}, true},
+            {Type::Grade, M::OpenShown, "RedBag_Open_Show", {Tag("type", "level"), grade}},
+            {Type::Grade, M::OpenShown, "BGuide_WorkerRed_Open_Show", {}, true},
+            {Type::Grade, M::OpenClick, "RedBag_Click", {Tag("type", "level"), grade}},
+            {Type::Grade, M::CloseButton, "RedBag_Close", {Tag("type", "level"), grade, btn}},
+            {Type::Grade, M::ClosedClaimed, "RedBag_Open_Close", {Tag("type", "level"), grade}},
+
+            {Type::FloorLevel, M::OpenShown, "RedBag_Open_Show", {Tag("type", "build"), build, buildSource}},
+            {Type::FloorLevel, M::OpenClick, "RedBag_Click", {Tag("type", "build"), build, buildSource}},
+            {Type::FloorLevel, M::Double, "RedBag_Open_Double", {Tag("type", "build"), build}},
+            {Type::FloorLevel, M::CloseButton, "RedBag_Close", {Tag("type", "build"), build, btn}},
+            {Type::FloorLevel, M::Closed, "RedBag_Open_Close", {Tag("type", "build"), build, buildSource}},
+
+            {Type::SignIn, M::OpenShown, "Sign_Reward_Pop_Show", signIn},
+            {Type::SignIn, M::OpenClick, "Sign_Reward_Red_Open", {}},
+            {Type::SignIn, M::Double, "Sign_Reward_Pop_Double", signIn},
+            {Type::SignIn,
+             M::ClosedClaimed,
+             "Sign_Reward_Pop_Close",
+             {Tag("source", "red"), {"type", From::CloseSource}, {"add", From::Resign}}},
+
+            {Type::Bubble, M::Shown, "RedBag_Show", {Tag("type", "bubble")}},
+            {Type::Bubble, M::OpenShown, "RedBag_Open_Show", {Tag("type", "bubble")}},
+            {Type::Bubble, M::ClosedClaimed, "RedBag_Open_Close", {Tag("type", "bubble")}},
+
+            {Type::Rain, M::Shown, "RedBag_DropOut_RedBagPage_Show", {}},
+            {Type::Rain, M::OpenShown, "RedBag_DropOut_RedBagGet_Show", {}},
+            {Type::Rain, M::OpenClick, "RedBag_DropOut_RedBagPage_Click", {}},
+            {Type::Rain, M::ClosedClaimed, "RedBag_DropOut_RedBagGet_Close", {source}},
+            {Type::Rain, M::ClosedUnclaimed, "RedBag_DropOut_RedBagPage_Close", {source}},
+
+            {Type::Countdown, M::Shown, "RedBag_Time_Show", {}},
+            {Type::Countdown, M::OpenShown, "RedBag_Time_Get_Show", {}},
+            {Type::Countdown, M::OpenClick, "RedBag_Time_Click", {}},
+            {Type::Countdown, M::ClosedClaimed, "RedBag_Time_Get_Close", {source}},
+            {Type::Countdown, M::ClosedUnclaimed, "RedBag_Time_Close", {source}},
+
+            {Type::FloorLevelCloud, M::Shown, "RedBag_Show", {Tag("type", "build"), build}},
+            {Type::FloorLevelCloud,
+             M::OpenShown,
+             "RedBag_Open_Show",
+             {Tag("type", "build"), build, Tag("build_source", "special")}},
+            {Type::FloorLevelCloud,
+             M::OpenClick,
+             "RedBag_Click",
+             {Tag("type", "build"), build, Tag("build_source", "special")}},
+            {Type::FloorLevelCloud, M::CloseButton, "RedBag_Close", {Tag("type", "build"), build, btn}},
+            {Type::FloorLevelCloud, M::ClosedClaimed, "RedBag_Open_Close", {Tag("type", "build"), grade}},
+
+            {Type::Energy, M::Shown, "RedBag_Show", {Tag("type", "energy")}},
+            {Type::Energy, M::OpenShown, "RedBag_Open_Show", {Tag("type", "energy")}},
+            {Type::Energy, M::OpenClick, "RedBag_Click", {Tag("type", "energy")}},
+            {Type::Energy, M::ClosedClaimed, "RedBag_Open_Close", {Tag("type", "energy")}},
+            {Type::Energy, M::ClosedUnclaimed, "RedBag_Close", {Tag("type", "energy"), source}},
+        };
+        // The two construction stages record alike, as "progress".
+        for (Type stage : {Type::FloorLevelS1, Type::FloorLevelS2}) {
+            r.push_back({stage, M::Shown, "RedBag_Show", {Tag("type", "progress"), build}});
+            r.push_back(
+                {stage, M::OpenShown, "RedBag_Open_Show", {Tag("type", "progress"), build, buildSource}});
+            r.push_back({stage, M::OpenClick, "RedBag_Click", {Tag("type", "progress"), build, buildSource}});
+            r.push_back({stage, M::CloseButton, "RedBag_Close", {Tag("type", "progress"), build, btn}});
+            r.push_back({stage, M::ClosedClaimed, "RedBag_Open_Close", {Tag("type", "progress"), grade}});
+        }
+        return r;
+    }();
+    return records;
 }
 
 }  // namespace
 
-void RedPacketDialogBase::RecordPacketOpenShow() {
-    switch (type) {
-        case Type::NewUser:
-            Usager::Record("RedBag_Open_Show", {P::Paired("type", "new")});
-            break;
-        case Type::Grade:
-            Usager::Record("RedBag_Open_Show", {P::Paired("type", "level"), P::Paired("level", grade)});
-            if (InGuide()) Usager::Record("BGuide_WorkerRed_Open_Show");
-            break;
-        case Type::FloorLevel:
-            Usager::Record("RedBag_Open_Show", {P::Paired("type", "build"), P::Paired("build", grade),
-                                                P::Paired("build_source", BuildSource())});
-            break;
-        case Type::SignIn:
-            Usager::Record("Sign_Reward_Pop_Show", SignInPairs(isResign));
-            break;
-        case Type::Bubble:
-            Usager::Record("RedBag_Open_Show", {P::Paired("type", "bubble")});
-            break;
-        case Type::Rain:
-            Usager::Record("RedBag_DropOut_RedBagGet_Show");
-            break;
-        case Type::Countdown:
-            Usager::Record("RedBag_Time_Get_Show");
-            break;
-        case Type::FloorLevelCloud:
-            Usager::Record("RedBag_Open_Show", {P::Paired("type", "build"), P::Paired("build", grade),
-                                                P::Paired("build_source", "special")});
-            break;
-        case Type::FloorLevelS1:
-        case Type::FloorLevelS2:
-            Usager::Record("RedBag_Open_Show", {P::Paired("type", "progress"), P::Paired("build", grade),
-                                                P::Paired("build_source", BuildSource())});
-            break;
-        case Type::Energy:
-            Usager::Record("RedBag_Open_Show", {P::Paired("type", "energy")});
-            break;
-        case Type::SignInCoin:
-            break;
-    }
-}
-
-void RedPacketDialogBase::RecordOpenClick() {
-    switch (type) {
-        case Type::NewUser:
-            Usager::Record("RedBag_Click", {P::Paired("type", "new")});
-            break;
-        case Type::Grade:
-            Usager::Record("RedBag_Click", {P::Paired("type", "level"), P::Paired("level", grade)});
-            break;
-        case Type::FloorLevel:
-            Usager::Record("RedBag_Click", {P::Paired("type", "build"), P::Paired("build", grade),
-                                            P::Paired("build_source", BuildSource())});
-            break;
-        case Type::SignIn:
-            Usager::Record("Sign_Reward_Red_Open");
-            break;
-        case Type::Rain:
-            Usager::Record("RedBag_DropOut_RedBagPage_Click");
-            break;
-        case Type::Countdown:
-            Usager::Record("RedBag_Time_Click");
-            break;
-        case Type::FloorLevelCloud:
-            Usager::Record("RedBag_Click", {P::Paired("type", "build"), P::Paired("build", grade),
-                                            P::Paired("build_source", "special")});
-            break;
-        case Type::FloorLevelS1:
-        case Type::FloorLevelS2:
-            Usager::Record("RedBag_Click", {P::Paired("type", "progress"), P::Paired("build", grade),
-                                            P::Paired("build_source", BuildSource())});
-            break;
-        case Type::Energy:
-            Usager::Record("RedBag_Click", {P::Paired("type", "energy")});
-            break;
-        default:
-            break;  // Bubble records nothing
-    }
-}
-
-void RedPacketDialogBase::RecordDouble() {
-    switch (type) {
-        case Type::NewUser:
-            Usager::Record("RedBag_Open_Double", {P::Paired("type", "new")});
-            break;
-        case Type::FloorLevel:
-            Usager::Record("RedBag_Open_Double", {P::Paired("type", "build"), P::Paired("build", grade)});
-            break;
-        case Type::SignIn:
-            Usager::Record("Sign_Reward_Pop_Double", SignInPairs(isResign));
-            break;
-        default:
-            break;
-    }
-}
-
-void RedPacketDialogBase::RecordCloseButton() {
-    switch (type) {
-        case Type::NewUser:
-            Usager::Record("RedBag_Close", {P::Paired("type", "new"), P::Paired("source", "btn")});
-            break;
-        case Type::Grade:
-            Usager::Record("RedBag_Close", {P::Paired("type", "level"), P::Paired("level", grade),
-                                            P::Paired("source", "btn")});
-            break;
-        case Type::FloorLevel:
-        case Type::FloorLevelCloud:
-            Usager::Record("RedBag_Close", {P::Paired("type", "build"), P::Paired("build", grade),
-                                            P::Paired("source", "btn")});
-            break;
-        case Type::FloorLevelS1:
-        case Type::FloorLevelS2:
-            Usager::Record("RedBag_Close", {P::Paired("type", "progress"), P::Paired("build", grade),
-                                            P::Paired("source", "btn")});
-            break;
-        default:
-            break;
-    }
-}
-
-void RedPacketDialogBase::RecordClosing(bool back, bool claimed) {
-    std::string source = back ? "sys" : "btn";
-    // Every close.
-    if (type == Type::NewUser) Usager::Record("RedBag_Open_Close", {P::Paired("type", "new")});
-    if (type == Type::FloorLevel)
-        Usager::Record("RedBag_Open_Close", {P::Paired("type", "build"), P::Paired("build", grade),
-                                             P::Paired("build_source", BuildSource())});
-    if (claimed) {
-        switch (type) {
-            case Type::SignIn:
-                Usager::Record(
-                    "Sign_Reward_Pop_Close",
-                    {P::Paired("source", "red"), P::Paired("type", source), P::Paired("add", isResign)});
-                break;
-            case Type::Grade:
-                Usager::Record("RedBag_Open_Close", {P::Paired("type", "level"), P::Paired("level", grade)});
-                break;
-            case Type::Bubble:
-                Usager::Record("RedBag_Open_Close", {P::Paired("type", "bubble")});
-                break;
-            case Type::Rain:
-                Usager::Record("RedBag_DropOut_RedBagGet_Close", {P::Paired("source", source)});
-                break;
-            case Type::Countdown:
-                Usager::Record("RedBag_Time_Get_Close", {P::Paired("source", source)});
-                break;
-            case Type::FloorLevelCloud:
-                Usager::Record("RedBag_Open_Close", {P::Paired("type", "build"), P::Paired("level", grade)});
-                break;
-            case Type::FloorLevelS1:
-            case Type::FloorLevelS2:
-                Usager::Record("RedBag_Open_Close",
-                               {P::Paired("type", "progress"), P::Paired("level", grade)});
-                break;
-            case Type::Energy:
-                Usager::Record("RedBag_Open_Close", {P::Paired("type", "energy")});
-                break;
-            default:
-                break;
+void RedPacketDialogBase::Record(UsageMoment moment, bool back) const {
+    int signedDays = 0;
+    int signInTotal = 0;
+    if (type == Type::SignIn) {
+        if (auto info = RedPacketController::GetInstance().commonInfo(); info && info->sign_in) {
+            signedDays = info->sign_in->GetSignedDays();
+            signInTotal = info->sign_in->total_num;
         }
-        return;
     }
-    switch (type) {
-        case Type::Rain:
-            Usager::Record("RedBag_DropOut_RedBagPage_Close", {P::Paired("source", source)});
-            break;
-        case Type::Countdown:
-            Usager::Record("RedBag_Time_Close", {P::Paired("source", source)});
-            break;
-        case Type::Energy:
-            Usager::Record("RedBag_Close", {P::Paired("type", "energy"), P::Paired("source", source)});
-            break;
-        default:
-            break;
+    for (const RecordOf& r : Records()) {
+        if (r.kind != type || r.moment != moment) continue;
+        if (r.inGuideOnly && !InGuide()) continue;
+        std::vector<KeyValuePair> pairs;
+        for (const PairOf& p : r.pairs) {
+            switch (p.from) {
+                case From::Text:
+                    pairs.push_back(P::Paired(p.key, p.text));
+                    break;
+                case From::Grade:
+                    pairs.push_back(P::Paired(p.key, grade));
+                    break;
+                case From::BuildSource:
+                    pairs.push_back(P::Paired(p.key, BuildSource()));
+                    break;
+                case From::CloseSource:
+                    pairs.push_back(P::Paired(p.key, back ? "sys" : "btn"));
+                    break;
+                case From::Resign:
+                    pairs.push_back(P::Paired(p.key, isResign));
+                    break;
+                case From::SignedDays:
+                    pairs.push_back(P::Paired(p.key, signedDays));
+                    break;
+                case From::SignInTotal:
+                    pairs.push_back(P::Paired(p.key, signInTotal));
+                    break;
+            }
+        }
+        if (pairs.empty())
+            Usager::Record(r.path);
+        else
+            Usager::Record(r.path, pairs);
     }
+}
+
+void RedPacketDialogBase::RecordShown() {
+    Record(Moment::Shown);
+}
+void RedPacketDialogBase::RecordPacketOpenShow() {
+    Record(Moment::OpenShown);
+}
+void RedPacketDialogBase::RecordOpenClick() {
+    Record(Moment::OpenClick);
+}
+void RedPacketDialogBase::RecordDouble() {
+    Record(Moment::Double);
+}
+void RedPacketDialogBase::RecordCloseButton() {
+    Record(Moment::CloseButton);
+}
+void RedPacketDialogBase::RecordClosing(bool back, bool claimed) {
+    Record(Moment::Closed, back);
+    Record(claimed ? Moment::ClosedClaimed : Moment::ClosedUnclaimed, back);
 }
 
 }  // namespace game

@@ -96,7 +96,18 @@ public:
     bool EnableOpenBtnVideo() const;
     bool NeedToCash() const;
     bool IsDetailFirstPage() const { return IsDetailFirstKind(type); }
+
+    // The usage records of each moment of a showing, for its kind: shown (first page), open shown
+    // (the amount page), the open button, the double, the close button, and every close (claimed or not;
+    // `back` for the system's back key).
+    void RecordShown();
     void RecordPacketOpenShow();
+    void RecordOpenClick();
+    void RecordDouble();
+    void RecordCloseButton();
+    void RecordClosing(bool back, bool claimed);
+    // Those moments, each kind's records of them kept in one table.
+    enum class UsageMoment;
     void ShowAd();
     void HasAdShowAd();
     void ControlBtnOpenRedPacketAnimation(bool enable);
@@ -151,15 +162,13 @@ private:
     // The answer of a claim this showing no longer waits for (closed, or shown again since).
     void OnLateClaimResult(RedPacketType kind, bool success, int reward, const Action& onSuccess);
     void AnnounceSuccess(RedPacketType kind, int reward);
+    // "恭喜您的获得{0}元现金红包" for a claim of a first-page kind.
+    static void ShowClaimToast(int reward);
     engine::Routine CloseNextFrame();
 
-    // Usage records.
     std::string BuildSource() const;  // "nomal" with doubling offered, else "special"
-    void RecordShown();
-    void RecordOpenClick();
-    void RecordDouble();
-    void RecordCloseButton();
-    void RecordClosing(bool back, bool claimed);
+    // Makes the records of this kind at that moment.
+    void Record(UsageMoment moment, bool back = false) const;
 
     static bool InGuide();
 

@@ -339,12 +339,8 @@ void BuildGame::CheckNewFloor(bool isEnter) {
                                          KeyValuePairExt::Paired("work", discovered >= required)});
     if (discovered < required) {
         if (row->floor_index < 2) {
-            std::string content;
-            try {
-                content = engine::Format::Compose(Text(BuildGameDefine::TEXT_ID_WORKER_LEVEL), required);
-            } catch (const engine::Format::FormatError&) {
-                content = Text(BuildGameDefine::TEXT_ID_WORKER_LEVEL);
-            }
+            const std::string format = Text(BuildGameDefine::TEXT_ID_WORKER_LEVEL);
+            std::string content = engine::Format::ComposeOr(format, format, required);
             NoticeUI::ShowNotice(
                 Text(BuildGameDefine::TEXT_ID_NOTICE_TITLE), content,
                 GameManager::Instance() ? GameManager::Instance()->GetWorkerIconWithLevel(required) : nullptr,
@@ -537,19 +533,13 @@ void BuildGame::AddWorker(int workerIdx, int stationIndex, AddWorkerType workerT
     auto under = model.GetBuildingUnderConstruction();
     auto floorRow = under ? under->StaticData() : nullptr;
     if (!floorRow) return;  // every caller comes while a floor is under construction
-    if (stationIndex == -1) {
-        stationIndex = model.GetFreeWorkerStation();
-        if (stationIndex == -1) stationIndex = model.GetLowerLevelWorkerStationIndex();
-    }
+    stationIndex = model.ChooseWorkerStation(stationIndex);
     int level = row->level;
     int required = floorRow->worker_level;
     std::string source(AddWorkerTypeName(workerType));
     if (level < required) {
-        std::string text = Text(BuildGameDefine::TEXT_ID_WORKER_LEVEL_TOO_LOW);
-        try {
-            text = engine::Format::Compose(text, required);
-        } catch (const engine::Format::FormatError&) {
-        }
+        const std::string format = Text(BuildGameDefine::TEXT_ID_WORKER_LEVEL_TOO_LOW);
+        std::string text = engine::Format::ComposeOr(format, format, required);
         UIManager::GetInstance().ShowToastBox(text, 2);
         Usager::Record("Homepage_Worker_Send",
                        {KeyValuePairExt::Paired("type", false), KeyValuePairExt::Paired("reason", "level"),

@@ -27,10 +27,6 @@ namespace game {
 
 namespace {
 
-std::string Today() {
-    return engine::Format::Date(engine::Clock::LocalNow(), "yyyyMMdd");
-}
-
 engine::Vector3 WorldOf(const engine::Ref<engine::SceneObject>& o) {
     return o ? o->GetTransform()->Position() : engine::Vector3{};
 }
@@ -237,12 +233,12 @@ void BuildGameBubbleManager::SetBubbleRedPacketTodayNum(int value) {
 }
 
 bool BuildGameBubbleManager::BubbleRedPacketInited() const {
-    return engine::Settings::GetString(KEY_BUBBLE_RED_PACKET_TIME) == Today();
+    return engine::Settings::GetString(KEY_BUBBLE_RED_PACKET_TIME) == engine::Format::Today();
 }
 
 int BuildGameBubbleManager::BubbleRedPacketTodayNum() {
     if (BubbleRedPacketInited()) return bubbleRedPacketTodayNum();
-    engine::Settings::SetString(KEY_BUBBLE_RED_PACKET_TIME, Today());
+    engine::Settings::SetString(KEY_BUBBLE_RED_PACKET_TIME, engine::Format::Today());
     SetBubbleRedPacketTodayNum(0);
     return 0;
 }

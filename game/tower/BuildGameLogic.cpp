@@ -167,6 +167,12 @@ int BuildGameLogic::GetFreeWorkerStation() const {
     return -1;
 }
 
+int BuildGameLogic::ChooseWorkerStation(int asked) const {
+    if (asked >= 0) return asked;
+    int station = GetFreeWorkerStation();
+    return station >= 0 ? station : GetLowerLevelWorkerStationIndex();
+}
+
 int BuildGameLogic::GetLowerLevelWorkerStationIndex() const {
     const auto& workers = Data().workers;
     int best = -1;
@@ -213,16 +219,21 @@ bool BuildGameLogic::IsClickUI() const {
 
 // ---- timed rules ----
 
-void BuildGameLogic::UpdateBuilding() {
-    if (!data) return;
-    bool doubled = HasBuff(BuffType::DoubleIncome);
-    std::optional<bool> levelUp;
+BigInteger BuildGameLogic::InBusinessIncome() const {
+    std::optional<bool> levelUp;  // the switch is read once, and only when a floor earns
     BigInteger sum;
-    for (const auto& f : data->Floors) {
+    for (const auto& f : Data().Floors) {
         if (f->status != BuildingStatus::InBusiness) continue;
         if (!levelUp) levelUp = ABHelper::EnableBuildingLevelUp();
         sum += f->IncomeWithLevelSwitch(*levelUp);
     }
+    return sum;
+}
+
+void BuildGameLogic::UpdateBuilding() {
+    if (!data) return;
+    bool doubled = HasBuff(BuffType::DoubleIncome);
+    BigInteger sum = InBusinessIncome();
     if (sum > 0) currency.AddCoins(sum * (doubled ? 4 : 2));
 }
 
@@ -478,14 +489,7 @@ BigInteger BuildGameLogic::GetOfflineAmount() const {
     if (t < GlobalConstants::OFFLINE_COUNT_TIME) return 0;
     int capped = std::min(t, GlobalConstants::OFFLINE_COUNT_MAX_TIME);
     int ticks = static_cast<int>(static_cast<float>(capped - GlobalConstants::OFFLINE_COUNT_TIME) * 0.5f);
-    std::optional<bool> levelUp;
-    BigInteger sum;
-    for (const auto& f : Data().Floors) {
-        if (f->status != BuildingStatus::InBusiness) continue;
-        if (!levelUp) levelUp = ABHelper::EnableBuildingLevelUp();
-        sum += f->IncomeWithLevelSwitch(*levelUp);
-    }
-    return sum * ticks;
+    return InBusinessIncome() * ticks;
 }
 
 // ---- debug ----

@@ -65,6 +65,9 @@ public:
     // Stations; an index outside 0 to 2 is an empty station.
     int GetFreeWorkerStation() const;
     int GetLowerLevelWorkerStationIndex() const;
+    // The station a worker goes to: `asked` when one is asked for (>= 0), else a free one, else the one
+    // of the lowest worker; -1 when there is no station.
+    int ChooseWorkerStation(int asked) const;
     int GetCurrentWorkerID(int station_index) const;
     int GetCurrentWorkerIndex(int station_index) const { return GetCurrentWorkerID(station_index); }
     std::shared_ptr<const MergeItemSData> GetCurrentWorkerDataID(int station_index) const;
@@ -107,6 +110,8 @@ public:
     // Offline earnings since the last save.
     int GetOfflineTimeInSec() const;
     BigInteger GetOfflineAmount() const;
+    // One tick's income of the floors in business, before any buff.
+    BigInteger InBusinessIncome() const;
 
     // Debug panel; nothing outside the debug mode.
     std::shared_ptr<FloorData> NewFloorForCheat(int FloorContendID);

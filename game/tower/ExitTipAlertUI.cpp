@@ -45,7 +45,7 @@ void ExitTipAlertUI::InitUIComponents() {
 void ExitTipAlertUI::OnShow() {
     if (titleText && !titleArray.empty())
         titleText->SetText(titleArray[engine::Random::Range(0, static_cast<int>(titleArray.size()))]);
-    engine::Settings::SetString(ExitTipedKey, engine::Format::Date(engine::Clock::LocalNow(), "yyyyMMdd"));
+    engine::Settings::SetString(ExitTipedKey, engine::Format::Today());
     Usager::Record("Quit_Pop_Show", {KeyValuePairExt::Paired("type", "luck")});
 }
 

@@ -273,86 +273,95 @@ engine::Routine Floor::DeferredRefresh(bool setPosition) {
 
 void Floor::Refresh(bool setPosition, int changeStationIndex) {
     if (!data) return;
-    BuildGameLogic& model = Model();
     if (setPosition)
         GetTransform()->SetLocalPosition({0, static_cast<float>(data->floorIndex - 1) * kFloorHeight, 0});
     switch (data->status) {
-        case BuildingStatus::InBusiness: {
-            ShowNode(object_Floor, true);
-            ShowNode(object_contruction, false);
-            ShowNode(object_wait, false);
-            if (data->floorIndex == 1 && !incomeLabelRaised_ && tmpFloorIncome) {
-                if (engine::SceneObject* parent = tmpFloorIncome->Owner()->Parent()) {
-                    engine::Vector3 p = parent->GetTransform()->LocalPosition();
-                    p.y += 0.05f;
-                    parent->GetTransform()->SetLocalPosition(p);
-                    incomeLabelRaised_ = true;
-                }
-            }
-            RefreshIncome();
-            if (tmpFloorTitle) tmpFloorTitle->SetText(GameUtils::NumberToChinese(data->floorIndex) + "层");
-            if (levelIcon) levelIcon->RefreshUI(*data);
-            RefreshLevelStar();
+        case BuildingStatus::InBusiness:
+            RefreshInBusiness();
             break;
-        }
         case BuildingStatus::Wait:
-            ShowNode(object_wait, true);
-            ShowNode(wait_newFloorBtn, true);
-            ShowNode(object_contruction, false);
-            ShowNode(object_Floor, false);
-            ShowNode(wait_unlockGo, false);
-            ShowNode(wait_redpacketGo, false);
+            RefreshWait();
             break;
-        case BuildingStatus::UnderConstuction: {
-            ShowNode(object_contruction, true);
-            ShowNode(object_Floor, false);
-            ShowNode(object_wait, false);
-            engine::SceneObject* lineEffects = construct_particle ? construct_particle->Parent() : nullptr;
-            if (GuideManager::InGuide()) {
-                if (lineEffects) lineEffects->SetActive(false);
-                if (rendererConstructionFG) rendererConstructionFG->sprite = constuct_bg_guide;
-            } else {
-                if (rendererConstructionFG) rendererConstructionFG->sprite = constuct_bg;
-                float time = model.FloorConstructionTime();
-                float p = time > 0 ? data->TimeUsed / time : 0.0f;
-                _currentConstructProgress = p;
-                _s1RedPacketState = p >= 0.33f;
-                _s2RedPacketState = p >= 0.66f;
-                if (lineEffects) lineEffects->SetActive(true);
-                ShowNode(construct_red_left, !_s1RedPacketState);
-                ShowNode(construct_red_right, !_s2RedPacketState);
-                RefreshContructLineUI();
-            }
-            for (int station = 0; station < GlobalConstants::MAX_WORKER_ALLOW; ++station) {
-                if (station < static_cast<int>(worker.size()) && worker[station])
-                    worker[station]->SetData(this, model.GetCurrentWorkerDataID(station), false,
-                                             changeStationIndex);
-            }
-            std::string pauseText =
-                GameManager::GetString(BuildGameDefine::TEXT_ID_TIMER_PAUSE_DES).value_or(std::string());
-            if (model.GetCurrentWorkerCount() > 0 && model.floorWorkerWakeUp) {
-                ShowNode(goTitleNoWorker, false);
-                ShowNode(goTitleTimer, true);
-                SetTimerAnimation(true);
-                if (tmpTimer) tmpTimer->SetText(pauseText);
-                if (speedBtnAnim) speedBtnAnim->SetEnabled(true);
-            } else {
-                ShowNode(goTitleNoWorker, true);
-                ShowNode(goTitleTimer, false);
-                if (tmpTimer) tmpTimer->SetText(pauseText);
-                if (speedBtnAnim) {
-                    speedBtnAnim->SetEnabled(false);
-                    speedBtnAnim->GetTransform()->SetLocalScale(0.75f);
-                }
-            }
-            CheckSound();
-            CheckSupermanConstuct();
-            if (tmpTimer) tmpTimer->Owner()->SetActive(true);
+        case BuildingStatus::UnderConstuction:
+            RefreshUnderConstruction(changeStationIndex);
             break;
-        }
     }
     isSpecialShow = false;
     ShowNode(object_specialCloud, false);
+}
+
+void Floor::RefreshInBusiness() {
+    ShowNode(object_Floor, true);
+    ShowNode(object_contruction, false);
+    ShowNode(object_wait, false);
+    if (data->floorIndex == 1 && !incomeLabelRaised_ && tmpFloorIncome) {
+        if (engine::SceneObject* parent = tmpFloorIncome->Owner()->Parent()) {
+            engine::Vector3 p = parent->GetTransform()->LocalPosition();
+            p.y += 0.05f;
+            parent->GetTransform()->SetLocalPosition(p);
+            incomeLabelRaised_ = true;
+        }
+    }
+    RefreshIncome();
+    if (tmpFloorTitle) tmpFloorTitle->SetText(GameUtils::NumberToChinese(data->floorIndex) + "层");
+    if (levelIcon) levelIcon->RefreshUI(*data);
+    RefreshLevelStar();
+}
+
+void Floor::RefreshWait() {
+    ShowNode(object_wait, true);
+    ShowNode(wait_newFloorBtn, true);
+    ShowNode(object_contruction, false);
+    ShowNode(object_Floor, false);
+    ShowNode(wait_unlockGo, false);
+    ShowNode(wait_redpacketGo, false);
+}
+
+void Floor::RefreshUnderConstruction(int changeStationIndex) {
+    BuildGameLogic& model = Model();
+    ShowNode(object_contruction, true);
+    ShowNode(object_Floor, false);
+    ShowNode(object_wait, false);
+    engine::SceneObject* lineEffects = construct_particle ? construct_particle->Parent() : nullptr;
+    if (GuideManager::InGuide()) {
+        if (lineEffects) lineEffects->SetActive(false);
+        if (rendererConstructionFG) rendererConstructionFG->sprite = constuct_bg_guide;
+    } else {
+        if (rendererConstructionFG) rendererConstructionFG->sprite = constuct_bg;
+        float time = model.FloorConstructionTime();
+        float p = time > 0 ? data->TimeUsed / time : 0.0f;
+        _currentConstructProgress = p;
+        _s1RedPacketState = p >= 0.33f;
+        _s2RedPacketState = p >= 0.66f;
+        if (lineEffects) lineEffects->SetActive(true);
+        ShowNode(construct_red_left, !_s1RedPacketState);
+        ShowNode(construct_red_right, !_s2RedPacketState);
+        RefreshContructLineUI();
+    }
+    for (int station = 0; station < GlobalConstants::MAX_WORKER_ALLOW; ++station) {
+        if (station < static_cast<int>(worker.size()) && worker[station])
+            worker[station]->SetData(this, model.GetCurrentWorkerDataID(station), false, changeStationIndex);
+    }
+    std::string pauseText =
+        GameManager::GetString(BuildGameDefine::TEXT_ID_TIMER_PAUSE_DES).value_or(std::string());
+    if (model.GetCurrentWorkerCount() > 0 && model.floorWorkerWakeUp) {
+        ShowNode(goTitleNoWorker, false);
+        ShowNode(goTitleTimer, true);
+        SetTimerAnimation(true);
+        if (tmpTimer) tmpTimer->SetText(pauseText);
+        if (speedBtnAnim) speedBtnAnim->SetEnabled(true);
+    } else {
+        ShowNode(goTitleNoWorker, true);
+        ShowNode(goTitleTimer, false);
+        if (tmpTimer) tmpTimer->SetText(pauseText);
+        if (speedBtnAnim) {
+            speedBtnAnim->SetEnabled(false);
+            speedBtnAnim->GetTransform()->SetLocalScale(0.75f);
+        }
+    }
+    CheckSound();
+    CheckSupermanConstuct();
+    if (tmpTimer) tmpTimer->Owner()->SetActive(true);
 }
 
 void Floor::RefreshIncome() {
@@ -417,14 +426,9 @@ void Floor::UpdateCountdown() {
     int seconds = static_cast<int>(whole) % 60;
     int hundredths = static_cast<int>((r - whole) * 100.0f);
     const std::string& fmt = CountdownFormat();
-    if (!FormatCountdown(fmt, minutes, seconds, hundredths, countdownText_)) {
-        try {
-            countdownText_ =
-                engine::Format::Compose(fmt, minutes, seconds, engine::Format::Padded(hundredths, 2));
-        } catch (const engine::Format::FormatError&) {
-            countdownText_.clear();
-        }
-    }
+    if (!FormatCountdown(fmt, minutes, seconds, hundredths, countdownText_))
+        countdownText_ =
+            engine::Format::ComposeOr({}, fmt, minutes, seconds, engine::Format::Padded(hundredths, 2));
     if (tmpTimer->GetText() != countdownText_) tmpTimer->SetText(countdownText_);
 }
 

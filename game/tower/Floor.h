@@ -96,6 +96,10 @@ public:
     // The deferred refresh: the timer text hides now, Refresh runs at the end of the frame.
     void RefreshFloor(bool setPosition);
     void Refresh(bool setPosition, int changeStationIndex);
+    // The views of each state, shown by Refresh.
+    void RefreshInBusiness();
+    void RefreshWait();
+    void RefreshUnderConstruction(int changeStationIndex);
     void RefreshIncome();
     void RefreshLevelStar();
     void Shake();

@@ -12,6 +12,7 @@
 #include "game/framework/DelayUtils.h"
 #include "game/framework/EffectManager.h"
 #include "game/framework/EventManager.h"
+#include "game/framework/FindComponent.h"
 #include "game/framework/ParamMap.h"
 #include "game/framework/SoundManager.h"
 #include "game/framework/UIManager.h"
@@ -30,12 +31,6 @@
 namespace game {
 
 namespace {
-
-template <class T>
-engine::Ref<T> Find(engine::SceneObject* root, const std::string& path) {
-    engine::SceneObject* o = root->FindChild(path);
-    return o ? engine::Ref<T>(o->GetComponent<T>()) : engine::Ref<T>();
-}
 
 std::vector<engine::Ref<engine::SceneObject>> FindStars(engine::SceneObject* root, const std::string& prefix,
                                                         int count, const std::string& suffix) {
@@ -73,23 +68,23 @@ std::vector<KeyValuePair> FloorPairs(const FloorData& d) {
 
 void FloorLevelUpDialog::Awake() {
     engine::SceneObject* r = Owner();
-    titleText = Find<engine::Text>(r, "Panel/Title");
-    videoBtn = Find<engine::Button>(r, "Panel/VideoBtn");
-    moneyBtn = Find<engine::Button>(r, "Panel/MoneyBtn");
-    closeBtn = Find<engine::Button>(r, "Panel/CloseBtn");
+    titleText = FindComponent<engine::Text>(r, "Panel/Title");
+    videoBtn = FindComponent<engine::Button>(r, "Panel/VideoBtn");
+    moneyBtn = FindComponent<engine::Button>(r, "Panel/MoneyBtn");
+    closeBtn = FindComponent<engine::Button>(r, "Panel/CloseBtn");
     infoStars = FindStars(r, "Panel/Info/Stars/", 5, "/Light");
     mainStarsLeft = FindStars(r, "Panel/Main/StarInfo/Left", 4, "");
     mainStarsRight = FindStars(r, "Panel/Main/StarInfo/Right", 5, "");
-    incomeLeftText = Find<engine::Text>(r, "Panel/Main/IncomeInfo/Left");
-    incomeRightText = Find<engine::Text>(r, "Panel/Main/IncomeInfo/Right");
-    moneyCostText = Find<engine::Text>(r, "Panel/MoneyBtn/Num");
+    incomeLeftText = FindComponent<engine::Text>(r, "Panel/Main/IncomeInfo/Left");
+    incomeRightText = FindComponent<engine::Text>(r, "Panel/Main/IncomeInfo/Right");
+    moneyCostText = FindComponent<engine::Text>(r, "Panel/MoneyBtn/Num");
     if (engine::SceneObject* info = r->FindChild("Panel/Main/IncomeInfo"))
         incomeInfo = info->GetRectTransform();
-    levelIcon = Find<FloorLevelIcon>(r, "Panel/Info/Icon");
+    levelIcon = FindComponent<FloorLevelIcon>(r, "Panel/Info/Icon");
     mainRoot = r->FindChild("Panel/Main");
     mainMaxRoot = r->FindChild("Panel/MainMax");
-    incomeMaxText = Find<engine::Text>(r, "Panel/MainMax/Income");
-    confirmBtn = Find<engine::Button>(r, "Panel/ConfirmBtn");
+    incomeMaxText = FindComponent<engine::Text>(r, "Panel/MainMax/Income");
+    confirmBtn = FindComponent<engine::Button>(r, "Panel/ConfirmBtn");
 }
 
 void FloorLevelUpDialog::InitUIComponents() {
@@ -228,11 +223,11 @@ void FloorLevelUpDialog::OnConfirmBtnClick() {
 
 void FloorLevelUpResultDialog::Awake() {
     engine::SceneObject* r = Owner();
-    confirmBtn = Find<engine::Button>(r, "Panel/ConfirmBtn");
-    closeBtn = Find<engine::Button>(r, "Panel/CloseBtn");
+    confirmBtn = FindComponent<engine::Button>(r, "Panel/ConfirmBtn");
+    closeBtn = FindComponent<engine::Button>(r, "Panel/CloseBtn");
     mainStars = FindStars(r, "Panel/Main/StarInfo/", 5, "");
-    incomeTitleText = Find<engine::Text>(r, "Panel/Main/IncomeTitle");
-    levelIcon = Find<FloorLevelIcon>(r, "Panel/Icon");
+    incomeTitleText = FindComponent<engine::Text>(r, "Panel/Main/IncomeTitle");
+    levelIcon = FindComponent<FloorLevelIcon>(r, "Panel/Icon");
 }
 
 void FloorLevelUpResultDialog::InitUIComponents() {

@@ -59,10 +59,6 @@ void Step(const char* what, const std::function<void()>& fn) {
     }
 }
 
-std::string Today() {
-    return engine::Format::Date(engine::Clock::LocalNow(), "yyyyMMdd");
-}
-
 }  // namespace
 
 GameLifeCycle* GameLifeCycle::GetGameContext() {
@@ -197,7 +193,7 @@ void GameLifeCycle::OnCloseClick() {
 
     if (!hasShowExitDialogInLifecycle) {
         auto exitTipDue = [] {
-            return engine::Settings::GetString(EXIT_TIPED_KEY) != Today() &&
+            return engine::Settings::GetString(EXIT_TIPED_KEY) != engine::Format::Today() &&
                    !N::Ask("HasLottery", N::HasLottery, false);
         };
         bool cashPageEntered = CashController::GetInstance().hasEnterCashPageInLifecycle;
@@ -207,7 +203,7 @@ void GameLifeCycle::OnCloseClick() {
                 if (ui.ShowDialog(BuildGameDefine::DIALOG_EXIT_TIP)) return;
             }
         } else if (!cashPageEntered) {
-            if (engine::Settings::GetString(EXIT_CASH_TIPED_KEY) != Today()) {
+            if (engine::Settings::GetString(EXIT_CASH_TIPED_KEY) != engine::Format::Today()) {
                 hasShowExitDialogInLifecycle = true;
                 if (ui.ShowDialog(BuildGameDefine::DIALOG_EXIT_CASH_TIP)) return;
             }

@@ -13,14 +13,10 @@ namespace {
 
 constexpr const char* kTimeFormat = "yyyy-MM-dd HH:mm:ss";
 
-std::string Today() {
-    return engine::Format::Date(engine::Clock::LocalNow(), "yyyyMMdd");
-}
-
 }  // namespace
 
 int TaskHelper::GetTaskProgress(const std::string& key) {
-    if (engine::Settings::GetString("key_task_progress_date_" + key) != Today()) return 0;
+    if (engine::Settings::GetString("key_task_progress_date_" + key) != engine::Format::Today()) return 0;
     return engine::Settings::GetInt("key_task_progress_" + key, 0);
 }
 
@@ -31,7 +27,7 @@ int TaskHelper::GetTaskTotal(const std::string& key) {
 }
 
 void TaskHelper::ToggleTaskProgress(const std::string& key) {
-    const std::string today = Today();
+    const std::string today = engine::Format::Today();
     int count = engine::Settings::GetString("key_task_progress_date_" + key) == today
                     ? engine::Settings::GetInt("key_task_progress_" + key, 0) + 1
                     : 1;

@@ -38,8 +38,13 @@
 #include "sim/server/GameServer.h"
 #include "sim/server/WeChatRoutes.h"
 #include "tests/support/Harness.h"
+#include "tests/support/Probes.h"
 
 namespace cash_test {
+
+using test::ClearToast;
+using test::Pairs;
+using test::Usage;
 
 using Json = nlohmann::ordered_json;
 using game::CashController;
@@ -53,8 +58,6 @@ using TaskType = game::CashController::CashTaskType;
 class CashTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Script::Reset();
-        ResetGameState();
         game::RegisterComponents();
         game::RegisterCashComponents();
         test::Harness::Options options;
@@ -63,25 +66,7 @@ protected:
         AfterBoot();
     }
 
-    void TearDown() override {
-        harness.reset();
-        Script::Reset();
-        ResetGameState();
-    }
-
-    static void ResetGameState() {
-        CashController::DestroyInstance();
-        game::CashApi::IsQueryWithdrawInfo = false;
-        game::CashApi::IsQueryCashTask = false;
-        game::CashApi::IsQueryOrderList = false;
-        game::CashApi::IsDealWithdraw = false;
-        game::WXApi::IsGettingWXOpenId = false;
-        game::RedPacketApi::IsQueryCommonInfo = false;
-        game::CashNeighbours::GotoRuleActivity = nullptr;
-        game::BuildGameLogic::DestroyInstance();
-        game::MergeGameLogic::DestroyInstance();
-        PlatformRecord::Clear();
-    }
+    void TearDown() override { harness.reset(); }
 
     // After every boot: the classes and routes of this area, the cipher key, a fresh controller and a UI.
     void AfterBoot() {
@@ -121,15 +106,8 @@ protected:
 
     void Step(double seconds = test::Harness::kFrame) { harness->Step(seconds); }
 
-    // Runs frames until `done` holds, for up to `seconds` of real time (server answers take real time).
     bool RunUntil(const std::function<bool()>& done, double seconds = 10) {
-        auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > deadline) return false;
-            harness->Frames(1);
-            if (!done()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return true;
+        return test::RunUntil(*harness, done, seconds);
     }
     // Runs frames until no cash call is in flight.
     bool Settle() {
@@ -159,13 +137,7 @@ protected:
     }
 
     // The text of the last toast ("" when none was shown since the last ClearToast).
-    static std::string Toast() {
-        auto& view = ui().infoView;
-        return view ? view->toastBoxContent : std::string();
-    }
-    static void ClearToast() {
-        if (ui().infoView) ui().infoView->toastBoxContent.clear();
-    }
+    static std::string Toast() { return test::LastToast(); }
 
     // The tip dialog when it shows.
     static game::CashWithdrawTipDialog* Tip() {
@@ -180,15 +152,6 @@ protected:
         return dynamic_cast<W*>(it->second.Get());
     }
     static bool Showing(const std::string& id) { return ui().IsWindowShowing(id); }
-
-    // Usage events of a path, in order.
-    static std::vector<sim::android::UsageEvent> Usage(std::string_view path) {
-        std::vector<sim::android::UsageEvent> out;
-        for (auto& e : PlatformRecord::UsageEvents())
-            if (e.path == path) out.push_back(e);
-        return out;
-    }
-    using Pairs = std::vector<std::pair<std::string, std::string>>;
 
     // An A/B value of the simulated SDK.
     // Today's count of rewarded videos watched anywhere in the app, as the daily task counters keep it.

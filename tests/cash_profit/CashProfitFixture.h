@@ -35,7 +35,7 @@
 #include "sim/android/Script.h"
 #include "sim/server/CashProfitRoutes.h"
 #include "sim/server/GameServer.h"
-#include "tests/support/GameSingletons.h"
+#include "tests/support/GameState.h"
 #include "tests/support/Harness.h"
 
 namespace cashprofit {
@@ -46,19 +46,10 @@ using game::CashProfitController;
 using sim::android::PlatformRecord;
 using sim::android::Script;
 
-inline void ResetAll() {
-    game::EventManager::Instance().Dispose();
-    test::ResetGameSingletons();
-    CashProfitController::DestroyInstance();
-    CashProfitApi::Reset();
-    Script::Reset();
-}
-
 // The real game scene of a player past the guide, with the local game server (all its routes).
 class CashProfitTest : public ::testing::Test {
 protected:
     CashProfitTest() {
-        ResetAll();
         engine::InstallModules();
         game::RegisterComponents();
         test::Harness::Options options;
@@ -72,8 +63,6 @@ protected:
     ~CashProfitTest() override {
         if (HasFailure())
             for (const std::string& line : h->Logs().Errors()) std::cout << "  log: " << line << "\n";
-        h.reset();
-        ResetAll();
     }
 
     // Loads the game scene as the start-up does and waits for the start-up's profit-cat calls.
@@ -88,7 +77,7 @@ protected:
     // The program started again on the same data folder `seconds` later.
     void Restart(double seconds) {
         h->Restart(seconds);
-        ResetAll();
+        test::ResetGameState();
         engine::InstallModules();
         game::RegisterComponents();
         ScriptSwitches();

@@ -100,7 +100,8 @@ TEST_F(LifecycleTest, PassesRunByExecutionOrderThenDepthFirst) {
     std::vector<std::string> starts;
     for (auto& s : Take())
         if (s.ends_with(".Start")) starts.push_back(s);
-    EXPECT_EQ(starts, (std::vector<std::string>{"early.Start", "a.Start", "a1.Start", "b.Start", "late.Start"}));
+    EXPECT_EQ(starts,
+              (std::vector<std::string>{"early.Start", "a.Start", "a1.Start", "b.Start", "late.Start"}));
 }
 
 TEST_F(LifecycleTest, ChildActivationFollowsTheParent) {
@@ -194,6 +195,17 @@ TEST_F(LifecycleTest, AFailingHookIsLoggedAndTheFrameGoesOn) {
     EXPECT_TRUE(h.Logs().Contains("boom"));
     auto got = Take();
     EXPECT_NE(std::find(got.begin(), got.end(), "p.Update"), got.end());
+}
+
+TEST_F(LifecycleTest, AHookThrowingSomethingElseThanAnExceptionLeavesLaterFramesWhole) {
+    AddProbe(SceneObject::Create("o"), "p");
+    h.Frames(1);
+    EXPECT_THROW(Lifecycle::Instance().Broadcast([](Component&) { throw 42; }), int);
+    Take();
+    AddProbe(SceneObject::Create("late"), "late");
+    h.Frames(2);
+    auto got = Take();
+    EXPECT_NE(std::find(got.begin(), got.end(), "late.Update"), got.end()) << "the frame order is rebuilt";
 }
 
 TEST_F(LifecycleTest, WorldPositionsComposeThroughParents) {

@@ -331,3 +331,29 @@ TEST_F(SettingsTest, ASaveInsideAFrameWaitsForTheRestOfTheFrame) {
 }
 
 }  // namespace
+
+// Progress made while the disk refuses writes is kept and written once it accepts them again.
+TEST_F(SettingsTest, ChangesAFailedWriteRefusedAreWrittenByTheNextOne) {
+    Settings::Open(dir_);
+    Settings::SetInt("before", 1);
+    Settings::Flush();
+    const fs::path file = Settings::DatabasePath();
+    RunSql(file,
+           "CREATE TRIGGER full BEFORE INSERT ON settings BEGIN SELECT RAISE(ABORT, 'disk is full'); END");
+    LogProbe errors(engine::LogLevel::Error);
+    Settings::SetInt("while-full", 2);
+    Settings::Flush();
+    EXPECT_TRUE(errors.Has("cannot write"));
+    EXPECT_EQ(CommittedKeys(file), (std::vector<std::string>{"before"}));
+
+    Settings::SetInt("also-while-full", 3);
+    Settings::Flush();
+    RunSql(file, "DROP TRIGGER full");
+    Settings::SetInt("after", 4);
+    Settings::Flush();
+    EXPECT_EQ(CommittedKeys(file),
+              (std::vector<std::string>{"after", "also-while-full", "before", "while-full"}));
+    Reopen();
+    EXPECT_EQ(Settings::GetInt("while-full"), 2);
+    EXPECT_EQ(Settings::GetInt("also-while-full"), 3);
+}

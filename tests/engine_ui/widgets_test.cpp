@@ -4,8 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/render/Sprite.h"
+#include "engine/routine/Routine.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Template.h"
 #include "engine/tween/Tweens.h"
@@ -422,3 +424,27 @@ TEST_F(WidgetTest, AnElasticListStaysWhereItIsHeldAndSpringsBackOnRelease) {
 }
 
 }  // namespace
+
+namespace {
+Routine FramesAfterTap(std::vector<int64_t>* frames) {
+    frames->push_back(Time::FrameCount());
+    co_await NextFrame();
+    frames->push_back(Time::FrameCount());
+    co_await Wait(0);
+    frames->push_back(Time::FrameCount());
+}
+}  // namespace
+
+// A routine a tap starts waits whole frames: it does not resume later in the frame of the tap.
+TEST_F(WidgetTest, ARoutineStartedFromATapResumesInTheNextFrames) {
+    SceneObject* button = MakeImage("Button", canvas, {0, 0}, {200, 100});
+    std::vector<int64_t> frames;
+    button->AddComponent<Button>()->onClick.AddListener(
+        [&] { button->GetComponent<Button>()->StartRoutine(FramesAfterTap(&frames)); });
+    h.Tap("Canvas/Button");
+    ASSERT_EQ(frames.size(), 1u);
+    h.Frames(3);
+    ASSERT_EQ(frames.size(), 3u);
+    EXPECT_EQ(frames[1], frames[0] + 1) << "NextFrame from a tap";
+    EXPECT_EQ(frames[2], frames[0] + 2) << "Wait(0) means the next frame";
+}

@@ -21,7 +21,7 @@
 #include "game/tower/FloorData.h"
 #include "game/tower/FloorcontentSData.h"
 #include "sim/android/Script.h"
-#include "tests/support/GameSingletons.h"
+#include "tests/support/GameState.h"
 #include "tests/support/Harness.h"
 
 namespace wiring {
@@ -31,18 +31,9 @@ namespace wiring {
 // agreed and finished the guide, so the game scene runs free.
 class WiringTest : public ::testing::Test {
 protected:
-    WiringTest() { Reset(); }
     ~WiringTest() override {
         if (HasFailure() && h)
             for (const std::string& line : h->Logs().Errors()) std::cout << "  log: " << line << "\n";
-        h.reset();
-        Reset();
-    }
-
-    static void Reset() {
-        game::EventManager::Instance().Dispose();
-        test::ResetGameSingletons();
-        sim::android::Script::Reset();
     }
 
     void Boot() {
@@ -78,7 +69,7 @@ protected:
         m.CalculateFloorConstructionTime();
         m.SaveGame(true);
         h->Restart(away);
-        test::ResetGameSingletons();
+        test::ResetGameProcess();
     }
 
     template <class F>

@@ -136,7 +136,7 @@ TEST_F(CashExtrasTest, ThePauseAfterAVideoOutlastsARestart) {
     ASSERT_TRUE(WatchVideo(TaskReports() + 1));
 
     h->Restart(10);
-    test::ResetGameSingletons();
+    test::ResetGameProcess();
     StartGame();
     WithdrawCashActivePage* page = OpenActivePage();
     ASSERT_NE(page, nullptr);
@@ -232,7 +232,7 @@ TEST_F(CashExtrasTest, TheCashExitTipShowsOnceADayAlsoAcrossARestart) {
 
     // The same day, in a new run: the first back press is the quit toast.
     h->Restart(3600);
-    test::ResetGameSingletons();
+    test::ResetGameProcess();
     StartGame();
     h->Back();
     h->Step(0.5);
@@ -241,7 +241,7 @@ TEST_F(CashExtrasTest, TheCashExitTipShowsOnceADayAlsoAcrossARestart) {
 
     // The next day it shows again.
     h->Restart(24 * 3600);
-    test::ResetGameSingletons();
+    test::ResetGameProcess();
     StartGame();
     h->Back();
     h->Step(0.5);

@@ -38,7 +38,7 @@
 #include "game/welfare/AchievemrntManager.h"
 #include "sim/android/PlatformRecord.h"
 #include "sim/android/Script.h"
-#include "tests/support/GameSingletons.h"
+#include "tests/support/GameState.h"
 #include "tests/support/Harness.h"
 
 namespace guidetest {
@@ -54,22 +54,7 @@ inline GuideManager& Guide() {
     return *g;
 }
 
-using ::test::ResetGameSingletons;
-
-// Everything a test of the whole game leaves behind: events, singletons, drag state, scripted answers.
-inline void ResetGame() {
-    game::EventManager::Instance().Dispose();
-    ResetGameSingletons();
-    game::BuildGameTouchHandler::draged = false;
-    game::MergeItemMoveHandler::itemBeingDragged.Reset();
-    game::MergeItemMoveHandler::enterStationIndex = -1;
-    Script::Reset();
-}
-
-struct GameReset {
-    GameReset() { ResetGame(); }
-    ~GameReset() { ResetGame(); }
-};
+using ::test::ResetGameProcess;
 
 // Every component class of the game.
 inline void RegisterAll() {
@@ -108,7 +93,7 @@ protected:
     void Restart(double seconds = 60) {
         h.Restart(seconds);
         game::EventManager::Instance().Dispose();
-        ResetGameSingletons();
+        ResetGameProcess();
         RegisterAll();
         Boot();
     }
@@ -148,7 +133,6 @@ protected:
         return o && o->ActiveInHierarchy();
     }
 
-    GameReset reset_;
     test::Harness h;
 };
 

@@ -74,8 +74,11 @@ protected:
     PlayThroughTest() {
         RegisterAll();
         h = std::make_unique<test::Harness>(test::Harness::Options{.scene = "Entry", .localServer = true});
-        // The variant that sends the player to the withdraw page after the level-3 red packet, with the
-        // discovery dialog and the red packets that need no video.
+        ScriptSwitches();
+    }
+    // The variant that sends the player to the withdraw page after the level-3 red packet, with the
+    // discovery dialog and the red packets that need no video.
+    static void ScriptSwitches() {
         Script::Set("ab", {{"redpacket_to_cash", "1"}, {"discover_ad_type", "0"}, {"red_packet_ad", "0"}});
     }
     ~PlayThroughTest() override {
@@ -145,7 +148,6 @@ protected:
         return g->_currentGuide->guideStep;
     }
 
-    GameReset reset_;
     std::unique_ptr<test::Harness> h;
 };
 
@@ -236,7 +238,7 @@ TEST_F(PlayThroughTest, ANewPlayerIsGuidedToTheFirstFloorEarnsAndComesBackToOffl
     ASSERT_FALSE(saved.board.empty());
     ASSERT_EQ(saved.guideFinished, 1);
     h->Restart(3600);
-    ResetGameSingletons();
+    ResetGameProcess();
     RegisterAll();
     h->Step(1.0);
     ASSERT_TRUE(RunUntil([] { return Showing("ALertUI/OfflineAlertUI"); })) << "offline earnings are offered";
@@ -368,8 +370,8 @@ TEST_F(PlayThroughTest, AKillRightAfterAHireAMergeOrAGuideStepLeavesAStoreTheGui
 
         // The game on what was stored, with today's clock.
         h.reset();
-        ResetGameSingletons();
         RegisterAll();
+        ScriptSwitches();
         const auto now = std::chrono::duration_cast<std::chrono::milliseconds>(
                              std::chrono::system_clock::now().time_since_epoch())
                              .count();

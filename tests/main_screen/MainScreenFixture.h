@@ -36,7 +36,6 @@
 #include "sim/android/PlatformRecord.h"
 #include "sim/android/Script.h"
 #include "tests/support/DialogStage.h"
-#include "tests/support/GameSingletons.h"
 #include "tests/support/GuideSwitch.h"
 #include "tests/support/Harness.h"
 
@@ -45,21 +44,17 @@ namespace mainscreen {
 using sim::android::PlatformRecord;
 using sim::android::Script;
 
-using ::test::ResetGameSingletons;
-
 // A game-like screen: a main camera, the sound manager, and a canvas holding (on demand) the main screen
 // under its dialog root and top-view root, which the dialog manager takes. The guide runs while `inGuide`.
 class MainScreenTest : public ::testing::Test {
 protected:
     MainScreenTest() {
-        Script::Reset();
         engine::InstallModules();
         game::RegisterComponents();
         game::RegisterMergeComponents();  // the board's entries of the main screen
         game::RegisterMergeViewsComponents();
         game::RegisterMainScreenComponents();
         sim::android::RegisterPlatformClasses();
-        ResetGameSingletons();
         test::DialogStage stage = test::DialogStage::Build();
         canvas = stage.canvas;
         dialogRoot = stage.dialogRoot;
@@ -71,8 +66,6 @@ protected:
     ~MainScreenTest() override {
         if (HasFailure())
             for (const std::string& line : h.Logs().Errors()) std::cout << "  log: " << line << "\n";
-        ResetGameSingletons();
-        Script::Reset();
     }
 
     static game::UIManager& ui() { return game::UIManager::GetInstance(); }

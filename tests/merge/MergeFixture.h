@@ -48,6 +48,7 @@
 #include "tests/support/BoardSetup.h"
 #include "tests/support/GuideSwitch.h"
 #include "tests/support/Harness.h"
+#include "tests/support/Probes.h"
 
 namespace merge_test {
 
@@ -65,23 +66,12 @@ class RecordingWindow : public game::UIWindow {};
 class MergeFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        sim::android::Script::Reset();
         harness = std::make_unique<test::Harness>(harnessOptions);
         sim::android::RegisterPlatformClasses();
         engine::InstallTweens();
         engine::InstallUi();
         engine::InstallWorld();
         game::RegisterComponents();
-        game::EventManager::Instance().Dispose();
-        game::MergeGameLogic::DestroyInstance();
-        game::WorkShopManager::DestroyInstance();
-        game::BuildGameLogic::DestroyInstance();
-        game::MergeItemMoveHandler::itemBeingDragged.Reset();
-        game::MergeItemMoveHandler::startParent.Reset();
-        game::MergeItemMoveHandler::enterStationIndex = -1;
-        ResetNeighbours();
-        game::RedPacketApi::ResetFlags();
-        game::CashApi::IsQueryCashTask = false;
         if (!game::StaticDataManager::Instance().HasTable("I18N"))
             game::ResManager::Instance().LoadI18NTable();
 
@@ -93,24 +83,9 @@ protected:
         dialogRoot = engine::SceneObject::CreateUI("DialogRoot", canvas);
         engine::SceneObject* topViewRoot = engine::SceneObject::CreateUI("TopViewRoot", canvas);
         game::UIManager::GetInstance().InitUI(dialogRoot, topViewRoot);
-        game::UIManager::SetNativeAdCheck(nullptr);
     }
 
-    void TearDown() override {
-        ResetNeighbours();
-        game::EventManager::Instance().Dispose();
-        harness.reset();
-        sim::android::Script::Reset();
-        game::MergeGameLogic::DestroyInstance();
-        game::WorkShopManager::DestroyInstance();
-        game::BuildGameLogic::DestroyInstance();
-    }
-
-    static void ResetNeighbours() {
-        game::CashProfitController::DestroyInstance();
-        game::CashProfitApi::Reset();
-        game::TaskManager::DestroyInstance();
-    }
+    void TearDown() override { harness.reset(); }
 
     static game::MergeGameLogic& logic() { return game::MergeGameLogic::Instance(); }
 
@@ -148,10 +123,7 @@ protected:
         return w;
     }
 
-    static std::string LastToast() {
-        auto& ui = game::UIManager::GetInstance();
-        return ui.infoView ? ui.infoView->toastBoxContent : std::string();
-    }
+    static std::string LastToast() { return test::LastToast(); }
 
     game::ItemSlotUI* Slot(int i) const { return board->GetSlotUIFromIndex(i); }
     game::MergeItemUI* View(int i) const { return board->GetMergeItemInSlot(i); }

@@ -92,7 +92,6 @@ public:
 class MergeViewsFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        Script::Reset();
         harness = std::make_unique<test::Harness>(harnessOptions);
         engine::InstallModules();
         game::RegisterComponents();
@@ -101,15 +100,6 @@ protected:
         game::RegisterTowerSceneComponents();
         game::RegisterMainScreenComponents();
         PlatformRecord::Clear();
-        game::EventManager::Instance().Dispose();
-        game::MergeGameLogic::DestroyInstance();
-        game::WorkShopManager::DestroyInstance();
-        game::BuildGameLogic::DestroyInstance();
-        ResetDragState();
-        ResetNeighbours();
-        game::RedPacketApi::ResetFlags();
-        game::CashApi::IsQueryCashTask = false;
-        game::TaskManager::DestroyInstance();
         if (!game::StaticDataManager::Instance().HasTable("I18N"))
             game::ResManager::Instance().LoadI18NTable();
         game::BuildGameLogic::Instance().LoadGame();
@@ -125,31 +115,9 @@ protected:
         engine::SceneObject* topViewRoot = engine::SceneObject::CreateUI("TopViewRoot", canvas);
         Stretch(topViewRoot);
         game::UIManager::GetInstance().InitUI(dialogRoot, topViewRoot);
-        game::UIManager::SetNativeAdCheck(nullptr);
     }
 
-    void TearDown() override {
-        ResetNeighbours();
-        ResetDragState();
-        game::EventManager::Instance().Dispose();
-        harness.reset();
-        Script::Reset();
-        game::MergeGameLogic::DestroyInstance();
-        game::WorkShopManager::DestroyInstance();
-        game::BuildGameLogic::DestroyInstance();
-    }
-
-    static void ResetDragState() {
-        game::MergeItemMoveHandler::itemBeingDragged.Reset();
-        game::MergeItemMoveHandler::startParent.Reset();
-        game::MergeItemMoveHandler::enterStationIndex = -1;
-    }
-
-    static void ResetNeighbours() {
-        game::TaskManager::DestroyInstance();
-        game::CashProfitController::DestroyInstance();
-        game::CashProfitApi::Reset();
-    }
+    void TearDown() override { harness.reset(); }
 
     static void Stretch(engine::SceneObject* o) {
         engine::RectTransform* r = o->GetRectTransform();

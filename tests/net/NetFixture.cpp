@@ -10,6 +10,7 @@
 #include "game/net/SwitchPersonalApi.h"
 #include "sim/android/Android.h"
 #include "sim/android/Script.h"
+#include "tests/support/Probes.h"
 
 namespace nettest {
 
@@ -25,9 +26,6 @@ void NetFixture::SetUp() {
     engine::Config::Set("app.packageName", "com.towergame.test");
     engine::Config::Set("app.version", "1.10.2");
     hook = engine::Engine::AddHook(engine::Engine::Phase::Network, [] { engine::WebRequest::PollAll(); });
-    game::CommonConfigApi::IsQueryCommonConfig = false;
-    game::CommonConfigApi::IsQueryBasicInfo = false;
-    game::SwitchPersonalApi::IsSwitchPersonalStatus = false;
 }
 
 void NetFixture::TearDown() {
@@ -36,24 +34,14 @@ void NetFixture::TearDown() {
     harness.reset();
     server.Stop();
     sim::android::Shutdown();
-    sim::android::Script::Reset();
 }
 
 bool NetFixture::RunUntil(const std::function<bool()>& done, double seconds) {
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-    while (!done()) {
-        if (std::chrono::steady_clock::now() > deadline) return false;
-        harness->Frames(1);
-        if (!done()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return true;
+    return test::RunUntil(*harness, done, seconds);
 }
 
 std::vector<sim::android::UsageEvent> NetFixture::Usage(std::string_view path) {
-    std::vector<sim::android::UsageEvent> out;
-    for (auto& e : sim::android::PlatformRecord::UsageEvents())
-        if (e.path == path) out.push_back(e);
-    return out;
+    return test::Usage(path);
 }
 
 std::optional<std::string> NetFixture::Pair(const sim::android::UsageEvent& event, std::string_view key) {

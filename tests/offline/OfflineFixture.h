@@ -40,6 +40,7 @@
 #include "game/tower/StartupNeighbours.h"
 #include "sim/android/PlatformRecord.h"
 #include "sim/android/Script.h"
+#include "tests/support/GameState.h"
 #include "tests/support/Harness.h"
 
 namespace game {
@@ -61,7 +62,6 @@ using sim::android::Script;
 class OfflineTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ResetGame();
         game::RegisterComponents();
         game::RegisterOfflineAndWorkerDialogs();
         harness = std::make_unique<test::Harness>();
@@ -71,19 +71,6 @@ protected:
         if (HasFailure() && harness)
             for (const std::string& line : harness->Logs().Errors()) std::cout << "  log: " << line << "\n";
         harness.reset();
-        ResetGame();
-    }
-
-    static void ResetGame() {
-        Script::Reset();
-        game::EventManager::Instance().Dispose();
-        BuildGameLogic::DestroyInstance();
-        game::MergeGameLogic::DestroyInstance();
-        game::WorkShopManager::DestroyInstance();
-        game::CashProfitController::DestroyInstance();
-        game::CashProfitApi::Reset();
-        game::StartupNeighbours::Clear();
-        game::RouteHelper::GetInstance().isProcessingPush = false;
     }
 
     // A saved tower of `floors` floors in business; the clock then moves on by `away` seconds and the
@@ -101,9 +88,7 @@ protected:
         m.CalculateFloorConstructionTime();
         m.SaveGame(true);
         harness->Restart(away);
-        BuildGameLogic::DestroyInstance();
-        game::MergeGameLogic::DestroyInstance();
-        game::WorkShopManager::DestroyInstance();
+        test::ResetGameProcess();
     }
 
     // Loads the tower and the board and starts the game scene without its main screen and the guide

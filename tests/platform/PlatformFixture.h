@@ -30,13 +30,11 @@ using sim::android::Script;
 class PlatformFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        Script::Reset();
         harness_ = std::make_unique<test::Harness>();
         engine::Config::Set("server.production", "api.example-game.cn");
         engine::Config::Set("server.beta", "beta.example-game.cn");
         sim::android::Install();
         sim::android::RegisterPlatformClasses();
-        game::DebugTessik::GetInstance().Reset();
         game::EventManager::Instance().AddEventListener(
             game::AdsHelper::RewardAdsActionEvent,
             [this](const game::EventArgs* args) {
@@ -52,7 +50,6 @@ protected:
         Idle();
         sim::android::Shutdown();
         harness_.reset();
-        Script::Reset();
     }
 
     static void Idle() { ASSERT_TRUE(sim::android::UiThread::WaitIdle()); }

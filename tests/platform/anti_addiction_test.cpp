@@ -93,7 +93,7 @@ protected:
     // A new run of the program on the same data folder, as a new process starts it.
     void RestartGame(double away) {
         h->Restart(away);
-        test::ResetGameSingletons();
+        test::ResetGameProcess();
         AntiAddictionHandler::DestroyInstance();
         StartGame();
     }

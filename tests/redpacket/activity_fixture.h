@@ -31,20 +31,15 @@
 #include "tests/support/DialogStage.h"
 #include "tests/support/GuideSwitch.h"
 #include "tests/support/Harness.h"
+#include "tests/support/Probes.h"
 
 namespace activitytest {
 
 using game::ActivityManager;
 using sim::android::PlatformRecord;
 
-inline void ResetGame() {
-    game::EventManager::Instance().Dispose();
-    game::BuildGameLogic::DestroyInstance();
-    game::MergeGameLogic::DestroyInstance();
-    game::WorkShopManager::DestroyInstance();
-    game::RedPacketApi::IsQueryCommonInfo = false;
-    sim::android::Script::Reset();
-}
+using test::Toast;
+using test::Usage;
 
 // Stores a common information whose countdown (gift_rain_s1) and energy (gift_rain_s2) records have
 // `used` of `max` packets claimed.
@@ -60,11 +55,6 @@ inline void StoreAllowance(int countdownUsed, int countdownMax, int energyUsed =
 // `inGuide`.
 class ActivityTest : public ::testing::Test {
 protected:
-    struct Reset {
-        Reset() { ResetGame(); }
-        ~Reset() { ResetGame(); }
-    };
-
     explicit ActivityTest(test::Harness::Options options = {}) : h(options) {
         engine::InstallModules();
         game::RegisterComponents();
@@ -104,18 +94,6 @@ protected:
         return window;
     }
 
-    static std::string Toast() {
-        auto& view = Ui().infoView;
-        return view && view->ShowingToastBox() ? view->toastBoxContent : std::string();
-    }
-    static std::vector<sim::android::UsageEvent> Usage(const std::string& name) {
-        std::vector<sim::android::UsageEvent> out;
-        for (auto& e : PlatformRecord::UsageEvents())
-            if (e.path == name) out.push_back(e);
-        return out;
-    }
-
-    Reset reset_;
     test::Harness h;
     test::GuideSwitch inGuide;
     engine::SceneObject* canvas = nullptr;

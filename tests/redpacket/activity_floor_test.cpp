@@ -18,6 +18,9 @@
 namespace activitytest {
 namespace {
 
+using test::Toast;
+using test::Usage;
+
 using Pairs = std::vector<std::pair<std::string, std::string>>;
 using game::BuildGameLogic;
 using game::Floor;

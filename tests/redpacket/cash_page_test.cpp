@@ -42,7 +42,7 @@ protected:
     // A new run of the program `seconds` later, back into the game scene.
     void ComeBack(double seconds) {
         h->Restart(seconds);
-        test::ResetGameSingletons();
+        test::ResetGameProcess();
         game::RouteHelper::GetInstance().isProcessingPush = false;
         ASSERT_NO_FATAL_FAILURE(StartGame());
     }

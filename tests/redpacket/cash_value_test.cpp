@@ -6,7 +6,7 @@
 #include "engine/core/Clock.h"
 #include "engine/io/Settings.h"
 #include "game/redpacket/RedCashValueManager.h"
-#include "tests/support/GameSingletons.h"
+#include "tests/support/GameState.h"
 #include "tests/support/Harness.h"
 
 namespace {
@@ -26,8 +26,7 @@ protected:
         o.startUnixMillis = kJan31Late;
         return o;
     }
-    CashValueTest() : h(Options()) { test::ResetGameSingletons(); }
-    ~CashValueTest() override { test::ResetGameSingletons(); }
+    CashValueTest() : h(Options()) {}
 
     static RedCashValueManager& M() { return RedCashValueManager::Instance(); }
     static void Claim(int n) {
@@ -36,7 +35,7 @@ protected:
     // A new run of the game `seconds` later (negative: the clock went back).
     void Restart(double seconds) {
         h.Restart(seconds);
-        test::ResetGameSingletons();
+        test::ResetGameProcess();
     }
 
     test::Harness h;
@@ -58,7 +57,7 @@ TEST_F(CashValueTest, TodaysCountFollowsTheFullLocalDateAcrossRestarts) {
         SCOPED_TRACE(c.name);
         engine::Settings::DeleteAll();
         engine::Clock::SetFixed(kJan31Late);
-        test::ResetGameSingletons();
+        test::ResetGameProcess();
         Claim(c.claims);
         ASSERT_EQ(M().TodayCount(), c.claims);
         Restart(c.later);

@@ -30,6 +30,7 @@
 #include "sim/android/Script.h"
 #include "sim/server/GameServer.h"
 #include "tests/support/Harness.h"
+#include "tests/support/Probes.h"
 
 namespace rpcore {
 
@@ -72,7 +73,6 @@ inline Json Capped(int used, int max) {
 class CoreTest : public ::testing::Test {
 protected:
     explicit CoreTest(bool localServer = false) {
-        Reset();
         engine::InstallModules();
         game::RegisterComponents();
         game::RegisterRedPacketDialogs();
@@ -85,23 +85,6 @@ protected:
         engine::SceneObject* top = engine::SceneObject::CreateUI("TopViewRoot", canvas);
         game::UIManager::GetInstance().InitUI(dialogRoot, top);
         harness->Frames(1);
-    }
-
-    ~CoreTest() override {
-        harness.reset();
-        Reset();
-    }
-
-    static void Reset() {
-        RedPacketApi::ResetFlags();
-        game::CashApi::IsQueryWithdrawInfo = false;
-        game::CashApi::IsQueryCashTask = false;
-        game::CashController::DestroyInstance();
-        game::EventManager::Instance().Dispose();
-        game::BuildGameLogic::DestroyInstance();
-        game::MergeGameLogic::DestroyInstance();
-        game::WorkShopManager::DestroyInstance();
-        sim::android::Script::Reset();
     }
 
     // The parameters the red-packet dialog `id` was last shown with; none when it is not showing.
@@ -119,15 +102,8 @@ protected:
         for (const char* id : {"ALertUI/RedPacketNewDialog", "ALertUI/RedPacketDialog"}) ui.CloseDialog(id);
     }
 
-    // Runs frames until `done` holds, for up to `seconds` of real time (server answers take real time).
     bool RunUntil(const std::function<bool()>& done, double seconds = 10) {
-        auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > deadline) return false;
-            harness->Frames(1);
-            if (!done()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return true;
+        return test::RunUntil(*harness, done, seconds);
     }
 
     std::unique_ptr<test::Harness> harness;

@@ -55,6 +55,7 @@
 #include "tests/support/DialogStage.h"
 #include "tests/support/GuideSwitch.h"
 #include "tests/support/Harness.h"
+#include "tests/support/Probes.h"
 
 namespace rpdialog_test {
 
@@ -67,27 +68,16 @@ using sim::android::PlatformRecord;
 using sim::android::Script;
 using sim::server::Answer;
 
-inline void ResetGame() {
-    game::EventManager::Instance().Dispose();
-    game::BuildGameLogic::DestroyInstance();
-    game::MergeGameLogic::DestroyInstance();
-    game::WorkShopManager::DestroyInstance();
-    game::CashController::DestroyInstance();
-    RedPacketApi::ResetFlags();
-    engine::Network::SetReachability(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
-    Script::Reset();
-    PlatformRecord::Clear();
-}
+using test::ClearToast;
+using test::Pairs;
+using test::Toast;
+using test::Usage;
 
 // A game-like screen with the dialog roots, the simulated Android side with faked ads (they play at once
 // and close 0.1 s later) and the local game server with a new player's red-packet state, fetched into the
 // store. Every "Event:GotRedPacketSuccess" is recorded.
 class DialogTest : public ::testing::Test {
 protected:
-    struct Reset {
-        Reset() { ResetGame(); }
-        ~Reset() { ResetGame(); }
-    };
     struct Got {
         Type type;
         std::string reward;
@@ -131,25 +121,12 @@ protected:
     static game::UIManager& Ui() { return game::UIManager::GetInstance(); }
     sim::server::GameServer& Server() { return *h.Server(); }
 
-    // Runs frames until `done` holds, for up to `seconds` of real time (server answers take real time).
     bool RunUntil(const std::function<bool()>& done, double seconds = 10) {
-        auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > deadline) return false;
-            h.Frames(1);
-            if (!done()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return true;
+        return test::RunUntil(h, done, seconds);
     }
     // Runs frames until no red-packet call is in flight.
     bool Settle() {
-        return RunUntil([] {
-            using A = RedPacketApi;
-            return !A::IsQueryCommonInfo && !A::IsGotRedPacketUnlockLevel &&
-                   !A::IsGotRedPacketUnlockFloorLevel && !A::IsGotRedPacketUnlockFloorLevelV2 &&
-                   !A::IsGotRedPacketNewUser && !A::IsGotRedPacketBubble && !A::IsGotRedPacketSignIn &&
-                   !A::IsGotRedPacketRain && !A::IsGotRedPacketCountdown && !A::IsGotRedPacketEnergy;
-        });
+        return RunUntil([] { return !RedPacketApi::IsQueryCommonInfo && !RedPacketApi::AnyClaimInFlight(); });
     }
     // Plays the faked ad to its close, then waits for the claim's answer.
     bool AdThenAnswer() {
@@ -206,22 +183,7 @@ protected:
     }
     static std::string TextOf(const engine::Ref<engine::Text>& t) { return t ? t->GetText() : "<none>"; }
 
-    static std::string Toast() {
-        auto& view = Ui().infoView;
-        return view && view->ShowingToastBox() ? view->toastBoxContent : std::string();
-    }
-    static void ClearToast() {
-        if (Ui().infoView) Ui().infoView->toastBoxContent.clear();
-    }
     static bool Loading() { return Ui().LoadingView && Ui().LoadingView->ActiveSelf(); }
-
-    static std::vector<sim::android::UsageEvent> Usage(std::string_view name) {
-        std::vector<sim::android::UsageEvent> out;
-        for (auto& e : PlatformRecord::UsageEvents())
-            if (e.path == name) out.push_back(e);
-        return out;
-    }
-    using Pairs = std::vector<std::pair<std::string, std::string>>;
 
     // The bodies the server received on a path, in order.
     std::vector<Json> Bodies(std::string_view path) {
@@ -237,7 +199,6 @@ protected:
         Server().UpdateAccountState(Script::ConfiguredToken(), [&](Json& s) { change(s["common_info"]); });
     }
 
-    Reset reset_;
     test::Harness h;
     test::GuideSwitch inGuide;
     std::vector<Got> events;

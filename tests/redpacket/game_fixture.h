@@ -25,8 +25,9 @@
 #include "sim/android/PlatformRecord.h"
 #include "sim/android/Script.h"
 #include "sim/server/GameServer.h"
-#include "tests/support/GameSingletons.h"
+#include "tests/support/GameState.h"
 #include "tests/support/Harness.h"
+#include "tests/support/Probes.h"
 
 namespace rpgame_test {
 
@@ -38,7 +39,6 @@ using sim::android::Script;
 class GameTest : public ::testing::Test {
 protected:
     GameTest() {
-        Reset();
         engine::InstallModules();
         game::RegisterComponents();
         h = std::make_unique<test::Harness>(test::Harness::Options{.scene = "", .localServer = true});
@@ -51,15 +51,6 @@ protected:
     ~GameTest() override {
         if (HasFailure() && h)
             for (const std::string& line : h->Logs().Errors()) std::cout << "  log: " << line << "\n";
-        h.reset();
-        Reset();
-    }
-    static void Reset() {
-        game::EventManager::Instance().Dispose();
-        test::ResetGameSingletons();
-        game::RedPacketApi::ResetFlags();
-        Script::Reset();
-        PlatformRecord::Clear();
     }
 
     void StartGame() {
@@ -99,16 +90,8 @@ protected:
         return c && c->Owner()->ActiveInHierarchy();
     }
     static std::string TextOf(const engine::Ref<engine::Text>& t) { return t ? t->GetText() : "<none>"; }
-    static std::string Toast() {
-        auto& view = UI().infoView;
-        return view && view->ShowingToastBox() ? view->toastBoxContent : std::string();
-    }
-    static std::vector<sim::android::UsageEvent> Usage(std::string_view name) {
-        std::vector<sim::android::UsageEvent> out;
-        for (auto& e : PlatformRecord::UsageEvents())
-            if (e.path == name) out.push_back(e);
-        return out;
-    }
+    static std::string Toast() { return test::Toast(); }
+    static std::vector<sim::android::UsageEvent> Usage(std::string_view name) { return test::Usage(name); }
     sim::server::GameServer& Server() { return *h->Server(); }
     void ChangeCommonInfo(const std::function<void(nlohmann::ordered_json& info)>& change) {
         Server().UpdateAccountState(Script::ConfiguredToken(),

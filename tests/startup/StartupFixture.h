@@ -41,34 +41,11 @@ using sim::android::Script;
 class StartupTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Script::Reset();
-        ResetGameState();
         game::RegisterComponents();
         game::RegisterStartupComponents();
     }
 
-    void TearDown() override {
-        harness.reset();
-        Script::Reset();
-        ResetGameState();
-    }
-
-    static void ResetGameState() {
-        game::StartupNeighbours::Clear();
-        // A query a torn-down game left in flight never answers: its flag would block the next game's.
-        game::RedPacketApi::ResetFlags();
-        game::CashApi::IsQueryWithdrawInfo = false;
-        game::CashApi::IsQueryCashTask = false;
-        game::BuildGameLogic::DestroyInstance();
-        game::CashProfitController::DestroyInstance();
-        game::CashProfitApi::Reset();
-        game::WXApi::IsGettingWXOpenId = false;
-        game::CommonConfigApi::IsQueryCommonConfig = false;
-        game::CommonConfigApi::IsQueryBasicInfo = false;
-        game::RouteHelper::GetInstance().isProcessingPush = false;
-        game::StartTimeRecord::Instance().hasAgree = false;
-        game::StartTimeRecord::Instance().hasPause = false;
-    }
+    void TearDown() override { harness.reset(); }
 
     void Boot(bool localServer = false) {
         test::Harness::Options options;

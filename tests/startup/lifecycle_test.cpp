@@ -202,8 +202,6 @@ TEST_F(LifecycleTest, LaunchIntentsAreHandledBeforeAppStart) {
         SCOPED_TRACE(c.launchType.value_or("(none)") + (c.gradeOpen ? " grade" : "") +
                      (c.countdownReady ? " countdown" : ""));
         harness.reset();
-        Script::Reset();
-        ResetGameState();
         if (c.launchType)
             Script::SetLaunchIntent("android.intent.action.VIEW", {{"launch_type", *c.launchType}});
         Boot();

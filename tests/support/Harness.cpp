@@ -5,6 +5,7 @@
 #include <random>
 #include <stdexcept>
 
+#include "engine/EngineModules.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Config.h"
 #include "engine/core/Engine.h"
@@ -12,17 +13,17 @@
 #include "engine/core/Network.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/input/ScreenPoint.h"
 #include "engine/io/Paths.h"
 #include "engine/io/Settings.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/EngineModules.h"
-#include "engine/input/ScreenPoint.h"
 #include "sim/android/Android.h"
 #include "sim/android/UiThread.h"
 #include "sim/server/GameServer.h"
 #include "sim/server/LocalServer.h"
+#include "tests/support/GameState.h"
 
 namespace test {
 
@@ -32,7 +33,9 @@ LogCapture::LogCapture() {
     });
 }
 
-LogCapture::~LogCapture() { engine::Log::RemoveSink(sink_); }
+LogCapture::~LogCapture() {
+    engine::Log::RemoveSink(sink_);
+}
 
 std::vector<std::string> LogCapture::Errors() const {
     std::vector<std::string> out;
@@ -85,11 +88,13 @@ Harness::Harness(Options options) : options_(std::move(options)), dataDir_(MakeD
     engine::Random::Seed(options_.seed);
     if (!options_.dataFrom.empty())
         std::filesystem::copy(options_.dataFrom, dataDir_, std::filesystem::copy_options::recursive);
+    ResetGameProcess();
     Boot();
 }
 
 Harness::~Harness() {
     Teardown();
+    ResetGameState();
     engine::Clock::UseSystem();
     engine::Clock::SetUtcOffsetMinutes(std::nullopt);
     engine::Log::SetConsole(true);
@@ -148,12 +153,22 @@ void Harness::Frames(int count) {
     }
 }
 
-engine::SceneObject* Harness::Find(std::string_view path) const { return engine::FindByPath(path); }
+engine::SceneObject* Harness::Find(std::string_view path) const {
+    return engine::FindByPath(path);
+}
 
-void Harness::Pause() { engine::Engine::SetPaused(true); }
-void Harness::Resume() { engine::Engine::SetPaused(false); }
-void Harness::Focus(bool focused) { engine::Engine::SetFocus(focused); }
-void Harness::Quit() { engine::Engine::Quit(); }
+void Harness::Pause() {
+    engine::Engine::SetPaused(true);
+}
+void Harness::Resume() {
+    engine::Engine::SetPaused(false);
+}
+void Harness::Focus(bool focused) {
+    engine::Engine::SetFocus(focused);
+}
+void Harness::Quit() {
+    engine::Engine::Quit();
+}
 
 void Harness::Restart(double clockAdvanceSeconds) {
     engine::Engine::Quit();

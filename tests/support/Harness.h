@@ -42,18 +42,20 @@ private:
 };
 
 // A headless engine on a 1080×1920 screen with a temporary data folder, a fixed clock and a fixed
-// random seed. Frames are 1/60 s; the fixed clock moves on with them.
+// random seed. Frames are 1/60 s; the fixed clock moves on with them. Before the first boot the game starts
+// as a new process (ResetGameProcess); after the last teardown all global state is reset
+// (ResetGameState). Restart resets neither.
 class Harness {
 public:
     struct Options {
-        std::string scene{};                       // loaded at start and at Restart; empty: none
-        int64_t startUnixMillis = 1767196800000;   // 2026-01-01 00:00 in UTC+8
+        std::string scene{};                      // loaded at start and at Restart; empty: none
+        int64_t startUnixMillis = 1767196800000;  // 2026-01-01 00:00 in UTC+8
         int utcOffsetMinutes = 8 * 60;
         uint64_t seed = 12345;
-        bool quietConsole = true;                  // keep the log off stderr (it is captured)
-        bool android = true;                       // the simulated Android side, idle at every step
-        bool localServer = false;                  // the local game server on a free port
-        std::filesystem::path dataFrom{};          // when set, the data folder starts as a copy of it
+        bool quietConsole = true;          // keep the log off stderr (it is captured)
+        bool android = true;               // the simulated Android side, idle at every step
+        bool localServer = false;          // the local game server on a free port
+        std::filesystem::path dataFrom{};  // when set, the data folder starts as a copy of it
     };
 
     Harness();

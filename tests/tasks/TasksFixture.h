@@ -25,7 +25,7 @@
 #include "game/welfare/TaskHelper.h"
 #include "game/welfare/TaskManager.h"
 #include "sim/android/Script.h"
-#include "tests/support/GameSingletons.h"
+#include "tests/support/GameState.h"
 #include "tests/support/Harness.h"
 
 namespace taskstest {
@@ -44,13 +44,14 @@ protected:
 
     static void Reset() {
         game::EventManager::Instance().Dispose();
-        test::ResetGameSingletons();
+        test::ResetGameProcess();
         sim::android::Script::Reset();
     }
 
     void Boot(bool guideFinished = true) {
         engine::InstallModules();
         game::RegisterComponents();
+        h.reset();  // the last run's teardown first: it resets the game's state
         h = std::make_unique<test::Harness>(test::Harness::Options{.scene = "", .localServer = true});
         game::RouteHelper::GetInstance().isProcessingPush = false;
         engine::Settings::SetInt("KEY_AGREEMENT",
@@ -68,7 +69,7 @@ protected:
     // A new run of the program on the same data folder.
     void Restart() {
         h->Restart();
-        test::ResetGameSingletons();
+        test::ResetGameProcess();
     }
 
     template <class F>
@@ -108,7 +109,7 @@ private:
     static void Drop() {
         game::StaticDataManager::Instance().Clear();
         engine::Resources::UnloadAll();
-        test::ResetGameSingletons();
+        test::ResetGameProcess();
     }
     test::TempDir dir_;
     std::filesystem::path saved_;

@@ -88,7 +88,7 @@ TEST_F(TasksTest, DailyCountersHaveTheirCapsAndStartAgainOnANewDay) {
     EXPECT_EQ(TaskHelper::GetTaskProgress("app_all_video"), 11);
 
     h->Restart(24 * 3600);
-    test::ResetGameSingletons();
+    test::ResetGameProcess();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.key);
         EXPECT_EQ(TaskHelper::GetTaskProgress(c.key), 0) << "a new day reads 0 before any count";

@@ -30,17 +30,13 @@ using game::FloorData;
 class TowerFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        sim::android::Script::Reset();
         harness_ = std::make_unique<test::Harness>();
         game::RegisterComponents();
-        ResetModels();
     }
 
     void TearDown() override {
         game::EventManager::Instance().RemoveEventListeners(this);
-        ResetModels();
         harness_.reset();
-        sim::android::Script::Reset();
     }
 
     static void ResetModels() {

@@ -37,8 +37,12 @@
 #include "sim/android/Script.h"
 #include "tests/support/GuideSwitch.h"
 #include "tests/support/Harness.h"
+#include "tests/support/Probes.h"
 
 namespace towertest {
+
+using test::Toast;
+using test::Usage;
 
 using game::BuildGame;
 using game::BuildGameLogic;
@@ -57,29 +61,6 @@ protected:
         game::RegisterTowerSceneComponents();
         BuildGameLogic::Instance().LoadGame();
     }
-    // Game singletons and hooks are reset before the engine starts and after it has shut down.
-    struct Reset {
-        Reset() { ResetGame(); }
-        ~Reset() { ResetGame(); }
-    };
-
-public:
-    static void ResetGame() {
-        game::EventManager::Instance().Dispose();
-        BuildGameLogic::DestroyInstance();
-        game::MergeGameLogic::DestroyInstance();
-        game::WorkShopManager::DestroyInstance();
-        game::TaskManager::DestroyInstance();
-        game::TowerSceneNeighbours::NeedCreateCardBubble = nullptr;
-        game::StartupNeighbours::Clear();
-        game::BuildGameTouchHandler::draged = false;
-        game::MergeItemMoveHandler::itemBeingDragged.Reset();
-        game::MergeItemMoveHandler::enterStationIndex = -1;
-        sim::android::Script::Reset();
-        game::RouteHelper::GetInstance().isProcessingPush = false;
-    }
-
-protected:
     // Floors 1..n in business, then one under construction when asked. Before Start().
     void BuildTower(int inBusiness, bool underConstruction = false) {
         BuildGameLogic& m = Model();
@@ -147,21 +128,6 @@ protected:
     }
     static std::shared_ptr<FloorData> UnderConstruction() { return Model().GetBuildingUnderConstruction(); }
 
-    // Usage events of a name since the last Clear.
-    static std::vector<sim::android::UsageEvent> Usage(const std::string& name) {
-        std::vector<sim::android::UsageEvent> out;
-        for (auto& e : sim::android::PlatformRecord::UsageEvents())
-            if (e.path == name) out.push_back(e);
-        return out;
-    }
-
-    // The toast text on screen, empty when none.
-    static std::string Toast() {
-        auto& view = Ui().infoView;
-        return view && view->ShowingToastBox() ? view->toastBoxContent : std::string();
-    }
-
-    Reset reset_;
     test::Harness h;
     test::GuideSwitch inGuide;
     static int SendWorkerRecords() { return game::TaskManager::Instance().sendWorkCount; }

@@ -163,7 +163,6 @@ TEST(GameScreenTest, TheWatchedFloorStandsClearOfTheBoardAndTheBars) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        TowerSceneTest::ResetGame();
         {
             test::Harness h;
             engine::InstallModules();
@@ -218,7 +217,6 @@ TEST(GameScreenTest, TheWatchedFloorStandsClearOfTheBoardAndTheBars) {
                 }
             }
         }
-        TowerSceneTest::ResetGame();
     }
 }
 

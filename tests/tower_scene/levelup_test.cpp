@@ -103,6 +103,33 @@ TEST_F(LevelUpTest, CoinsPayForTheLevelWhenThereAreEnough) {
               game::CurrencyManager::GetSuffix(BigInteger(floor->GetIncome())) + "/秒");
 }
 
+// A floor of level N lights N of its five stars, from the first showing and after each raise.
+TEST_F(LevelUpTest, AFloorOfLevelNLightsNStars) {
+    Floor* view = Scene().GetFloorByData(floor.get());
+    ASSERT_NE(view, nullptr);
+    auto lit = [&] {
+        int n = 0;
+        for (int i = 1; i <= 5; ++i) {
+            engine::SceneObject* light =
+                view->Owner()->FindChild("Floor/LevelStar/" + std::to_string(i) + "/Light");
+            EXPECT_NE(light, nullptr) << i;
+            if (light && light->ActiveSelf()) ++n;
+        }
+        return n;
+    };
+    EXPECT_EQ(lit(), 1);
+    for (int level = 2; level <= 5; ++level) {
+        SCOPED_TRACE(level);
+        Open()->AddReward(false);
+        h.Step(0.5);
+        ASSERT_EQ(floor->level, level);
+        EXPECT_EQ(lit(), level);
+        Ui().CloseDialog(BuildGameDefine::DIALOG_FLOOR_LEVEL_UP_RESULT);
+        Ui().CloseDialog(BuildGameDefine::DIALOG_FLOOR_LEVEL_UP);
+        h.Step(0.5);
+    }
+}
+
 TEST_F(LevelUpTest, TheVideoRaisesTheLevelWhenTheAdCloses) {
     sim::android::Script::Set("ads.allowRequestMaterial", false);  // ads are faked: reward and close
     FloorLevelUpDialog* d = Open();

@@ -24,10 +24,7 @@ std::vector<DrawCommand> Drawn(const std::string& source, DrawCommand::Kind kind
     return out;
 }
 
-class SceneDrawingTest : public ::testing::Test {
-protected:
-    void TearDown() override { test::ResetGameSingletons(); }
-};
+class SceneDrawingTest : public ::testing::Test {};
 
 TEST_F(SceneDrawingTest, TheAgreementLinkShowsTheAgreementTextBelowThePageHeader) {
     test::Harness h(window_test::FirstStart());

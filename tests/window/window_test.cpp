@@ -27,9 +27,9 @@
 #include "engine/render/Window.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/scene/SceneObject.h"
 #include "game/GameRegistration.h"
 #include "game/features/GuideTargets.h"
-#include "tests/support/GameSingletons.h"
 #include "tests/support/Harness.h"
 #include "tests/window/GameStart.h"
 
@@ -201,7 +201,6 @@ protected:
             GTEST_SKIP() << "Xvfb and xdotool cannot be found (scripts/deps.sh installs them)";
         ASSERT_TRUE(x.Start()) << "Xvfb did not start";
     }
-    void TearDown() override { test::ResetGameSingletons(); }
 
     // xdotool against the display; false when it fails.
     bool Xdo(const std::string& args) {

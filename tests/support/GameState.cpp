@@ -1,0 +1,99 @@
+#include "tests/support/GameState.h"
+
+#include "game/cash/CashApi.h"
+#include "game/cash/CashController.h"
+#include "game/cash/CashNeighbours.h"
+#include "game/cash/CashProfitApi.h"
+#include "game/cash/CashProfitController.h"
+#include "game/features/InvestmentManager.h"
+#include "game/features/Superman.h"
+#include "game/framework/EventManager.h"
+#include "game/framework/UIManager.h"
+#include "game/lottery/Lottery.h"
+#include "game/merge/MergeGameLogic.h"
+#include "game/merge/MergeItemMoveHandler.h"
+#include "game/merge/WorkShopManager.h"
+#include "game/net/CommonConfigApi.h"
+#include "game/net/SwitchPersonalApi.h"
+#include "game/platform/DebugTessik.h"
+#include "game/platform/RouteHelper.h"
+#include "game/platform/StartTimeRecord.h"
+#include "game/platform/WXApi.h"
+#include "game/redpacket/RedCashValueManager.h"
+#include "game/redpacket/RedPacketApi.h"
+#include "game/tower/BuildGameLogic.h"
+#include "game/tower/BuildGameTouchHandler.h"
+#include "game/tower/StartupNeighbours.h"
+#include "game/tower/TowerSceneNeighbours.h"
+#include "game/welfare/AchievemrntManager.h"
+#include "game/welfare/TaskManager.h"
+#include "sim/android/PlatformRecord.h"
+#include "sim/android/Script.h"
+
+namespace test {
+
+namespace {
+
+void DropSingletons() {
+    game::BuildGameLogic::DestroyInstance();
+    game::MergeGameLogic::DestroyInstance();
+    game::WorkShopManager::DestroyInstance();
+    game::AchievemrntManager::DestroyInstance();
+    game::TaskManager::DestroyInstance();
+    game::InvestmentManager::DestroyInstance();
+    game::RedCashValueManager::DestroyInstance();
+    game::Superman::DestroyInstance();
+    game::CashController::DestroyInstance();
+    game::CashProfitController::DestroyInstance();
+    game::Lottery::GetInstance().overCard = false;
+}
+
+// No request outlives the process.
+void ClearInFlightFlags() {
+    game::RedPacketApi::ResetFlags();
+    game::CashApi::ResetFlags();
+    game::CashProfitApi::Reset();
+    game::CommonConfigApi::IsQueryCommonConfig = false;
+    game::CommonConfigApi::IsQueryBasicInfo = false;
+    game::SwitchPersonalApi::IsSwitchPersonalStatus = false;
+    game::WXApi::IsGettingWXOpenId = false;
+}
+
+// The hook entries whose owners are not built yet.
+void UnsetHooks() {
+    game::CashNeighbours::GotoRuleActivity = nullptr;
+    game::StartupNeighbours::Clear();
+    game::TowerSceneNeighbours::SupermanInit = nullptr;
+    game::TowerSceneNeighbours::SupermanWorking = nullptr;
+    game::TowerSceneNeighbours::NeedCreateCardBubble = nullptr;
+    game::UIManager::SetNativeAdCheck(nullptr);
+}
+
+void EndDrags() {
+    game::BuildGameTouchHandler::draged = false;
+    game::MergeItemMoveHandler::itemBeingDragged.Reset();
+    game::MergeItemMoveHandler::startParent.Reset();
+    game::MergeItemMoveHandler::enterStationIndex = -1;
+}
+
+}  // namespace
+
+void ResetGameProcess() {
+    DropSingletons();
+    ClearInFlightFlags();
+    EndDrags();
+}
+
+void ResetGameState() {
+    game::EventManager::Instance().Dispose();
+    ResetGameProcess();
+    UnsetHooks();
+    game::RouteHelper::GetInstance().isProcessingPush = false;
+    game::StartTimeRecord::Instance().hasAgree = false;
+    game::StartTimeRecord::Instance().hasPause = false;
+    game::DebugTessik::GetInstance().Reset();
+    sim::android::Script::Reset();
+    sim::android::PlatformRecord::Clear();
+}
+
+}  // namespace test
