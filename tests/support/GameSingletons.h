@@ -12,11 +12,12 @@
 #include "game/redpacket/RedPacketApi.h"
 #include "game/tower/BuildGameLogic.h"
 #include "game/welfare/AchievemrntManager.h"
+#include "game/welfare/WelfareCenterApi.h"
 
 namespace test {
 
-// The game's singletons dropped and the red-packet and cash in-flight flags cleared, as a new process would
-// start without them; the next use builds each again from stored settings.
+// The game's singletons dropped and the red-packet, cash and welfare in-flight flags cleared, as a new
+// process would start without them; the next use builds each again from stored settings.
 inline void ResetGameSingletons() {
     game::BuildGameLogic::DestroyInstance();
     game::MergeGameLogic::DestroyInstance();
@@ -31,6 +32,7 @@ inline void ResetGameSingletons() {
     game::Lottery::GetInstance().overCard = false;
     // No request outlives the process.
     game::RedPacketApi::ResetFlags();
+    game::WelfareCenterApi::Reset();
     for (bool* flag : {&game::CashApi::IsQueryWithdrawInfo, &game::CashApi::IsQueryCashTask,
                        &game::CashApi::IsQueryOrderList, &game::CashApi::IsDealWithdraw})
         *flag = false;
