@@ -39,6 +39,7 @@
 #include "game/tower/StartupNeighbours.h"
 #include "game/welfare/AchievemrntManager.h"
 #include "game/welfare/TaskHelper.h"
+#include "game/welfare/WelfareCenterApi.h"
 
 namespace game {
 
@@ -107,7 +108,7 @@ void GameLifeCycle::Start() {
     Step("the profit-cat query", [] { CashProfitController::GetInstance().QueryInfo(); });
     Step("the basic-info report", [] { CommonConfigApi::QueryBasicInfo(); });
     Step("the withdraw query", [] { CashController::GetInstance().QueryCashWithdrawInfo(); });
-    Step("the welfare query", [] { N::Run("QueryWelfareCenterInfo", N::QueryWelfareCenterInfo); });
+    Step("the welfare query", [] { WelfareCenterApi::QueryWelfareCenterInfo(); });
     Step("the profit-cat task",
          [] { CashProfitController::GetInstance().AddDoTask(CashProfitApi::TASK_ID_DAILY_USE_APP); });
     Step("the achievements", [] { AchievemrntManager::Instance(); });

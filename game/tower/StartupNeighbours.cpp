@@ -11,7 +11,6 @@ void StartupNeighbours::Unset(const char* name) {
 void StartupNeighbours::Clear() {
     AddGameEventManager = nullptr;
     QuaryLotteryInfoData = nullptr;
-    QueryWelfareCenterInfo = nullptr;
     HasLottery = nullptr;
     ShowSignInRemindCloseDialog = nullptr;
 }

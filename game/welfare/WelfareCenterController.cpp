@@ -1,32 +1,148 @@
 #include "game/welfare/WelfareCenterController.h"
 
-#include <nlohmann/json.hpp>
-
+#include "engine/core/Log.h"
 #include "engine/io/Settings.h"
+#include "game/net/JsonMapper.h"
 
 namespace game {
+
+namespace {
+
+template <class T>
+std::optional<T> ReadJson(const std::string& key) {
+    std::string text = engine::Settings::GetString(key);
+    if (text.empty()) return std::nullopt;
+    JsonErrors errors;
+    auto value = JsonMapper::Parse<T>(text, errors);
+    if (errors.Any())
+        engine::Log::Warning("WelfareCenterController: the cache " + key +
+                             " reads badly: " + errors.lastMessage);
+    return value;
+}
+
+template <class T>
+void WriteJson(const std::string& key, const std::optional<T>& value) {
+    if (value) engine::Settings::SetString(key, JsonMapper::Write(*value).dump());
+}
+
+}  // namespace
+
+REDEEM_STATUS WelfareCenterFragment::getRedeemStatus() const {
+    if (claim_prize_num > 0 && award_type != WelfareCenterAwardType::Prop) return REDEEM_STATUS::HAS_REDEEM;
+    if (user_get_num >= min_claim_num) return REDEEM_STATUS::WAIT_REDEEM;
+    return REDEEM_STATUS::NOT_REDEEM;
+}
+
+std::string WelfareCenterPrize::GetImageUrl() const {
+    return WelfareCenterAwardType::GetPrizeImageUrl(kind);
+}
+
+int32_t WelfareCenterInfo::GetTotalFragmentNum() const {
+    int32_t total = 0;
+    if (fragment)
+        for (const auto& f : *fragment) total += f.user_get_num;
+    return total;
+}
+
+int32_t WelfareCenterInfo::GetTotalCount(const std::string& key) const {
+    if (!todayPrize) return 0;
+    auto it = todayPrize->find(key);
+    return it == todayPrize->end() ? 0 : it->second;
+}
+
+std::optional<WelfareCenterTask> WelfareCenterInfo::QueryWelfareCenterTask(const std::string& taskId) const {
+    if (tasks)
+        for (const auto& t : *tasks)
+            if (t.task_id == taskId) return t;
+    return std::nullopt;
+}
+
+std::string WelfareCenterAwardType::GetPrizeImageUrl(const std::string& type) {
+    return "https://" + CDN_HOST + "/Jolvo/stackora/fuli/prize/" + type + ".png";
+}
+
+std::string WelfareCenterAwardType::GetFragmentImageUrl(const std::string& type) {
+    return "https://" + CDN_HOST + "/Jolvo/stackora/fuli/fragment/" + type + ".png";
+}
+
+std::string WelfareCenterAwardType::GetAwardName(const std::string& type) {
+    auto info = WelfareCenterController::GetInstance().welfareCenterInfo();
+    if (info && info->fragment)
+        for (const auto& f : *info->fragment)
+            if (f.award_type == type) return f.intro;
+    return {};
+}
 
 WelfareCenterController& WelfareCenterController::GetInstance() {
     static WelfareCenterController instance;
     return instance;
 }
 
-bool WelfareCenterController::HasNewUserTask() const {
-    std::string text = engine::Settings::GetString(KEY_WELFARE_CENTER_INFO);
-    if (text.empty()) return false;
-    nlohmann::json info = nlohmann::json::parse(text, nullptr, false);
-    if (!info.is_object()) return false;
-    auto tasks = info.find("tasks");
-    if (tasks == info.end() || !tasks->is_array()) return false;
-    for (const nlohmann::json& task : *tasks) {
-        if (!task.is_object() || task.value("task_id", std::string()) != NEWBIE) continue;
-        auto number = [&task](const char* key) {
-            auto it = task.find(key);
-            return it != task.end() && it->is_number_integer() ? it->get<int64_t>() : 0;
-        };
-        return number("user_current_num") < number("max_num");
+std::optional<WelfareCenterInfo> WelfareCenterController::welfareCenterInfo() const {
+    return ReadJson<WelfareCenterInfo>(KEY_WELFARE_CENTER_INFO);
+}
+
+void WelfareCenterController::welfareCenterInfo(const std::optional<WelfareCenterInfo>& info) {
+    WriteJson(KEY_WELFARE_CENTER_INFO, info);
+}
+
+std::optional<WelfareCenterHotTaskInfo> WelfareCenterController::welfareCenterHotTaskInfo() const {
+    return ReadJson<WelfareCenterHotTaskInfo>(KEY_WELFARE_CENTER_HOT_TASK_INFO);
+}
+
+void WelfareCenterController::welfareCenterHotTaskInfo(const std::optional<WelfareCenterHotTaskInfo>& info) {
+    WriteJson(KEY_WELFARE_CENTER_HOT_TASK_INFO, info);
+}
+
+void WelfareCenterController::UpdateInfo(const WelfareCenterSignInResp& resp) {
+    auto info = welfareCenterInfo();
+    if (!info) return;
+    info->fragment = resp.fragment;
+    WelfareCenterSignInInfo signIn = info->sign_in.value_or(WelfareCenterSignInInfo{});
+    if (resp.sign_in) {
+        signIn.max_sign_in_num = resp.sign_in->max_sign_in_num;
+        signIn.today_sign_in = resp.sign_in->today_sign_in;
+        signIn.total_sign_in_num = resp.sign_in->total_sign_in_num;
+        info->sign_in = signIn;
     }
-    return false;
+    welfareCenterInfo(info);
+}
+
+void WelfareCenterController::UpdateInfo(const WelfareCenterTaskResp& resp) {
+    auto info = welfareCenterInfo();
+    if (!info) return;
+    info->fragment = resp.fragment;
+    info->hour = resp.hour;
+    info->tasks = resp.tasks;
+    info->todayPrize = resp.todayPrize;
+    welfareCenterInfo(info);
+}
+
+void WelfareCenterController::UpdateInfo(const WelfareCenterHotTaskResp& resp) {
+    if (auto info = welfareCenterInfo()) {
+        info->fragment = resp.fragment;
+        welfareCenterInfo(info);
+    }
+    if (auto hot = welfareCenterHotTaskInfo()) {
+        hot->hot_fragment = resp.hot_fragment;
+        hot->max_do_count = resp.max_do_count;
+        hot->today_do_cnt = resp.today_do_cnt;
+        welfareCenterHotTaskInfo(hot);
+    }
+}
+
+void WelfareCenterController::UpdateInfo(const WelfareCenterClaimPropResp& resp) {
+    auto info = welfareCenterInfo();
+    if (!info) return;
+    info->fragment = resp.fragment;
+    welfareCenterInfo(info);
+}
+
+bool WelfareCenterController::HasNewUserTask() const {
+    auto info = welfareCenterInfo();
+    if (!info) return false;
+    auto task = info->QueryWelfareCenterTask(WelfareCenterTask::NEWBIE);
+    return task && task->EnableDo();
 }
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include "sim/server/RedPacketRoutes.h"
 #include "sim/server/RouteTable.h"
 #include "sim/server/WeChatRoutes.h"
+#include "sim/server/WelfareRoutes.h"
 
 namespace sim::server {
 
@@ -12,6 +13,7 @@ void InstallRoutes(RouteTable& table) {
     InstallCashRoutes(table);
     InstallCashProfitRoutes(table);
     InstallRedPacketRoutes(table);  // after the common routes: it serves the common information too
+    InstallWelfareRoutes(table);
     // Each feature's routes are added here as they are built.
 }
 

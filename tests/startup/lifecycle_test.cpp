@@ -23,8 +23,10 @@
 #include "game/tower/BuildGameDefine.h"
 #include "game/tower/GameLifeCycle.h"
 #include "game/welfare/TaskHelper.h"
+#include "game/welfare/WelfareCenterApi.h"
 #include "sim/server/CashRoutes.h"
 #include "sim/server/RedPacketRoutes.h"
+#include "sim/server/WelfareRoutes.h"
 #include "tests/startup/StartupFixture.h"
 #include "tests/support/GuideSwitch.h"
 
@@ -67,7 +69,6 @@ protected:
         using N = game::StartupNeighbours;
         auto note = [this](std::string name) { return [this, name] { calls.push_back(name); }; };
         N::QuaryLotteryInfoData = note("lottery");
-        N::QueryWelfareCenterInfo = note("welfare");
     }
 
     // The stored red-packet state a launch finds: a grade packet open for level 1, and the countdown
@@ -120,13 +121,13 @@ TEST_F(LifecycleTest, AppStartComesAfterEveryListenerThenTheQueriesPermissionsAn
     AppStartListener* listener = StartGame();
     EXPECT_TRUE(listener->dialogRootReady) << "the game manager's roots come first";
     EXPECT_TRUE(listener->heard) << "\"App:Start\" reached a listener that subscribed in its first frame";
-    EXPECT_EQ(calls, (std::vector<std::string>{"lottery", "welfare"}));
-    // The red-packet, basic-info and withdraw queries reach the server.
+    EXPECT_EQ(calls, (std::vector<std::string>{"lottery"}));
+    // The red-packet, basic-info, withdraw and welfare queries reach the server.
     auto sent = [&](const char* path) { return harness->Server()->LastRequest(path).has_value(); };
     EXPECT_TRUE(RunUntil(
         [&] {
             return sent(sim::server::kCommonInfoPath) && sent("/zuv/center/account/basic-info/get") &&
-                   sent(sim::server::kWithdrawInfoPath);
+                   sent(sim::server::kWithdrawInfoPath) && sent(sim::server::kWelfareInfoPath);
         },
         30));
 
@@ -231,7 +232,8 @@ TEST_F(LifecycleTest, AFailingStepDoesNotHoldUpAppStartOrTheSteps) {
     engine::java::Registry::Unregister("com.Pelto.games.android.gameplugin.appwidget.WidgetUtils");
     AppStartListener* listener = StartGame();
     EXPECT_TRUE(listener->heard);
-    EXPECT_EQ(calls.size(), 2u);
+    EXPECT_EQ(calls, std::vector<std::string>{"lottery"});
+    EXPECT_TRUE(game::WelfareCenterApi::IsQueryWelfareCenterInfo) << "a later step still sent its query";
     EXPECT_TRUE(engine::Settings::HasKey("INSTALL_TIME"));
     bool logged = false;
     for (const auto& e : harness->Logs().Errors())

@@ -27,6 +27,7 @@
 #include "game/tower/TowerSceneNeighbours.h"
 #include "game/welfare/AchievemrntManager.h"
 #include "game/welfare/TaskManager.h"
+#include "game/welfare/WelfareCenterApi.h"
 #include "sim/android/PlatformRecord.h"
 #include "sim/android/Script.h"
 
@@ -57,6 +58,7 @@ void ClearInFlightFlags() {
     game::CommonConfigApi::IsQueryBasicInfo = false;
     game::SwitchPersonalApi::IsSwitchPersonalStatus = false;
     game::WXApi::IsGettingWXOpenId = false;
+    game::WelfareCenterApi::Reset();
 }
 
 // The hook entries whose owners are not built yet.

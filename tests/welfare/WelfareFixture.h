@@ -1,0 +1,137 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <iostream>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/EngineModules.h"
+#include "engine/core/Clock.h"
+#include "engine/io/Settings.h"
+#include "engine/scene/SceneManager.h"
+#include "game/GameRegistration.h"
+#include "game/framework/EventManager.h"
+#include "game/tower/BuildGameDefine.h"
+#include "game/tower/BuildGameLogic.h"
+#include "game/tower/DataSourceLoader.h"
+#include "game/welfare/WelfareCenterApi.h"
+#include "game/welfare/WelfareCenterController.h"
+#include "sim/android/PlatformRecord.h"
+#include "sim/android/Script.h"
+#include "sim/server/GameServer.h"
+#include "sim/server/WelfareRoutes.h"
+#include "tests/support/GameState.h"
+#include "tests/support/Harness.h"
+
+namespace welfare {
+
+using Json = nlohmann::ordered_json;
+using game::WelfareCenterApi;
+using game::WelfareCenterController;
+using sim::android::Script;
+
+inline void ResetAll() {
+    test::ResetGameState();
+}
+
+// The real game scene of a player past the guide, with the local game server (all its routes).
+class WelfareTest : public ::testing::Test {
+protected:
+    WelfareTest() {
+        ResetAll();
+        engine::InstallModules();
+        game::RegisterComponents();
+        test::Harness::Options options;
+        options.localServer = true;
+        h = std::make_unique<test::Harness>(options);
+        engine::Settings::SetInt("IsGuideFinishKey", 1);
+    }
+    ~WelfareTest() override {
+        if (HasFailure())
+            for (const std::string& line : h->Logs().Errors()) std::cout << "  log: " << line << "\n";
+        h.reset();
+        ResetAll();
+    }
+
+    // Loads the game scene as the start-up does and waits for the start-up's welfare query.
+    void Boot() {
+        sim::android::PlatformRecord::Clear();
+        game::BuildGameLogic::Instance().LoadGame();
+        game::DataSourceLoader::Instance().PreLoadSourceAtlas();
+        engine::SceneManager::LoadSceneNow("Game");
+        h->Frames(2);
+        ASSERT_TRUE(Settle());
+    }
+
+    bool RunUntil(const std::function<bool()>& done, double seconds = 10) {
+        auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+        while (!done()) {
+            if (std::chrono::steady_clock::now() > deadline) return false;
+            h->Frames(1);
+            if (!done()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return true;
+    }
+    // Until no welfare call is in flight.
+    bool Settle() {
+        return RunUntil([] {
+            return !WelfareCenterApi::IsQueryWelfareCenterInfo &&
+                   !WelfareCenterApi::IsQueryWelfareCenterHotFragment &&
+                   !WelfareCenterApi::IsWelfareCenterSignIn && !WelfareCenterApi::IsDoWelfareCenterTask &&
+                   !WelfareCenterApi::IsGetWelfareCenterHotFragment &&
+                   !WelfareCenterApi::IsWelfareCenterClaimProp;
+        });
+    }
+
+    sim::server::GameServer& server() { return *h->Server(); }
+    static std::string Token() { return Script::ConfiguredToken(); }
+    // The account's welfare part on the server, changed under its lock.
+    void Account(const std::function<void(Json& welfare)>& change) {
+        int64_t now = engine::Clock::UnixSeconds();
+        ASSERT_TRUE(server().UpdateAccountState(
+            Token(), [&](Json& account) { change(sim::server::WelfareState(account, now)); }));
+    }
+    // The server's state seen from a new day.
+    void NextDay() {
+        Account([](Json& w) {
+            w["day"] = "2000-01-01";
+            w["sign_in"]["last_day"] = "2000-01-01";
+        });
+    }
+    size_t Requests(std::string_view path) {
+        size_t n = 0;
+        for (const auto& r : server().Requests()) n += r.path == path;
+        return n;
+    }
+
+    static WelfareCenterController& ctl() { return WelfareCenterController::GetInstance(); }
+    static const game::WelfareCenterFragment* FragmentOf(const game::WelfareCenterInfo& info,
+                                                         const std::string& type) {
+        if (info.fragment)
+            for (const auto& f : *info.fragment)
+                if (f.award_type == type) return &f;
+        return nullptr;
+    }
+
+    // Records the welfare events: the refresh action, or "HOT".
+    void ListenToEvents() {
+        auto& bus = game::EventManager::Instance();
+        bus.AddEventListener(game::BuildGameDefine::EVENT_REFRESH_WELFARE_CENTER_INFO,
+                             [this](const game::EventArgs* e) {
+                                 auto* args = game::EventArgs::As<game::WelfareCenterInfoRefreshEventArgs>(e);
+                                 events.push_back(args ? args->action : "<no args>");
+                             });
+        bus.AddEventListener(game::BuildGameDefine::EVENT_REFRESH_WELFARE_CENTER_HOT_TASK,
+                             [this] { events.push_back("HOT"); });
+    }
+
+    std::unique_ptr<test::Harness> h;
+    std::vector<std::string> events;
+};
+
+}  // namespace welfare
