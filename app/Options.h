@@ -11,17 +11,17 @@ namespace app {
 // Command-line flags of towergame.
 struct Options {
     bool headless = false;
-    std::optional<double> seconds;        // run this long, then quit
-    std::string dataDir;                  // empty: the default data folder
-    std::string assetsDir;                // empty: the built-in resource root
-    std::string serverUrl;                // --server URL
-    bool localServer = true;              // --local-server (the default)
-    std::string screenshot;               // --screenshot FILE
-    double screenshotAfter = 1.0;         // --after S
-    std::string script;                   // --script FILE
-    std::string scene;                    // --scene NAME (else the configuration's start scene)
+    std::optional<double> seconds;              // run this long, then quit
+    std::string dataDir;                        // empty: the default data folder
+    std::string assetsDir;                      // empty: the built-in resource root
+    std::string serverUrl;                      // --server URL
+    bool localServer = true;                    // --local-server (the default)
+    std::string screenshot;                     // --screenshot FILE
+    double screenshotAfter = 1.0;               // --after S
+    std::string script;                         // --script FILE
+    std::string scene;                          // --scene NAME (else the configuration's start scene)
     std::map<std::string, std::string> config;  // --config key=value
-    bool fast = false;                    // --fast: headless frames as fast as possible, not paced
+    bool fast = false;                          // --fast: headless frames as fast as possible, not paced
     bool help = false;
 };
 

@@ -48,8 +48,12 @@ void Engine::SetScreenSize(int width, int height) {
     S().width = width;
     S().height = height;
 }
-int Engine::ScreenWidth() { return S().width; }
-int Engine::ScreenHeight() { return S().height; }
+int Engine::ScreenWidth() {
+    return S().width;
+}
+int Engine::ScreenHeight() {
+    return S().height;
+}
 
 void Engine::Tick(float dt) {
     Lifecycle& life = Lifecycle::Instance();
@@ -90,7 +94,9 @@ void Engine::SetPaused(bool paused) {
     if (paused) Settings::Save();
 }
 
-bool Engine::Paused() { return S().paused; }
+bool Engine::Paused() {
+    return S().paused;
+}
 
 void Engine::SetFocus(bool focused) {
     Lifecycle::Instance().Broadcast([focused](Component& c) { c.OnApplicationFocus(focused); });
@@ -102,8 +108,12 @@ void Engine::Quit() {
     S().quit = true;
 }
 
-bool Engine::QuitRequested() { return S().quit; }
-void Engine::RequestQuit() { S().quit = true; }
+bool Engine::QuitRequested() {
+    return S().quit;
+}
+void Engine::RequestQuit() {
+    S().quit = true;
+}
 
 void Engine::Shutdown() {
     SceneManager::UnloadAll();

@@ -28,7 +28,9 @@ std::optional<Color> Color::FromHex(std::string_view text) {
 }
 
 std::string Color::ToHex() const {
-    auto byte = [](float v) { return static_cast<int>(std::lround(std::fmin(std::fmax(v, 0.0f), 1.0f) * 255)); };
+    auto byte = [](float v) {
+        return static_cast<int>(std::lround(std::fmin(std::fmax(v, 0.0f), 1.0f) * 255));
+    };
     char buf[10];
     std::snprintf(buf, sizeof buf, "#%02x%02x%02x%02x", byte(r), byte(g), byte(b), byte(a));
     return buf;

@@ -46,8 +46,9 @@ public:
 // A list of sprite names at a resource path ("atlas/Buildings" is assets/atlas/Buildings.json): a JSON
 // array of names, or {"pixelsPerUnit": n, "sprites": [...]}. An entry may also be an object
 // {"name", "size": [w, h], "pivot": [x, y], "border": [l, b, r, t], "pixelsPerUnit", "color": "#rrggbb",
-// "label"} that sizes, colours and labels its placeholder. A sprite whose PNG exists at assets/Sprites/<atlas name>/<sprite name>.png is drawn from
-// it (the atlas name is the last part of its path), else it is a placeholder.
+// "label"} that sizes, colours and labels its placeholder. A sprite whose PNG exists at assets/Sprites/<atlas
+// name>/<sprite name>.png is drawn from it (the atlas name is the last part of its path), else it is a
+// placeholder.
 class SpriteAtlas {
 public:
     std::string path;

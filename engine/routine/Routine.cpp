@@ -39,7 +39,9 @@ Routine::Handle Routine::await_suspend(Handle parent) noexcept {
 }
 
 namespace {
-RoutineTask& TaskOf(Routine::Handle h) { return *h.promise().task; }
+RoutineTask& TaskOf(Routine::Handle h) {
+    return *h.promise().task;
+}
 }  // namespace
 
 void WaitAwaiter::await_suspend(Routine::Handle h) const {
@@ -96,7 +98,8 @@ RoutineHandle RoutineScheduler::Start(Component* owner, Routine routine, std::st
     if (!routine.Valid()) return {};
     if (!owner || !owner->IsAlive() || !owner->Owner() || !owner->Owner()->ActiveInHierarchy()) {
         Log::Warning("Routine " + (name.empty() ? std::string("(unnamed)") : "'" + name + "'") +
-                     " not started: its object '" + (owner ? owner->Name() : std::string()) + "' is inactive");
+                     " not started: its object '" + (owner ? owner->Name() : std::string()) +
+                     "' is inactive");
         return {};
     }
     auto task = std::make_unique<RoutineTask>();
@@ -169,12 +172,23 @@ void RoutineScheduler::RunTimed() {
         }
         bool ready = false;
         switch (t.wait) {
-            case WaitKind::GameTime: ready = gameTime + 1e-6 >= t.until; break;
-            case WaitKind::Realtime: ready = realTime + 1e-6 >= t.until; break;
-            case WaitKind::NextFrame: ready = frame > t.frame; break;
-            case WaitKind::Until: ready = t.predicate && t.predicate(); break;
-            case WaitKind::Async: ready = !t.operation || t.operation->IsDone(); break;
-            default: break;
+            case WaitKind::GameTime:
+                ready = gameTime + 1e-6 >= t.until;
+                break;
+            case WaitKind::Realtime:
+                ready = realTime + 1e-6 >= t.until;
+                break;
+            case WaitKind::NextFrame:
+                ready = frame > t.frame;
+                break;
+            case WaitKind::Until:
+                ready = t.predicate && t.predicate();
+                break;
+            case WaitKind::Async:
+                ready = !t.operation || t.operation->IsDone();
+                break;
+            default:
+                break;
         }
         if (ready) Resume(t);
     }

@@ -85,11 +85,19 @@ struct WaitAwaiter {
     void await_suspend(Routine::Handle h) const;
     void await_resume() const noexcept {}
 };
-inline WaitAwaiter Wait(double seconds) { return {WaitKind::GameTime, seconds}; }
-inline WaitAwaiter WaitRealtime(double seconds) { return {WaitKind::Realtime, seconds}; }
-inline WaitAwaiter NextFrame() { return {WaitKind::NextFrame}; }
+inline WaitAwaiter Wait(double seconds) {
+    return {WaitKind::GameTime, seconds};
+}
+inline WaitAwaiter WaitRealtime(double seconds) {
+    return {WaitKind::Realtime, seconds};
+}
+inline WaitAwaiter NextFrame() {
+    return {WaitKind::NextFrame};
+}
 // Resumes after this frame's late update, before destruction and rendering.
-inline WaitAwaiter EndOfFrame() { return {WaitKind::EndOfFrame}; }
+inline WaitAwaiter EndOfFrame() {
+    return {WaitKind::EndOfFrame};
+}
 
 struct UntilAwaiter {
     std::function<bool()> predicate;
@@ -98,7 +106,9 @@ struct UntilAwaiter {
     void await_resume() const noexcept {}
 };
 // Resumes in the first frame pass where the predicate holds (checked at once, then each frame).
-inline UntilAwaiter Until(std::function<bool()> predicate) { return {std::move(predicate)}; }
+inline UntilAwaiter Until(std::function<bool()> predicate) {
+    return {std::move(predicate)};
+}
 
 struct AsyncAwaiter {
     AsyncOperationPtr operation;
@@ -108,8 +118,7 @@ struct AsyncAwaiter {
 };
 // `co_await op` for any AsyncOperation held by shared_ptr.
 template <class T>
-    requires std::derived_from<T, AsyncOperation>
-AsyncAwaiter operator co_await(const std::shared_ptr<T>& op) {
+requires std::derived_from<T, AsyncOperation> AsyncAwaiter operator co_await(const std::shared_ptr<T>& op) {
     return {op};
 }
 

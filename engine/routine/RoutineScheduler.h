@@ -28,7 +28,7 @@ struct RoutineTask {
     bool running = false;
     bool finished = false;  // ended, failed or stopped
     bool failed = false;
-    bool counted = true;    // still counted in the owner's routine count
+    bool counted = true;  // still counted in the owner's routine count
 };
 
 // Resumes routines in the frame passes: timed, next-frame, predicate and async waits after Update,

@@ -40,7 +40,9 @@ std::unique_ptr<Component> ComponentRegistry::Create(std::string_view name) {
     return it->second();
 }
 
-bool ComponentRegistry::Has(std::string_view name) { return Get().byName.contains(name); }
+bool ComponentRegistry::Has(std::string_view name) {
+    return Get().byName.contains(name);
+}
 
 std::string_view ComponentRegistry::NameOf(const Component& component) {
     auto& r = Get();

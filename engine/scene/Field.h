@@ -34,10 +34,13 @@ public:
     virtual ~FieldReader() = default;
     // "UI/Foo: object 'Panel/Btn', Image.color"
     virtual std::string Where() const = 0;
-    [[noreturn]] void Fail(std::string_view message) const { throw TemplateError(Where() + ": " + std::string(message)); }
+    [[noreturn]] void Fail(std::string_view message) const {
+        throw TemplateError(Where() + ": " + std::string(message));
+    }
     // Resolves "@path" once the whole tree is built; `assign` gets the object (never null: a path that
     // resolves to nothing fails the load).
-    virtual void DeferObject(std::string path, std::function<void(SceneObject*, const std::string& where)> assign) = 0;
+    virtual void DeferObject(std::string path,
+                             std::function<void(SceneObject*, const std::string& where)> assign) = 0;
     // The same reader, one level deeper ("list[2]", "record.field").
     virtual std::unique_ptr<FieldReader> Nested(std::string_view name) const = 0;
 };
@@ -59,11 +62,12 @@ struct FieldOps {
 
 template <class T>
 const FieldOps& OpsFor() {
-    static const FieldOps ops{
-        [](void* m, const nlohmann::json& j, FieldReader& r) { FieldTraits<T>::Read(*static_cast<T*>(m), j, r); },
-        [](const void* s, void* d, const FieldCopier& c) {
-            FieldTraits<T>::Copy(*static_cast<const T*>(s), *static_cast<T*>(d), c);
-        }};
+    static const FieldOps ops{[](void* m, const nlohmann::json& j, FieldReader& r) {
+                                  FieldTraits<T>::Read(*static_cast<T*>(m), j, r);
+                              },
+                              [](const void* s, void* d, const FieldCopier& c) {
+                                  FieldTraits<T>::Copy(*static_cast<const T*>(s), *static_cast<T*>(d), c);
+                              }};
     return ops;
 }
 
@@ -79,8 +83,8 @@ public:
 };
 
 // Reads a JSON object into a described record; unknown keys fail.
-void ReadDescribed(const std::function<void(FieldVisitor&)>& describe, const nlohmann::json& value, FieldReader& reader,
-                   std::initializer_list<std::string_view> ignoredKeys = {});
+void ReadDescribed(const std::function<void(FieldVisitor&)>& describe, const nlohmann::json& value,
+                   FieldReader& reader, std::initializer_list<std::string_view> ignoredKeys = {});
 // Copies every described field from one record to another of the same type.
 void CopyDescribed(const std::function<void(FieldVisitor&)>& describeSrc,
                    const std::function<void(FieldVisitor&)>& describeDst, const FieldCopier& copier);
@@ -90,11 +94,14 @@ template <class E>
 struct EnumNames;
 
 template <class T>
-concept NamedEnum = std::is_enum_v<T> && requires { EnumNames<T>::values; };
+concept NamedEnum = std::is_enum_v<T> && requires {
+    EnumNames<T>::values;
+};
 
 template <class T>
-concept DescribedRecord = std::is_class_v<T> && requires(T& t, FieldVisitor& v) { t.Describe(v); } &&
-                          !std::is_base_of_v<Component, T>;
+concept DescribedRecord = std::is_class_v<T> && requires(T& t, FieldVisitor& v) {
+    t.Describe(v);
+} && !std::is_base_of_v<Component, T>;
 
 template <class T>
 concept LoadableAsset = requires(std::string_view path) {
@@ -162,7 +169,8 @@ template <>
 struct FieldTraits<Vector3> : PlainCopy<Vector3> {
     static void Read(Vector3& v, const nlohmann::json& j, FieldReader& r) {
         detail::RequireArray(j, 2, 3, r);
-        v = {detail::ReadFloatAt(j, 0, r), detail::ReadFloatAt(j, 1, r), j.size() > 2 ? detail::ReadFloatAt(j, 2, r) : 0};
+        v = {detail::ReadFloatAt(j, 0, r), detail::ReadFloatAt(j, 1, r),
+             j.size() > 2 ? detail::ReadFloatAt(j, 2, r) : 0};
     }
 };
 
@@ -255,7 +263,8 @@ struct FieldTraits<std::map<std::string, T>> {
             FieldTraits<T>::Read(v[it.key()], it.value(), *nested);
         }
     }
-    static void Copy(const std::map<std::string, T>& src, std::map<std::string, T>& dst, const FieldCopier& c) {
+    static void Copy(const std::map<std::string, T>& src, std::map<std::string, T>& dst,
+                     const FieldCopier& c) {
         dst.clear();
         for (const auto& [k, value] : src) FieldTraits<T>::Copy(value, dst[k], c);
     }
@@ -317,8 +326,8 @@ struct FieldTraits<std::shared_ptr<T>> : PlainCopy<std::shared_ptr<T>> {
 
 }  // namespace engine
 
-#include "engine/scene/SceneObject.h"
 #include "engine/scene/Resources.h"
+#include "engine/scene/SceneObject.h"
 
 namespace engine {
 template <class T>

@@ -17,8 +17,7 @@ public:
         if (object) link_ = static_cast<const Object*>(object)->Link();
     }
     template <class U>
-        requires std::convertible_to<U*, T*>
-    Ref(const Ref<U>& other) : link_(other.LinkPtr()) {}
+    requires std::convertible_to<U*, T*> Ref(const Ref<U>& other) : link_(other.LinkPtr()) {}
 
     T* Get() const {
         if (!link_ || !link_->object) return nullptr;

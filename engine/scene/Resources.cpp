@@ -43,7 +43,9 @@ void Resources::Unload(std::string_view path) {
     }
 }
 
-void Resources::UnloadAll() { Cache().clear(); }
+void Resources::UnloadAll() {
+    Cache().clear();
+}
 
 void Resources::Poll() {
     auto& pending = Pending();

@@ -12,7 +12,8 @@ class SceneObject;
 // DontDestroyOnLoad.
 class Scene {
 public:
-    explicit Scene(std::string name, bool persistent = false) : name_(std::move(name)), persistent_(persistent) {}
+    explicit Scene(std::string name, bool persistent = false)
+        : name_(std::move(name)), persistent_(persistent) {}
     ~Scene();
 
     const std::string& Name() const { return name_; }

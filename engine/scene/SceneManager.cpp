@@ -25,7 +25,9 @@ State& S() {
     return s;
 }
 
-std::string ScenePath(const std::string& name) { return "Scenes/" + name; }
+std::string ScenePath(const std::string& name) {
+    return "Scenes/" + name;
+}
 
 std::shared_ptr<Template> LoadSceneTemplate(const std::string& name) {
     auto t = Resources::Load<Template>(ScenePath(name));
@@ -39,11 +41,19 @@ void DestroyRoots(Scene* scene) {
 }
 }  // namespace
 
-Scene* SceneManager::ActiveScene() { return S().active.get(); }
-Scene* SceneManager::PersistentScene() { return S().persistent.get(); }
-const std::vector<Scene*>& SceneManager::LoadedScenes() { return S().loaded; }
+Scene* SceneManager::ActiveScene() {
+    return S().active.get();
+}
+Scene* SceneManager::PersistentScene() {
+    return S().persistent.get();
+}
+const std::vector<Scene*>& SceneManager::LoadedScenes() {
+    return S().loaded;
+}
 
-bool SceneManager::Exists(const std::string& name) { return Resources::Resolve(ScenePath(name), {".json"}).has_value(); }
+bool SceneManager::Exists(const std::string& name) {
+    return Resources::Resolve(ScenePath(name), {".json"}).has_value();
+}
 
 void SceneManager::LoadScene(const std::string& name) {
     S().pendingName = name;
@@ -57,7 +67,9 @@ std::shared_ptr<SceneLoadOperation> SceneManager::LoadSceneAsync(const std::stri
     return op;
 }
 
-void SceneManager::LoadSceneNow(const std::string& name) { Activate(name, LoadSceneTemplate(name)); }
+void SceneManager::LoadSceneNow(const std::string& name) {
+    Activate(name, LoadSceneTemplate(name));
+}
 
 void SceneManager::Activate(const std::string& name, const std::shared_ptr<Template>& tmpl) {
     State& s = S();

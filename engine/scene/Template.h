@@ -35,7 +35,8 @@ public:
     void InstantiateScene(Scene* scene) const;
 
     // Extra object keys handled outside the engine core (e.g. "tweens"); run after references resolve.
-    using NodeExtension = std::function<void(SceneObject* object, const nlohmann::json& value, FieldReader& reader)>;
+    using NodeExtension =
+        std::function<void(SceneObject* object, const nlohmann::json& value, FieldReader& reader)>;
     static void RegisterNodeExtension(std::string key, NodeExtension handler);
 
 private:

@@ -80,7 +80,9 @@ Vector3 Transform::LossyScale() const {
     return s;
 }
 
-int Transform::ChildCount() const { return Owner()->ChildCount(); }
+int Transform::ChildCount() const {
+    return Owner()->ChildCount();
+}
 
 Transform* Transform::GetChild(int index) const {
     SceneObject* c = Owner()->Child(index);
@@ -92,10 +94,18 @@ Transform* Transform::Find(std::string_view path) const {
     return c ? c->GetTransform() : nullptr;
 }
 
-int Transform::SiblingIndex() const { return Owner()->SiblingIndex(); }
-void Transform::SetSiblingIndex(int index) { Owner()->SetSiblingIndex(index); }
-void Transform::SetAsFirstSibling() { Owner()->SetAsFirstSibling(); }
-void Transform::SetAsLastSibling() { Owner()->SetAsLastSibling(); }
+int Transform::SiblingIndex() const {
+    return Owner()->SiblingIndex();
+}
+void Transform::SetSiblingIndex(int index) {
+    Owner()->SetSiblingIndex(index);
+}
+void Transform::SetAsFirstSibling() {
+    Owner()->SetAsFirstSibling();
+}
+void Transform::SetAsLastSibling() {
+    Owner()->SetAsLastSibling();
+}
 
 void Transform::Describe(FieldVisitor& v) {
     v("position", localPosition_);

@@ -21,8 +21,9 @@ class Sprite;
 // small sprites (`sprite`, else a square in the particle's colour): through the cameras among the
 // sprites by `sortingOrder`, or, below a canvas, in the canvas's order. Play, Stop and Clear act on
 // child systems too unless told otherwise. With `showChildren` its child objects
-// are pictures of their own (their motion is the template's), active only while particles are out. Runs on the scaled frame time; its random numbers are its
-// own (seeded by `randomSeed`, else by the object's name), so the game's stay as they were.
+// are pictures of their own (their motion is the template's), active only while particles are out. Runs on
+// the scaled frame time; its random numbers are its own (seeded by `randomSeed`, else by the object's name),
+// so the game's stay as they were.
 class ParticleSystem : public Component, public CanvasDrawable {
 public:
     struct Particle {

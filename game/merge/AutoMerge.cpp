@@ -25,7 +25,8 @@ void AutoMerge::Awake() {
     if (countDown) countDown->SetActive(false);
     _buffState = false;
     // The auto-merge entry opens its dialog on a tap.
-    if (auto* button = Owner()->GetComponent<engine::Button>()) button->onClick.AddListener([this] { AutoMergeClick(); });
+    if (auto* button = Owner()->GetComponent<engine::Button>())
+        button->onClick.AddListener([this] { AutoMergeClick(); });
 }
 
 void AutoMerge::SetBuffState(bool state) {

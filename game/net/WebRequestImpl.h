@@ -43,8 +43,8 @@ private:
     static engine::Routine SendWebRequest(engine::WebRequest::Ptr request);
     // Static: it outlives the transport when the transport's scene goes while the request runs.
     static engine::Routine SendRxWebRequest(std::shared_ptr<ResponseSink> observer,
-                                     std::shared_ptr<Converter::Converter> convert,
-                                     engine::WebRequest::Ptr request, bool debug);
+                                            std::shared_ptr<Converter::Converter> convert,
+                                            engine::WebRequest::Ptr request, bool debug);
 };
 
 }  // namespace game::Restwire::HttpImpl

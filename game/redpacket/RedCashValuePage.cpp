@@ -4,7 +4,6 @@
 #include "engine/scene/Transform.h"
 #include "engine/text/Format.h"
 #include "engine/ui/Button.h"
-#include "engine/scene/Transform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/cash/CashNeighbours.h"

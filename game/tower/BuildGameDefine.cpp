@@ -7,7 +7,8 @@ namespace game {
 
 namespace {
 std::string ContentPage(const std::string& path) {
-    return ServerUtils::SecureAddress(engine::Config::GetString("server.content", "content.jolvo.example")) + path;
+    return ServerUtils::SecureAddress(engine::Config::GetString("server.content", "content.jolvo.example")) +
+           path;
 }
 }  // namespace
 

@@ -21,7 +21,9 @@ void RegisterDravoCore() {
                       })
         // The SDK's module holder.
         .StaticMethod("modules", {},
-                      [](const Args&) -> Value { return engine::java::Object::New("com.Varnel.business.DravoCore$Modules"); })
+                      [](const Args&) -> Value {
+                          return engine::java::Object::New("com.Varnel.business.DravoCore$Modules");
+                      })
         .Register();
 }
 

@@ -96,7 +96,9 @@ double Seconds(std::string_view key, double def = 0) {
     return s > 0 ? s : 0;
 }
 
-double PlaySeconds() { return Seconds("ads.playSeconds", 0.01); }
+double PlaySeconds() {
+    return Seconds("ads.playSeconds", 0.01);
+}
 
 // Loads an ad of the placement on the UI thread and reports the outcome there.
 void Load(int id, std::function<void(bool ok)> done) {

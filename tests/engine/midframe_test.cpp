@@ -116,9 +116,8 @@ TEST(UrlDecodeTest, EscapesOfEitherCaseAndMalformedOnesKeptAsWritten) {
         const char* in;
         const char* out;
     } cases[] = {
-        {"a%2fb", "a/b"},     {"a%2Fb", "a/b"},     {"%e4%b8%ad", "中"}, {"%E4%B8%AD", "中"},
-        {"100%", "100%"},     {"%2", "%2"},         {"%zz", "%zz"},      {"a+b", "a b"},
-        {"%41%42", "AB"},     {"x%2f", "x/"},
+        {"a%2fb", "a/b"}, {"a%2Fb", "a/b"}, {"%e4%b8%ad", "中"}, {"%E4%B8%AD", "中"}, {"100%", "100%"},
+        {"%2", "%2"},     {"%zz", "%zz"},   {"a+b", "a b"},      {"%41%42", "AB"},    {"x%2f", "x/"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.in);

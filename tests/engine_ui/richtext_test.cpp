@@ -5,7 +5,8 @@
 using namespace engine;
 
 TEST(RichText, TagsChangeTheStyleOfTheTextThatFollows) {
-    auto runs = RichText::Parse("高楼 <color=#ffff00>Tower</color> <b>金</b><size=20>币</size>", 40, Color::White());
+    auto runs =
+        RichText::Parse("高楼 <color=#ffff00>Tower</color> <b>金</b><size=20>币</size>", 40, Color::White());
     ASSERT_EQ(runs.size(), 5u);
     EXPECT_EQ(runs[0].text, "高楼 ");
     EXPECT_EQ(runs[0].color, Color::White());

@@ -12,12 +12,12 @@
 #include "engine/world/AudioSource.h"
 #include "engine/world/Camera.h"
 #include "engine/world/World.h"
+#include "game/GameRegistration.h"
 #include "game/features/FeaturesRegistration.h"
 #include "game/framework/FrameworkRegistration.h"
 #include "game/framework/SoundManager.h"
 #include "game/framework/UIManager.h"
 #include "game/framework/UIWindow.h"
-#include "game/GameRegistration.h"
 #include "game/framework/WindowsRegistration.h"
 #include "tests/support/Harness.h"
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/input/Input.h"
-#include "engine/scene/Template.h"
 #include "engine/net/WebRequest.h"
+#include "engine/scene/Template.h"
 #include "game/merge/AutoMerge.h"
 #include "game/merge/MergeGameEventDefine.h"
 #include "game/merge/OnBoardRedEvelope.h"

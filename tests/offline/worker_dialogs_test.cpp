@@ -8,7 +8,6 @@
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
 #include "game/cash/CashProfitApi.h"
-#include "game/tower/CurrencyManager.h"
 #include "game/features/FreeWorkerAlertUI.h"
 #include "game/features/NoticeUI.h"
 #include "game/features/WorkerDiscoverAleartUI.h"
@@ -16,6 +15,7 @@
 #include "game/merge/MergeItemData.h"
 #include "game/merge/MergeItemSData.h"
 #include "game/redpacket/RedPacketController.h"
+#include "game/tower/CurrencyManager.h"
 #include "tests/offline/OfflineFixture.h"
 #include "tests/support/GuideSwitch.h"
 
