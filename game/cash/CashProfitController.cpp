@@ -16,6 +16,7 @@
 #include "game/net/ApiException.h"
 #include "game/net/JsonMapper.h"
 #include "game/net/KeyValuePairExt.h"
+#include "game/net/StoredJson.h"
 #include "game/platform/Usager.h"
 #include "game/tower/BuildGameDefine.h"
 #include "game/tower/BuildGameLogic.h"
@@ -28,24 +29,6 @@ namespace {
 std::unique_ptr<CashProfitController>& Slot() {
     static std::unique_ptr<CashProfitController> instance;
     return instance;
-}
-
-template <class T>
-std::optional<T> ReadJson(const std::string& key) {
-    std::string text = engine::Settings::GetString(key);
-    if (text.empty()) return std::nullopt;
-    JsonErrors errors;
-    auto value = JsonMapper::Parse<T>(text, errors);
-    if (errors.Any())
-        engine::Log::Warning("CashProfitController: the cache " + key +
-                             " reads badly: " + errors.lastMessage);
-    return value;
-}
-
-template <class T>
-void WriteJson(const std::string& key, const std::optional<T>& value) {
-    if (!value) return;
-    engine::Settings::SetString(key, JsonMapper::Write(*value).dump());
 }
 
 // Replaces the first entry with the same key, else appends.
@@ -90,35 +73,35 @@ void CashProfitController::SetUserExpCache(int exp) {
 }
 
 std::optional<CashProfitDetail> CashProfitController::cashProfitDetailCache() const {
-    return ReadJson<CashProfitDetail>(KEY_CASH_PROFIT_DETAIL_CACHE);
+    return ReadStoredJson<CashProfitDetail>(KEY_CASH_PROFIT_DETAIL_CACHE, "CashProfitController");
 }
 
 void CashProfitController::SetCashProfitDetailCache(const std::optional<CashProfitDetail>& detail) {
-    WriteJson(KEY_CASH_PROFIT_DETAIL_CACHE, detail);
+    WriteStoredJson(KEY_CASH_PROFIT_DETAIL_CACHE, detail);
 }
 
 std::optional<std::vector<CashProfitTask>> CashProfitController::cashProfitTasks() const {
-    return ReadJson<std::vector<CashProfitTask>>(KEY_CASH_PROFIT_TASKS);
+    return ReadStoredJson<std::vector<CashProfitTask>>(KEY_CASH_PROFIT_TASKS, "CashProfitController");
 }
 
 void CashProfitController::SetCashProfitTasks(const std::optional<std::vector<CashProfitTask>>& tasks) {
-    WriteJson(KEY_CASH_PROFIT_TASKS, tasks);
+    WriteStoredJson(KEY_CASH_PROFIT_TASKS, tasks);
 }
 
 std::optional<std::vector<CashProfitFuCat>> CashProfitController::cashProfitFuCats() const {
-    return ReadJson<std::vector<CashProfitFuCat>>(KEY_CASH_PROFIT_FU_CATS);
+    return ReadStoredJson<std::vector<CashProfitFuCat>>(KEY_CASH_PROFIT_FU_CATS, "CashProfitController");
 }
 
 void CashProfitController::SetCashProfitFuCats(const std::optional<std::vector<CashProfitFuCat>>& cats) {
-    WriteJson(KEY_CASH_PROFIT_FU_CATS, cats);
+    WriteStoredJson(KEY_CASH_PROFIT_FU_CATS, cats);
 }
 
 std::optional<CashProfitLimitInfo> CashProfitController::cashProfitLimitInfo() const {
-    return ReadJson<CashProfitLimitInfo>(KEY_CASH_PROFIT_LIMIT_INFO);
+    return ReadStoredJson<CashProfitLimitInfo>(KEY_CASH_PROFIT_LIMIT_INFO, "CashProfitController");
 }
 
 void CashProfitController::SetCashProfitLimitInfo(const std::optional<CashProfitLimitInfo>& info) {
-    WriteJson(KEY_CASH_PROFIT_LIMIT_INFO, info);
+    WriteStoredJson(KEY_CASH_PROFIT_LIMIT_INFO, info);
 }
 
 void CashProfitController::UpdateCashProfitTask(const std::optional<CashProfitTask>& task) {

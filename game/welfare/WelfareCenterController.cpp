@@ -3,29 +3,9 @@
 #include "engine/core/Log.h"
 #include "engine/io/Settings.h"
 #include "game/net/JsonMapper.h"
+#include "game/net/StoredJson.h"
 
 namespace game {
-
-namespace {
-
-template <class T>
-std::optional<T> ReadJson(const std::string& key) {
-    std::string text = engine::Settings::GetString(key);
-    if (text.empty()) return std::nullopt;
-    JsonErrors errors;
-    auto value = JsonMapper::Parse<T>(text, errors);
-    if (errors.Any())
-        engine::Log::Warning("WelfareCenterController: the cache " + key +
-                             " reads badly: " + errors.lastMessage);
-    return value;
-}
-
-template <class T>
-void WriteJson(const std::string& key, const std::optional<T>& value) {
-    if (value) engine::Settings::SetString(key, JsonMapper::Write(*value).dump());
-}
-
-}  // namespace
 
 REDEEM_STATUS WelfareCenterFragment::getRedeemStatus() const {
     if (claim_prize_num > 0 && award_type != WelfareCenterAwardType::Prop) return REDEEM_STATUS::HAS_REDEEM;
@@ -79,19 +59,20 @@ WelfareCenterController& WelfareCenterController::GetInstance() {
 }
 
 std::optional<WelfareCenterInfo> WelfareCenterController::welfareCenterInfo() const {
-    return ReadJson<WelfareCenterInfo>(KEY_WELFARE_CENTER_INFO);
+    return ReadStoredJson<WelfareCenterInfo>(KEY_WELFARE_CENTER_INFO, "WelfareCenterController");
 }
 
 void WelfareCenterController::welfareCenterInfo(const std::optional<WelfareCenterInfo>& info) {
-    WriteJson(KEY_WELFARE_CENTER_INFO, info);
+    WriteStoredJson(KEY_WELFARE_CENTER_INFO, info);
 }
 
 std::optional<WelfareCenterHotTaskInfo> WelfareCenterController::welfareCenterHotTaskInfo() const {
-    return ReadJson<WelfareCenterHotTaskInfo>(KEY_WELFARE_CENTER_HOT_TASK_INFO);
+    return ReadStoredJson<WelfareCenterHotTaskInfo>(KEY_WELFARE_CENTER_HOT_TASK_INFO,
+                                                    "WelfareCenterController");
 }
 
 void WelfareCenterController::welfareCenterHotTaskInfo(const std::optional<WelfareCenterHotTaskInfo>& info) {
-    WriteJson(KEY_WELFARE_CENTER_HOT_TASK_INFO, info);
+    WriteStoredJson(KEY_WELFARE_CENTER_HOT_TASK_INFO, info);
 }
 
 void WelfareCenterController::UpdateInfo(const WelfareCenterSignInResp& resp) {
