@@ -7,7 +7,7 @@
 #include "game/framework/SettingsExt.h"
 #include "game/platform/AndroidClassUtils.h"
 #include "game/platform/PermissionManager.h"
-#include "game/tower/StartupNeighbours.h"
+#include "game/welfare/SignInRemindCloseDialog.h"
 
 namespace game {
 
@@ -34,7 +34,7 @@ void CalendarController::SetIsOn(bool on) {
     if (on) {
         AddCalendarEvents();
     } else {
-        StartupNeighbours::Run("ShowSignInRemindCloseDialog", StartupNeighbours::ShowSignInRemindCloseDialog);
+        SignInRemindCloseDialog::Show();
     }
 }
 

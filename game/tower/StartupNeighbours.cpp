@@ -12,7 +12,6 @@ void StartupNeighbours::Clear() {
     AddGameEventManager = nullptr;
     QuaryLotteryInfoData = nullptr;
     HasLottery = nullptr;
-    ShowSignInRemindCloseDialog = nullptr;
 }
 
 }  // namespace game

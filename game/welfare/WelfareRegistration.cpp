@@ -5,6 +5,9 @@
 #include "game/welfare/AchievementCompleteAlertUI.h"
 #include "game/welfare/AchievementTaskItem.h"
 #include "game/welfare/AchievementTopItem.h"
+#include "game/welfare/SignInItem.h"
+#include "game/welfare/SignInListDialog.h"
+#include "game/welfare/SignInRemindCloseDialog.h"
 #include "game/welfare/TaskBar.h"
 #include "game/welfare/TaskCompleteAlertUI.h"
 
@@ -17,6 +20,10 @@ void RegisterTaskComponents() {
     engine::ComponentRegistry::Register<AchievementTaskItem>("AchievementTaskItem");
     engine::ComponentRegistry::Register<AchievementTopItem>("AchievementTopItem");
     engine::ComponentRegistry::Register<AchievementCompleteAlertUI>("AchievementCompleteAlertUI");
+    engine::ComponentRegistry::Register<SignInListDialog>("SignInListDialog");
+    engine::ComponentRegistry::Register<SignInItem>("SignInItem");
+    engine::ComponentRegistry::Register<SignInNewItem>("SignInNewItem");
+    engine::ComponentRegistry::Register<SignInRemindCloseDialog>("SignInRemindCloseDialog");
 }
 
 }  // namespace game

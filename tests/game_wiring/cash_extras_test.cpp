@@ -179,8 +179,8 @@ TEST_F(CashExtrasTest, TheOtherWaysCloseThePagesAndGoWhereTheActionIs) {
         EXPECT_EQ(UsageCount("Cash_Ticket_Page_Back"), 1);
         EXPECT_EQ(LastPairs("Cash_Ticket_Page_Click"), (Pairs{{"type", c.type}}));
     }
-    // The achievements and the sign-in list come with their features; asked for, they are named.
-    EXPECT_TRUE(h->Logs().Contains("ALertUI/SignInListNewDialog"));
+    // The last way opened the sign-in list.
+    EXPECT_TRUE(UI().IsWindowShowing("ALertUI/SignInListNewDialog"));
 }
 
 TEST_F(CashExtrasTest, TheRecordsListTheServersOrdersWithTheirStates) {

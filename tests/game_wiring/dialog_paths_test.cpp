@@ -38,6 +38,8 @@
 #include "game/tower/BuildGameDefine.h"
 #include "game/welfare/AchievementAlertUI.h"
 #include "game/welfare/AchievementCompleteAlertUI.h"
+#include "game/welfare/SignInListDialog.h"
+#include "game/welfare/SignInRemindCloseDialog.h"
 #include "game/welfare/TaskCompleteAlertUI.h"
 #include "tests/game_wiring/WiringFixture.h"
 
@@ -147,13 +149,13 @@ const std::string* const kDialogPaths[] = {
     &game::TaskCompleteAlertUI::DialogId,
     &game::AchievementAlertUI::DialogId,
     &game::AchievementCompleteAlertUI::DialogId,
+    &game::SignInListDialog::DialogId,
+    &game::SignInRemindCloseDialog::DialogId,
 
 };
 
 // Dialogs whose feature is not built yet, by feature. Remove an entry when its template lands.
 const std::map<std::string, std::string> kNotBuiltYet = {
-    {"ALertUI/SignInListNewDialog", "daily sign-in"},
-    {"ALertUI/SignInRemindCloseDialog", "daily sign-in"},
     {"ALertUI/GiftRewardAlertUI", "flying gift"},
     {"ALertUI/GameEventAlertUI", "random events"},
     {"ALertUI/InvestmentAlertUI", "investments"},

@@ -8,6 +8,7 @@
 #include "game/platform/CalendarController.h"
 #include "game/platform/PermissionDeniedDialog.h"
 #include "game/platform/PermissionManager.h"
+#include "game/welfare/SignInRemindCloseDialog.h"
 #include "tests/startup/StartupFixture.h"
 
 namespace startup_test {
@@ -119,12 +120,12 @@ TEST_F(PermissionTest, EachAnswerReachesTheCallbacksOfItsOwnRequestOnTheMainThre
 }
 
 TEST_F(PermissionTest, CalendarReminderNeedsThePermission) {
+    Load("Game");
+    Step();
     auto& calendar = game::CalendarController::GetInstance();
     int refreshes = 0;
-    int confirmations = 0;
     game::EventManager::Instance().AddEventListener(
         "Event:RefreshSignInCalendarToggle", [&] { ++refreshes; }, this);
-    game::StartupNeighbours::ShowSignInRemindCloseDialog = [&] { ++confirmations; };
 
     calendar.SetIsOn(true);
     EXPECT_FALSE(calendar.IsOn());
@@ -138,7 +139,8 @@ TEST_F(PermissionTest, CalendarReminderNeedsThePermission) {
     EXPECT_TRUE(sim::android::StartupSim::CalendarEventsAdded());
     EXPECT_EQ(refreshes, 1);
     calendar.SetIsOn(false);  // asks first
-    EXPECT_EQ(confirmations, 1);
+    Step(0.5);
+    EXPECT_TRUE(game::UIManager::GetInstance().IsWindowShowing(game::SignInRemindCloseDialog::DialogId));
     EXPECT_TRUE(calendar.IsOn());
     calendar.RemoveCalendarEvents();
     EXPECT_FALSE(calendar.IsOn());

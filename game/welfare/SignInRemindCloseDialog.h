@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+
+#include "game/framework/UIWindow.h"
+
+namespace game {
+
+// Asks before the sign-in reminder leaves the calendar: OK keeps it, cancel removes its events.
+class SignInRemindCloseDialog : public UIWindow {
+public:
+    static inline const std::string DialogId = "ALertUI/SignInRemindCloseDialog";
+
+    // Opens "ALertUI/SignInRemindCloseDialog" (cached).
+    static void Show();
+
+protected:
+    void InitUIComponents() override;
+    void DestroyUIComponents() override;
+};
+
+}  // namespace game
