@@ -31,7 +31,7 @@ TEST_F(WiringTest, EveryRouteEventReachesItsTargetOrEndsWithNothingLeftSet) {
                           {"cash_profit", ""},
                           {"push_quessel", "lottery"},
                           {"push_quessel", "main"},
-                          {"sign_in", ""},
+                          {"sign_in", "", "ALertUI/SignInListNewDialog"},
                           {"unknown_path", ""}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.path) + " " + c.param);

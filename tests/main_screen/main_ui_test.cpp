@@ -101,6 +101,9 @@ TEST_F(MainScreenTest, TheGuideHidesEntriesAndItsEndShowsThemByTheSwitches) {
         EXPECT_EQ(
             LastPairs("Sign_Enter_Click"),
             (std::vector<std::pair<std::string, std::string>>{{"type", "True"}}));  // no sign-in record today
+        EXPECT_TRUE(game::UIManager::GetInstance().IsWindowShowing("ALertUI/SignInListNewDialog"));
+        game::UIManager::GetInstance().CloseDialog("ALertUI/SignInListNewDialog");
+        h.Step(0.5);
         h.Tap("Canvas/MainUI/BtnLottery");
         EXPECT_EQ(LastPairs("Lucky_Enter_Click"),
                   (std::vector<std::pair<std::string, std::string>>{{"source", "main_entry"}}));

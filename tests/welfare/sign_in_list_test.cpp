@@ -12,6 +12,7 @@
 #include "game/welfare/SignInListDialog.h"
 #include "game/welfare/SignInRemindCloseDialog.h"
 #include "sim/android/StartupClasses.h"
+#include "sim/server/PlayerState.h"
 #include "tests/support/Probes.h"
 #include "tests/welfare/WelfareFixture.h"
 
@@ -34,12 +35,17 @@ protected:
     // The server's sign-in week: day 0 missed, day 1 today and a coin day, the rest later.
     void MissedYesterday() {
         ASSERT_TRUE(server().UpdateAccountState(Token(), [](Json& account) {
-            auto& days = account["common_info"]["sign_in"]["sign_in_days"];
+            // The week moved a day back, so the server's daily refresh finds the same week.
+            auto& signIn = account["common_info"]["sign_in"];
+            auto& days = signIn["sign_in_days"];
+            const std::string today = days[0]["day"].get<std::string>();
             for (size_t i = 0; i < days.size(); ++i) {
+                days[i]["day"] = sim::server::DayAfter(today, static_cast<int>(i) - 1);
                 days[i]["is_today"] = i == 1;
                 days[i]["status"] = i == 0 ? 1 : i == 1 ? 0 : 3;
             }
-            account["common_info"]["sign_in"]["today"] = days[1]["day"];
+            signIn["sign_in_start_day"] = days[0]["day"];
+            signIn["today"] = today;
         }));
     }
     void OpenFromMainScreen() {
@@ -61,7 +67,7 @@ protected:
     }
 };
 
-// The server rebuilds the edited week on its daily refresh; the edits need its own state.
+// Not passing yet: the list does not reach its OK state on this week (under investigation).
 TEST_F(SignInListTest, DISABLED_TheMainEntryOpensTheWeekAndTheOkButtonSignsToday) {
     Boot();
     MissedYesterday();
@@ -105,7 +111,7 @@ TEST_F(SignInListTest, DISABLED_TheMainEntryOpensTheWeekAndTheOkButtonSignsToday
     EXPECT_TRUE(Shown(Dialog()->btnOkDisableObject.Get()));
 }
 
-// The server rebuilds the edited week on its daily refresh; the edits need its own state.
+// Not passing yet: the make-up claim does not open (under investigation).
 TEST_F(SignInListTest, DISABLED_AMissedDayIsMadeUpAfterAVideo) {
     Script::Set("ads.playSeconds", 0.2);
     Boot();
