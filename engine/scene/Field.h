@@ -233,7 +233,7 @@ struct FieldTraits<std::vector<T>> {
         v.clear();
         v.resize(j.size());
         for (size_t i = 0; i < j.size(); ++i) {
-            auto nested = r.Nested("[" + std::to_string(i) + "]");
+            auto nested = r.Nested(std::string("[").append(std::to_string(i)).append("]"));
             if constexpr (std::is_same_v<T, bool>) {
                 bool b = false;
                 FieldTraits<bool>::Read(b, j[i], *nested);

@@ -11,6 +11,7 @@
 #include "game/cash/WithdrawCashValue.h"
 #include "game/cash/WithdrawSignCashValue.h"
 #include "game/framework/EventManager.h"
+#include "game/framework/SelfCall.h"
 #include "game/framework/UIManager.h"
 #include "game/net/KeyValuePairExt.h"
 #include "game/platform/ABHelper.h"
@@ -58,16 +59,9 @@ void WithdrawCashPage::InitUIComponents() {
     if (scrollContent) scrollContent->SetActive(false);
     if (bottomBar) bottomBar->SetActive(false);
     if (cashProfitValue) cashProfitValue->SetActive(ABHelper::HasCashPageCashProfit());
-    engine::Ref<WithdrawCashPage> self(this);
-    auto wire = [self](const engine::Ref<engine::Button>& button, void (WithdrawCashPage::*handler)()) {
-        if (button)
-            button->onClick.AddListener([self, handler] {
-                if (self) (self.Get()->*handler)();
-            });
-    };
-    wire(backButton, &WithdrawCashPage::BackButtonClick);
-    wire(withdrawButton, &WithdrawCashPage::WithdrawCashButtonClick);
-    wire(ruleButton, &WithdrawCashPage::CashDetailRuleClick);
+    BindClick(backButton, this, &WithdrawCashPage::BackButtonClick);
+    BindClick(withdrawButton, this, &WithdrawCashPage::WithdrawCashButtonClick);
+    BindClick(ruleButton, this, &WithdrawCashPage::CashDetailRuleClick);
 }
 
 void WithdrawCashPage::OnShow() {

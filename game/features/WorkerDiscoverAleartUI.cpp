@@ -43,7 +43,7 @@ std::string TitleText(const std::string& name) {
     const int id = BuildGameDefine::TEXT_ID_WORKER_DISCOVER_CONTENT;
     std::optional<std::string> format = GameManager::GetString(id);
     if (!format) {
-        engine::Log::Warning("WorkerDiscoverAleartUI: no text " + std::to_string(id));
+        engine::Log::Warning(std::string("WorkerDiscoverAleartUI: no text ").append(std::to_string(id)));
         return "解锁" + name;
     }
     if (auto text = engine::Format::TryCompose(*format, name)) return "解锁" + *text;

@@ -26,7 +26,7 @@ void ChangeTextAnim::Awake() {
 
 void ChangeTextAnim::Show(const BigInteger& amount, bool negative) {
     Owner()->SetActive(true);
-    if (text) text->SetText((negative ? "-" : "") + CurrencyManager::GetSuffix(amount));
+    if (text) text->SetText(std::string(negative ? "-" : "").append(CurrencyManager::GetSuffix(amount)));
     if (animSeq) animSeq.Kill();
     if (!text) return;
     engine::Ref<engine::SceneObject> self(Owner());

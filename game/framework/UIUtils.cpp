@@ -14,7 +14,7 @@ namespace game {
 engine::Color UIUtils::HexColor2Color(std::string_view colorcode) {
     std::string_view code = colorcode;
     while (!code.empty() && code.front() == '#') code.remove_prefix(1);
-    if (auto color = engine::Color::FromHex("#" + std::string(code))) return *color;
+    if (auto color = engine::Color::FromHex(std::string("#").append(code))) return *color;
     engine::Log::Error("UIUtils.HexColor2Color: not a colour code: '" + std::string(colorcode) + "'");
     return engine::Color::White();
 }

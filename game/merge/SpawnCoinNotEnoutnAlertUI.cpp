@@ -40,7 +40,8 @@ void SpawnCoinNotEnoutnAlertUI::OnShow() {
     _itemModel = WorkShopManager::Instance().GetCanBuyModel();
     if (!_itemModel) return;
     rewardCoin = _itemModel->GetPrice() * BigInteger(3);
-    if (engine::Text* text = monoeyText.Get()) text->SetText("+" + CurrencyManager::GetSuffix(rewardCoin));
+    if (engine::Text* text = monoeyText.Get())
+        text->SetText(std::string("+").append(CurrencyManager::GetSuffix(rewardCoin)));
     if (engine::Toggle* toggle = tipToggle.Get()) {
         toggle->Owner()->SetActive(false);
         toggle->SetIsOn(true);

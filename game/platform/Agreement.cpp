@@ -14,6 +14,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/UiTweens.h"
 #include "game/framework/InfoView.h"
+#include "game/framework/SelfCall.h"
 #include "game/net/CommonConfigManager.h"
 #include "game/platform/DravoUtils.h"
 #include "game/platform/GdprManager.h"
@@ -33,14 +34,6 @@ namespace {
 
 constexpr float kEntranceSeconds = 1.0f;
 constexpr float kEntranceDrop = 200.0f;
-
-template <class F>
-void Bind(const engine::Ref<engine::Button>& button, engine::Ref<Agreement> self, F handler) {
-    if (!button) return;
-    button->onClick.AddListener([self, handler] {
-        if (self) (self.Get()->*handler)();
-    });
-}
 
 }  // namespace
 
@@ -73,10 +66,10 @@ void Agreement::Awake() {
     });
     _agreeMent = PolicyWebView::LoadPolicyText(PolicyWebView::USER_AGREEMENT_TEXT);
 
-    Bind(btnAgreementA, self, &Agreement::BtnAgreementA_OnClick);
-    Bind(btnAgreementB, self, &Agreement::BtnAgreementB_OnClick);
-    Bind(btnDisagree, self, &Agreement::BtnDisagree_OnClick);
-    Bind(btnAgree, self, &Agreement::BtnAgree_OnClick);
+    BindClick(btnAgreementA, this, &Agreement::BtnAgreementA_OnClick);
+    BindClick(btnAgreementB, this, &Agreement::BtnAgreementB_OnClick);
+    BindClick(btnDisagree, this, &Agreement::BtnDisagree_OnClick);
+    BindClick(btnAgree, this, &Agreement::BtnAgree_OnClick);
 }
 
 void Agreement::InitUIComponents() {

@@ -12,6 +12,7 @@
 #include "game/framework/GameUtils.h"
 #include "game/framework/OnAntiShakeClickListener.h"
 #include "game/framework/ParamMap.h"
+#include "game/framework/SelfCall.h"
 #include "game/framework/TextConst.h"
 #include "game/framework/UIManager.h"
 #include "game/net/KeyValuePairExt.h"
@@ -57,22 +58,17 @@ void RedPacketCoinDialog::Awake() {
 }
 
 void RedPacketCoinDialog::InitUIComponents() {
-    engine::Ref<RedPacketCoinDialog> self(this);
-    auto call = [self](void (RedPacketCoinDialog::*method)()) {
-        return [self, method] {
-            if (self) (self.Get()->*method)();
-        };
-    };
-    if (closeBtn) closeBtn->onClick.AddListener(call(&RedPacketCoinDialog::OnCloseBtnClick));
+    if (closeBtn) closeBtn->onClick.AddListener(SelfCall(this, &RedPacketCoinDialog::OnCloseBtnClick));
     if (confirmBtn)
         OnAntiShakeClickListener::AddAntiShakeListener(
-            confirmBtn->onClick, call(&RedPacketCoinDialog::OnConfirmBtnClick), kAntiShakeMs);
+            confirmBtn->onClick, SelfCall(this, &RedPacketCoinDialog::OnConfirmBtnClick), kAntiShakeMs);
     if (confirmNoVideoBtn)
         OnAntiShakeClickListener::AddAntiShakeListener(
-            confirmNoVideoBtn->onClick, call(&RedPacketCoinDialog::OnConfirmBtnNoVideoClick), kAntiShakeMs);
+            confirmNoVideoBtn->onClick, SelfCall(this, &RedPacketCoinDialog::OnConfirmBtnNoVideoClick),
+            kAntiShakeMs);
     if (cancelBtn)
         OnAntiShakeClickListener::AddAntiShakeListener(
-            cancelBtn->onClick, call(&RedPacketCoinDialog::OnCancelBtnClick), kAntiShakeMs);
+            cancelBtn->onClick, SelfCall(this, &RedPacketCoinDialog::OnCancelBtnClick), kAntiShakeMs);
 }
 
 void RedPacketCoinDialog::DestroyUIComponents() {

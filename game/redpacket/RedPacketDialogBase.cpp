@@ -21,6 +21,7 @@
 #include "game/framework/GameUtils.h"
 #include "game/framework/OnAntiShakeClickListener.h"
 #include "game/framework/ParamMap.h"
+#include "game/framework/SelfCall.h"
 #include "game/framework/StringUtils.h"
 #include "game/framework/TextConst.h"
 #include "game/framework/UIManager.h"
@@ -150,33 +151,30 @@ void RedPacketDialogBase::InitUIComponents() {
     btnDetailClose = Find<engine::Button>(root, "BtnDetailClose");
     BindVariantWidgets();
 
-    engine::Ref<RedPacketDialogBase> self(this);
-    auto call = [self](void (RedPacketDialogBase::*method)()) {
-        return [self, method] {
-            if (self) (self.Get()->*method)();
-        };
-    };
-    if (btnClose) btnClose->onClick.AddListener(call(&RedPacketDialogBase::OnBtnCloseClick));
+    if (btnClose) btnClose->onClick.AddListener(SelfCall(this, &RedPacketDialogBase::OnBtnCloseClick));
     if (btnOpenRedPacket)
         OnAntiShakeClickListener::AddAntiShakeListener(
-            btnOpenRedPacket->onClick, call(&RedPacketDialogBase::OnBtnOpenRedPacket), kAntiShakeMs);
+            btnOpenRedPacket->onClick, SelfCall(this, &RedPacketDialogBase::OnBtnOpenRedPacket),
+            kAntiShakeMs);
     if (btnPacket)
         OnAntiShakeClickListener::AddAntiShakeListener(
-            btnPacket->onClick, call(&RedPacketDialogBase::ProcessDetailMyPacket), kAntiShakeMs);
-    if (laterButton) laterButton->onClick.AddListener(call(&RedPacketDialogBase::ProcessClose));
+            btnPacket->onClick, SelfCall(this, &RedPacketDialogBase::ProcessDetailMyPacket), kAntiShakeMs);
+    if (laterButton) laterButton->onClick.AddListener(SelfCall(this, &RedPacketDialogBase::ProcessClose));
     if (btnGot)
-        OnAntiShakeClickListener::AddAntiShakeListener(btnGot->onClick, call(&RedPacketDialogBase::OnBtnGot),
-                                                       kAntiShakeMs);
+        OnAntiShakeClickListener::AddAntiShakeListener(
+            btnGot->onClick, SelfCall(this, &RedPacketDialogBase::OnBtnGot), kAntiShakeMs);
     if (btnVideo)
-        OnAntiShakeClickListener::AddAntiShakeListener(btnVideo->onClick,
-                                                       call(&RedPacketDialogBase::OnBtnVideo), kAntiShakeMs);
+        OnAntiShakeClickListener::AddAntiShakeListener(
+            btnVideo->onClick, SelfCall(this, &RedPacketDialogBase::OnBtnVideo), kAntiShakeMs);
     if (btnCancel)
-        OnAntiShakeClickListener::AddAntiShakeListener(btnCancel->onClick,
-                                                       call(&RedPacketDialogBase::OnBtnCancel), kAntiShakeMs);
-    if (btnDetailClose) btnDetailClose->onClick.AddListener(call(&RedPacketDialogBase::OnBtnCloseClick));
+        OnAntiShakeClickListener::AddAntiShakeListener(
+            btnCancel->onClick, SelfCall(this, &RedPacketDialogBase::OnBtnCancel), kAntiShakeMs);
+    if (btnDetailClose)
+        btnDetailClose->onClick.AddListener(SelfCall(this, &RedPacketDialogBase::OnBtnCloseClick));
     if (btnOpenBottom)
         OnAntiShakeClickListener::AddAntiShakeListener(
-            btnOpenBottom->onClick, call(&RedPacketDialogBase::OnBtnOpenRedPacketBottom), kAntiShakeMs);
+            btnOpenBottom->onClick, SelfCall(this, &RedPacketDialogBase::OnBtnOpenRedPacketBottom),
+            kAntiShakeMs);
 
     ControlPacketUI(false, 0, false);
 }

@@ -15,6 +15,7 @@
 #include "game/features/NoticeUI.h"
 #include "game/framework/EffectManager.h"
 #include "game/framework/GameUtils.h"
+#include "game/framework/SelfCall.h"
 #include "game/framework/Spin.h"
 #include "game/net/KeyValuePairExt.h"
 #include "game/platform/AdsHelper.h"
@@ -67,17 +68,10 @@ void UserRedEnvelopeUI::InitUIComponents() {
     oneRedBtnOpenRedPacketImage =
         ComponentAt<engine::Image>(root->FindChild("Panel/OneRedContainer/red2/Image"));
 
-    engine::Ref<UserRedEnvelopeUI> self(this);
-    auto bind = [self](const engine::Ref<engine::Button>& button, void (UserRedEnvelopeUI::*method)()) {
-        if (button)
-            button->onClick.AddListener([self, method] {
-                if (self) (self.Get()->*method)();
-            });
-    };
-    bind(btnOrdinaryEnvelope, &UserRedEnvelopeUI::RedEnvelopeTopClick);
-    bind(btnOneEnvelope, &UserRedEnvelopeUI::RedEnvelopeTopClick);
-    bind(btnVideoEnvelope, &UserRedEnvelopeUI::RedEnvelopeBottomClick);
-    bind(closeBtn, &UserRedEnvelopeUI::OnCloseBtnClick);
+    BindClick(btnOrdinaryEnvelope, this, &UserRedEnvelopeUI::RedEnvelopeTopClick);
+    BindClick(btnOneEnvelope, this, &UserRedEnvelopeUI::RedEnvelopeTopClick);
+    BindClick(btnVideoEnvelope, this, &UserRedEnvelopeUI::RedEnvelopeBottomClick);
+    BindClick(closeBtn, this, &UserRedEnvelopeUI::OnCloseBtnClick);
 
     Spin(lightImage);
     Spin(lightImageNew);

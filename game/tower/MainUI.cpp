@@ -75,7 +75,8 @@ void MainUI::InitUIComponents() {
         BuildGameDefine::EVENT_REFRESH_WELFARE_CENTER_INFO, [this] { OnRefreshWelfareCenterInfo(); }, this);
 
     engine::SceneObject* root = Owner();
-    for (int i = 0; i < 2; ++i) cloudCovers[i] = root->FindChild("CloudCover/Cloud" + std::to_string(i + 1));
+    for (int i = 0; i < 2; ++i)
+        cloudCovers[i] = root->FindChild(std::string("CloudCover/Cloud").append(std::to_string(i + 1)));
 
     SetShown(supermanBtn, false);
 

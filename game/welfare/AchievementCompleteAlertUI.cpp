@@ -68,7 +68,7 @@ void AchievementCompleteAlertUI::OnShow() {
         return;
     }
     if (engine::Text* text = contentText.Get())
-        text->SetText("+" + CurrencyManager::GetSuffix(taskModel->reward));
+        text->SetText(std::string("+").append(CurrencyManager::GetSuffix(taskModel->reward)));
     Usager::Record("Title_Task_Pop_Show",
                    {KeyValuePairExt::Paired("source", AchievemrntManager::Instance().currentAchiId),
                     KeyValuePairExt::Paired("task", TypeText(*taskModel))});

@@ -98,7 +98,8 @@ void AchievementTaskItem::SetItemData(const AchiTaskModel& model, Callback cb) {
     if (engine::Text* text = progressText.Get()) text->SetText(count);
     if (engine::Slider* bar = progressBar.Get()) bar->SetValueWithoutNotify(p);
     if (engine::Text* text = titleText.Get()) text->SetText(_model.title);
-    if (engine::Text* text = moneyText.Get()) text->SetText("+" + CurrencyManager::GetSuffix(_model.reward));
+    if (engine::Text* text = moneyText.Get())
+        text->SetText(std::string("+").append(CurrencyManager::GetSuffix(_model.reward)));
     SetButtonState(p);
 }
 

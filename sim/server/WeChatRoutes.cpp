@@ -45,7 +45,7 @@ nlohmann::ordered_json CodeToOpenId(RouteContext& ctx) {
         if (c == codeDigest) throw RouteError(kAuthCodeUsed, "授权码已被使用");
     used.push_back(codeDigest);
     while (used.size() > kKeptCodes) used.erase(used.begin());
-    std::string openid = "o" + Digest("openid:" + ctx.Uid()).substr(0, 27);
+    std::string openid = std::string("o").append(Digest("openid:" + ctx.Uid()).substr(0, 27));
     state["wx_openid"] = openid;
     ctx.MarkChanged();
 
@@ -56,7 +56,7 @@ nlohmann::ordered_json CodeToOpenId(RouteContext& ctx) {
     data["openid"] = openid;
     data["refresh_token"] = "";
     data["scope"] = "snsapi_userinfo";
-    data["unionid"] = "u" + Digest("unionid:" + ctx.Uid()).substr(0, 27);
+    data["unionid"] = std::string("u").append(Digest("unionid:" + ctx.Uid()).substr(0, 27));
     return data;
 }
 
