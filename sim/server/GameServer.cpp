@@ -490,6 +490,8 @@ int GameServer::Start(int port) {
     // workers that a few dozen such connections leave others free.
     http->set_keep_alive_max_count(1);
     http->set_payload_max_length(1 << 20);
+    // The wait for a request's first byte is httplib's keep-alive time-out, the rest its read time-out.
+    http->set_keep_alive_timeout(d.readTimeout.count());
     http->set_read_timeout(d.readTimeout);
     http->new_task_queue = [] { return new httplib::ThreadPool(kWorkers); };
     http->set_write_timeout(5, 0);
