@@ -13,6 +13,7 @@
 #include "game/welfare/SignInRemindCloseDialog.h"
 #include "sim/android/StartupClasses.h"
 #include "sim/server/PlayerState.h"
+#include "sim/server/RedPacketRoutes.h"
 #include "tests/support/Probes.h"
 #include "tests/welfare/WelfareFixture.h"
 
@@ -32,8 +33,16 @@ protected:
         return dynamic_cast<W*>(it->second.Get());
     }
     SignInListDialog* Dialog() { return Window<SignInListDialog>(SignInListDialog::DialogId); }
+    // The start-up's common-information query has been answered: an edit of the server's week made
+    // before would be overwritten by that answer.
+    void StartUpQueried() {
+        ASSERT_TRUE(RunUntil([&] {
+            return Requests(sim::server::kCommonInfoPath) > 0 && !game::RedPacketApi::IsQueryCommonInfo;
+        }));
+    }
     // The server's sign-in week: day 0 missed, day 1 today and a coin day, the rest later.
     void MissedYesterday() {
+        StartUpQueried();
         ASSERT_TRUE(server().UpdateAccountState(Token(), [](Json& account) {
             // The week moved a day back, so the server's daily refresh finds the same week.
             auto& signIn = account["common_info"]["sign_in"];
@@ -127,6 +136,7 @@ TEST_F(SignInListTest, AMissedDayIsMadeUpAfterAVideo) {
 
 TEST_F(SignInListTest, WithoutDayRecordsTheItemsHideAndOnlyTheDisabledButtonShows) {
     Boot();
+    StartUpQueried();
     ASSERT_TRUE(server().UpdateAccountState(
         Token(), [](Json& account) { account["common_info"]["sign_in"]["sign_in_days"] = Json::array(); }));
     OpenFromMainScreen();
