@@ -173,14 +173,6 @@ const std::map<std::string, std::string> kNotBuiltYet = {
     {"Lottery/LotteryDrawRewardDialog", "lucky draw"},
     {"OverTurn/OverturnCardView", "flip cards"},
     {"SettingUI/FeedbackDialog", "feedback"},
-    {"WelfareCenter/WelfareCenter", "welfare center"},
-    {"WelfareCenter/WelfareFragmentNotEnoughDialog", "welfare center"},
-    {"WelfareCenter/WelfareFragmentGetDialog", "welfare center"},
-    {"WelfareCenter/WelfareGiftBoxDialog", "welfare center"},
-    {"WelfareCenter/WelfareSignSuccessDialog", "welfare center"},
-    {"WelfareCenter/WelfareNewerRewardDialog", "welfare center"},
-    {"WelfareCenter/WelfareNewerGetRewardDialog", "welfare center"},
-    {"WelfareCenter/WelfareRecordDialog", "welfare center"},
 };
 
 bool HasTemplate(const std::string& id) {
