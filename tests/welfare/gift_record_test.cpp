@@ -107,6 +107,60 @@ TEST_F(GiftRecordTest, WithoutAVideoTheGiftClaimsNothing) {
               (std::pair<std::string, std::string>{"btn", "quit"}));
 }
 
+// The prize dialogs show a tile per prize, three at most, and hide the rest.
+TEST_F(GiftRecordTest, EachPrizeDialogShowsOneTilePerPrizeUpToThree) {
+    Boot();
+    auto shownTiles = [](const auto& tiles) {
+        size_t n = 0;
+        for (const auto& tile : tiles) n += Shown(tile);
+        return n;
+    };
+    struct Dialog {
+        std::string id;
+        std::function<void(const std::vector<game::WelfareCenterPrize>&)> show;
+        std::function<size_t()> shown;
+    };
+    const std::vector<Dialog> dialogs = {
+        {game::WelfareFragmentGetDialog::DialogId,
+         [](const auto& p) { game::WelfareFragmentGetDialog::ShowDialog(p); },
+         [&] {
+             return shownTiles(
+                 Window<game::WelfareFragmentGetDialog>(game::WelfareFragmentGetDialog::DialogId)->itemCpts);
+         }},
+        {game::WelfareSignSuccessDialog::DialogId,
+         [](const auto& p) { game::WelfareSignSuccessDialog::ShowDialog(p); },
+         [&] {
+             return shownTiles(
+                 Window<game::WelfareSignSuccessDialog>(game::WelfareSignSuccessDialog::DialogId)->itemCpts);
+         }},
+        {game::WelfareGiftBoxDialog::DialogId,
+         [](const auto& p) { game::WelfareGiftBoxDialog::ShowDialog(p); },
+         [&] {
+             return shownTiles(
+                 Window<game::WelfareGiftBoxDialog>(game::WelfareGiftBoxDialog::DialogId)->itemCpts);
+         }},
+        {game::WelfareNewerGetRewardDialog::DialogId,
+         [](const auto& p) { game::WelfareNewerGetRewardDialog::ShowDialog(p); },
+         [&] {
+             return shownTiles(
+                 Window<game::WelfareNewerGetRewardDialog>(game::WelfareNewerGetRewardDialog::DialogId)
+                     ->itemCpts);
+         }},
+    };
+    for (const Dialog& d : dialogs)
+        for (size_t prizes : {size_t{1}, size_t{0}, size_t{5}}) {
+            SCOPED_TRACE(d.id + " with " + std::to_string(prizes));
+            d.show(std::vector<game::WelfareCenterPrize>(prizes, game::WelfareCenterPrize{"Watch", 2}));
+            h->Frames(2);
+            EXPECT_EQ(d.shown(), std::min<size_t>(prizes, 3));
+            UI().CloseDialog(d.id);
+            h->Frames(2);
+        }
+    // A gift tile shows the name without a count.
+    auto* box = Window<game::WelfareGiftBoxDialog>(game::WelfareGiftBoxDialog::DialogId);
+    EXPECT_EQ(box->itemCpts[0]->nameText->GetText(), "智能手表碎片");
+}
+
 // The record rows follow the order list of each showing: missing rows are made a frame later, surplus
 // ones hidden.
 TEST_F(GiftRecordTest, TheRecordRowsFollowEachShowingsOrders) {
