@@ -1,8 +1,11 @@
 #include <atomic>
 
 #include "engine/core/MainThread.h"
+#include "game/cash/CashController.h"
+#include "game/framework/UIManager.h"
 #include "game/platform/AdsHelper.h"
 #include "game/platform/RouteHelper.h"
+#include "game/tower/GameLifeCycle.h"
 #include "game/welfare/TaskHelper.h"
 #include "tests/lottery/LotteryFixture.h"
 
@@ -155,6 +158,26 @@ TEST_F(ModuleTest, TheStartUpQuerySetsTheCardBubblesFromTheWelfareCardTask) {
     lottery.QuaryLotteryInfoData();
     ASSERT_TRUE(RunUntil([&] { return lottery.currentCardCount == 4; }));
     EXPECT_TRUE(lottery.NeedCreateCardBubble());
+}
+
+TEST_F(ModuleTest, TheExitDialogOffersTheLuckyDrawOnlyUntilADrawWasPlayed) {
+    Script::Set("ab", {{"welfare_center", "0"}});
+    Boot();
+    game::CashController::GetInstance().hasEnterCashPageInLifecycle = true;
+    game::GameLifeCycle* life = game::GameLifeCycle::GetGameContext();
+    ASSERT_NE(life, nullptr);
+    auto& ui = game::UIManager::GetInstance();
+    for (bool drawn : {false, true}) {
+        SCOPED_TRACE(drawn ? "after a draw of the module" : "no draw yet");
+        if (drawn) LotterySim::SpinWheel();
+        h->Frames(2);
+        life->hasShowExitDialogInLifecycle = false;
+        h->Back();
+        h->Step(0.5);
+        EXPECT_EQ(ui.IsWindowShowing(game::BuildGameDefine::DIALOG_EXIT_TIP), !drawn);
+        ui.CloseDialog(game::BuildGameDefine::DIALOG_EXIT_TIP);
+        h->Step(0.5);
+    }
 }
 
 }  // namespace
