@@ -2,11 +2,11 @@
 
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
-#include "game/cash/CashNeighbours.h"
 #include "game/framework/EventManager.h"
 #include "game/framework/GameUtils.h"
 #include "game/framework/SelfCall.h"
 #include "game/framework/UIManager.h"
+#include "game/lottery/Lottery.h"
 #include "game/net/KeyValuePairExt.h"
 #include "game/platform/AdsHelper.h"
 #include "game/platform/Usager.h"
@@ -89,7 +89,7 @@ void WelfareCenter::CloseButtonClick() {
 }
 
 void WelfareCenter::RulesButtonClick() {
-    CashNeighbours::RuleActivity("building_fuli", "fuli_main");
+    Lottery::GetInstance().gotoRuleActivity("building_fuli", "fuli_main");
 }
 
 void WelfareCenter::WelfareCenterInfo() {
