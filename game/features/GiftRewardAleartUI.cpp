@@ -40,6 +40,12 @@ std::string TextParam(const std::any& param, const std::string& key) {
 }  // namespace
 
 void GiftRewardAleartUI::Awake() {
+    FindWidgets();
+}
+
+void GiftRewardAleartUI::FindWidgets() {
+    if (widgetsFound_) return;
+    widgetsFound_ = true;
     engine::SceneObject* root = Owner();
     confirmBtn = ComponentAt<engine::Button>(root, "Panel/ConfirmBtn");
     cancelBtn = ComponentAt<engine::Button>(root, "Panel/CancelBtn");
@@ -79,6 +85,7 @@ void GiftRewardAleartUI::ShowOnly(engine::SceneObject* view) {
 }
 
 void GiftRewardAleartUI::OnPreShow() {
+    FindWidgets();  // the first showing comes before the first activation
     const int kind =
         static_cast<int>(engine::Format::ParseInt(TextParam(paramData, "giftType")).value_or(-1));
     currentGiftType = static_cast<GiftType>(kind);

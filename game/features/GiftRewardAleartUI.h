@@ -56,8 +56,10 @@ protected:
     void InitUIComponents() override;
 
 private:
+    void FindWidgets();
     void ShowOnly(engine::SceneObject* view);
     engine::Ref<engine::SceneObject> workerView_, moneyView_, redPacketView_;
+    bool widgetsFound_ = false;
 };
 
 }  // namespace game

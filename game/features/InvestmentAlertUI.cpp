@@ -232,6 +232,7 @@ void InvestmentAlertUI::InitUIComponents() {
         engine::SceneObject* copy =
             engine::SceneObject::Instantiate(investmentItem.Get(), contentParent.Get());
         if (!copy) continue;
+        copy->SetName("Item_" + RowId(*models[i]));
         copy->GetTransform()->SetLocalScale(1.0f);
         copy->SetActive(true);
         _items.emplace_back(copy->GetComponent<InvestmentAlertItem>());
