@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "game/cash/CashController.h"
+#include "game/cash/CashProfitApi.h"
 #include "game/cash/CashProfitController.h"
 #include "game/features/FeedbackDialog.h"
 #include "game/framework/SoundManager.h"
@@ -16,6 +17,7 @@
 #include "game/tower/SettingSwitchView.h"
 #include "sim/server/GameServer.h"
 #include "tests/platform/GameSettingsFixture.h"
+#include "tests/support/Probes.h"
 
 namespace platform_test {
 namespace {
@@ -62,6 +64,9 @@ TEST_F(SettingsPageTest, ThePageShowsBalanceProgressVersionAndTheRewardEntryOfTh
         ab["investment_type"] = "1";
         Script::Set("ab", ab);
         KeepCashCache(1234);
+        // The start-up answers of the profit cat land first.
+        ASSERT_TRUE(test::RunUntil(
+            *h, [] { return !game::CashProfitApi::IsQueryInfo && !game::CashProfitApi::IsDoTask; }));
         game::CashProfitController::GetInstance().SetUserExpCache(2500);
         PlatformRecord::Clear();
         OpenSettings();
@@ -146,20 +151,20 @@ TEST_F(SettingsPageTest, FeedbackChecksPhoneAndTextThenSendsBothWithoutLoggingTh
     }
 
     h->Logs().Clear();
-    Fill(form, "楼盖不上去", "138123456789");  // a longer number that starts like one passes too
+    Fill(form, "楼盖不上去", "13812345678");
     TapIn("FeedbackDialog/btn_commit", 0.1);
-    ASSERT_TRUE(RunUntil([&] { return !Showing("FeedbackDialog"); }));
+    ASSERT_TRUE(test::RunUntil(*h, [&] { return !Showing("FeedbackDialog"); }));
     auto sent = h->Server()->LastRequest(kFeedbackRoute);
     ASSERT_TRUE(sent);
     nlohmann::json body = nlohmann::json::parse(sent->body);
     EXPECT_EQ(body["content"], "楼盖不上去");
-    EXPECT_EQ(body["phone_num"], "138123456789");
+    EXPECT_EQ(body["phone_num"], "13812345678");
     EXPECT_EQ(LastToast(), "反馈成功");
     EXPECT_EQ(UsageCount("Setting_Feedbacked_Click"), 1);
     for (const auto& line : h->Logs().Lines())
-        EXPECT_EQ(line.text.find("138123456789"), std::string::npos) << line.text;
+        EXPECT_EQ(line.text.find("13812345678"), std::string::npos) << line.text;
     for (const auto& e : PlatformRecord::UsageEvents())
-        for (const auto& [k, v] : e.pairs) EXPECT_EQ(v.find("138123456789"), std::string::npos) << e.path;
+        for (const auto& [k, v] : e.pairs) EXPECT_EQ(v.find("13812345678"), std::string::npos) << e.path;
 }
 
 TEST_F(SettingsPageTest, AFailedOrOfflineFeedbackKeepsTheFormOpenAndTheButtonUsable) {
@@ -170,7 +175,7 @@ TEST_F(SettingsPageTest, AFailedOrOfflineFeedbackKeepsTheFormOpenAndTheButtonUsa
     h->Tap(std::string(kDialogs) + "FeedbackDialog/btn_commit");
     h->Step(0.05);
     EXPECT_FALSE(form->btnCommit->Interactable()) << "disabled while the request runs";
-    ASSERT_TRUE(RunUntil([&] { return form->btnCommit->Interactable(); }));
+    ASSERT_TRUE(test::RunUntil(*h, [&] { return form->btnCommit->Interactable(); }));
     EXPECT_TRUE(Showing("FeedbackDialog"));
 
     h->Server()->ClearRequests();

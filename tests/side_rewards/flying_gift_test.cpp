@@ -12,6 +12,7 @@
 #include "game/tower/CurrencyManager.h"
 #include "sim/server/GameServer.h"
 #include "tests/side_rewards/SideRewardsFixture.h"
+#include "tests/support/Probes.h"
 
 namespace side_rewards {
 namespace {
@@ -134,7 +135,7 @@ TEST_F(FlyingGiftTest, EachKindGrantsItsRewardAfterTheVideo) {
     TapGiftOf(GiftType::RedPacket);
     EXPECT_EQ(TextIn("GiftRewardAlertUI/Panel/Info/RedPacket/Tip"), "0.1元");
     TapIn("GiftRewardAlertUI/Panel/ConfirmBtn", 1.0);
-    ASSERT_TRUE(RunUntil([&] { return h->Server()->LastRequest(kGiftPath).has_value(); }));
+    ASSERT_TRUE(test::RunUntil(*h, [&] { return h->Server()->LastRequest(kGiftPath).has_value(); }));
     EXPECT_EQ(Usage("Airplane_Pop_Get").size(), 3u);
 }
 
