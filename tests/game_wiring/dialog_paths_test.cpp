@@ -156,10 +156,7 @@ const std::string* const kDialogPaths[] = {
 
 // Dialogs whose feature is not built yet, by feature. Remove an entry when its template lands.
 const std::map<std::string, std::string> kNotBuiltYet = {
-    {"ALertUI/GiftRewardAlertUI", "flying gift"},
     {"ALertUI/GameEventAlertUI", "random events"},
-    {"ALertUI/InvestmentAlertUI", "investments"},
-    {"ALertUI/InvestmentRewardAlertUI", "investments"},
     {"ALertUI/RankingDialogNew", "rich list"},
     {"ALertUI/RankingChangeAlertUI", "rich list"},
     {"ALertUI/RankingBuyedRewardResultAlertUI", "rich list"},
@@ -172,7 +169,6 @@ const std::map<std::string, std::string> kNotBuiltYet = {
     {"Lottery/LotteryGetRewardDialog", "lucky draw"},
     {"Lottery/LotteryDrawRewardDialog", "lucky draw"},
     {"OverTurn/OverturnCardView", "flip cards"},
-    {"SettingUI/FeedbackDialog", "feedback"},
 };
 
 bool HasTemplate(const std::string& id) {
