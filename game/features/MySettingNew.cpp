@@ -16,6 +16,7 @@
 #include "game/framework/ResManager.h"
 #include "game/framework/StringUtils.h"
 #include "game/framework/UIManager.h"
+#include "game/lottery/LotteryController.h"
 #include "game/lottery/LotteryView.h"
 #include "game/net/KeyValuePairExt.h"
 #include "game/platform/ABHelper.h"
@@ -172,8 +173,18 @@ void MySettingNew::OnShow() {
     Usager::Record("Setting_Pop_Show", {KeyValuePairExt::Paired("balance", BalanceYuan()),
                                         KeyValuePairExt::Paired("source", source)});
     CashController::GetInstance().QueryCashWithdrawInfo();
-    // The lucky draw's prize fragments (phoneText, tvText) keep the template's texts: this build keeps
-    // no lottery page info.
+    if (auto info = LotteryController::GetInstance().lotteryPageInfo(); info && info->fragment) {
+        for (const LotteryFragment& fragment : *info->fragment) {
+            const bool mobile = fragment.award_type == "mobile";
+            engine::Text* text = mobile ? phoneText.Get() : tvText.Get();
+            if (!text) continue;
+            text->SetText(
+                engine::Format::Compose(std::string("<b><size=42>{0:N1}</size></b><color=#b8490999>")
+                                            .append(mobile ? "手机碎片" : "电视碎片")
+                                            .append("</color>"),
+                                        static_cast<double>(fragment.user_get_num)));
+        }
+    }
     if (txtName) {
         auto title = AchievemrntManager::Instance().GetCurrentAchiModel();
         txtName->SetText(title ? title->title : std::string());

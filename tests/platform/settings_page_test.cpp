@@ -13,6 +13,7 @@
 #include "game/cash/CashProfitController.h"
 #include "game/features/FeedbackDialog.h"
 #include "game/framework/SoundManager.h"
+#include "game/lottery/LotteryController.h"
 #include "game/platform/WXController.h"
 #include "game/tower/SettingSwitchView.h"
 #include "sim/server/GameServer.h"
@@ -186,6 +187,24 @@ TEST_F(SettingsPageTest, AFailedOrOfflineFeedbackKeepsTheFormOpenAndTheButtonUsa
     EXPECT_TRUE(form->btnCommit->Interactable());
     EXPECT_TRUE(Showing("FeedbackDialog"));
     EXPECT_FALSE(h->Server()->LastRequest(kFeedbackRoute));
+}
+
+TEST_F(SettingsPageTest, ThePrizeFragmentsOfTheLuckyDrawShowWithOneDecimal) {
+    auto& lottery = game::LotteryController::GetInstance();
+    // The start-up query stores the page first; the test's fragments replace its own.
+    ASSERT_TRUE(test::RunUntil(*h, [&] { return lottery.lotteryPageInfo().has_value(); }));
+    game::LotteryPageInfo info = *lottery.lotteryPageInfo();
+    game::LotteryFragment phone, tv;
+    phone.award_type = "mobile";
+    phone.user_get_num = 12345.25f;
+    tv.award_type = "tv";
+    tv.user_get_num = 3.5f;
+    info.fragment = std::vector<game::LotteryFragment>{phone, tv};
+    lottery.lotteryPageInfo(info);
+    OpenSettings();
+    EXPECT_EQ(Page()->phoneText->GetText(),
+              "<b><size=42>12,345.2</size></b><color=#b8490999>手机碎片</color>");
+    EXPECT_EQ(Page()->tvText->GetText(), "<b><size=42>3.5</size></b><color=#b8490999>电视碎片</color>");
 }
 
 }  // namespace
