@@ -291,8 +291,8 @@ TEST_F(TurntableTest, TheFreeButtonIsGuardedWhileADrawRuns) {
         h->Tap(kWheel + "/Panel/ConfirmBtn");
         drew = Wheel()->isRequesting;
         if (drew) {
-            Wheel()->OnNormalBtnClick();
-            Wheel()->OnNormalBtnClick();
+            h->Tap(kWheel + "/Panel/ConfirmBtn");
+            h->Tap(kWheel + "/Panel/ConfirmBtn");
         }
         ASSERT_TRUE(WaitResult());
         CloseResult();
