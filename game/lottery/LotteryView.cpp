@@ -14,4 +14,8 @@ void LotteryView::ShowPage(const std::string& source) {
     UIManager::GetInstance().ShowDialog(BuildGameDefine::DIALOG_LOTTERY_VIEW, param, true);
 }
 
+void LotteryView::ClosePage() {
+    UIManager::GetInstance().CloseDialog(BuildGameDefine::DIALOG_LOTTERY_VIEW);
+}
+
 }  // namespace game

@@ -11,6 +11,8 @@ class LotteryView : public UIWindow {
 public:
     // Stamps the lottery click time, then opens "Lottery/LotteryView" (cached) with {"extra_source": source}.
     static void ShowPage(const std::string& source);
+    // Closes "Lottery/LotteryView".
+    static void ClosePage();
 };
 
 }  // namespace game
