@@ -21,9 +21,6 @@ namespace {
 
 constexpr float kEdgeOn = 90.0f;
 
-void Shown(const engine::Ref<engine::SceneObject>& o, bool shown) {
-    if (o) o->SetActive(shown);
-}
 template <class C>
 void Shown(const engine::Ref<C>& c, bool shown) {
     if (c) c->Owner()->SetActive(shown);

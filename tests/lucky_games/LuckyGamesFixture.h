@@ -31,6 +31,13 @@
 #include "tests/support/Harness.h"
 #include "tests/support/Probes.h"
 
+namespace game {
+// Coins read as decimal text in failure messages.
+inline void PrintTo(const BigInteger& v, std::ostream* os) {
+    *os << v.ToString();
+}
+}  // namespace game
+
 namespace lucky {
 
 using Json = nlohmann::ordered_json;
@@ -54,7 +61,7 @@ protected:
         engine::Settings::SetInt("KEY_AGREEMENT",
                                  game::CommonConfigManager::GetInstance().commonConfigWithFallback().version);
         engine::Settings::SetInt("IsGuideFinishKey", 1);
-        nlohmann::json values = {{"welfare_center", "0"}};
+        nlohmann::json values = {{"welfare_center", "0"}, {"building_special_reward_type", "0"}};
         for (const auto& [k, v] : ab) values[k] = v;
         Script::Set("ab", values);
         game::BuildGameLogic& m = game::BuildGameLogic::Instance();

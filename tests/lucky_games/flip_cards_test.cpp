@@ -143,8 +143,8 @@ TEST_F(FlipCardsTest, TheFirstGameOfADayIsFreeLaterOnesNeedAVideo) {
 }
 
 // The prize decides the faces: the picked card shows it, the first other card the phone-fragment
-// teaser unless the prize is the phone, the rest coin amounts; "thanks" credits the picked card's coins
-// (and only those); an "amount" prize has no bubble and flies to the left target.
+// teaser unless the prize is the phone's fragment, the rest coin amounts; "thanks" credits the picked card's
+// coins (and only those); an "amount" prize has no bubble and flies to the left target.
 TEST_F(FlipCardsTest, ThePrizeDecidesTheFacesAndOnlyThePickedCoinsAreCredited) {
     Boot(2);
     game::BuildGame::Instance()->SetEnabled(false);  // no income meanwhile
@@ -161,7 +161,7 @@ TEST_F(FlipCardsTest, ThePrizeDecidesTheFacesAndOnlyThePickedCoinsAreCredited) {
         {"fragment", "mobile", false, piece, "TouchArea"},
         {"fragment", "tv", true, piece, "TouchArea"},
         {"amount", "amount", true, "", "TouchAreaLeft"},
-        {"thanks", "thanks", false, noPiece, "TouchArea"},
+        {"thanks", "thanks", true, noPiece, "TouchArea"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.kind + "/" + c.awardType);

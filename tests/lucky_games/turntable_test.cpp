@@ -11,6 +11,7 @@
 #include "game/features/BuildSpecialAwardResultAlertUI.h"
 #include "game/redpacket/RedPacketApi.h"
 #include "game/redpacket/RedPacketController.h"
+#include "game/tower/BuildGame.h"
 #include "game/tower/BuildGameDefine.h"
 #include "game/tower/CurrencyManager.h"
 #include "tests/lucky_games/LuckyGamesFixture.h"
@@ -46,7 +47,9 @@ protected:
         h->Tap(kWheel + "/Panel/ConfirmBtnVideo");
     }
     bool WaitResult() {
-        return Until([&] { return ResultShowing(); }, 15);
+        bool shown = Until([&] { return ResultShowing(); }, 15);
+        h->Step(0.1);  // a first showing fills its widgets on the next frame
+        return shown;
     }
     // Until the draw's page-info request was answered and the wheel is back at rest without a spin.
     bool WaitIdle() {
@@ -144,6 +147,7 @@ TEST_F(TurntableTest, ASpecialFloorsBuildResultOffersTheTurntable) {
 // draw and a fragment of another prize become the coin prize, credited once when the result closes.
 TEST_F(TurntableTest, EachOutcomeLandsOnItsSectorAndNamesItsPrize) {
     Boot(3);
+    game::BuildGame::Instance()->SetEnabled(false);  // no income meanwhile
     const game::BigInteger coinPrize = game::BuildGameLogic::Instance().GetBuildingSpecialCoinRewardNum();
     const std::string coinText = "资金 " + game::CurrencyManager::GetSuffix(coinPrize);
     struct Case {
@@ -200,11 +204,10 @@ TEST_F(TurntableTest, EachOutcomeLandsOnItsSectorAndNamesItsPrize) {
         CloseResult();
         game::BigInteger credited = game::BuildGameLogic::Instance().currency.coins;
         if (c.outcome == SpecialTableReward::coin) {
-            EXPECT_GE(credited, coinPrize);
-            EXPECT_LT(credited, coinPrize * game::BigInteger(2)) << "credited once";
+            EXPECT_EQ(credited, coinPrize) << "credited once";
             EXPECT_EQ(test::LastToast(), "您的" + game::CurrencyManager::GetSuffix(coinPrize) + "资金已到账");
         } else {
-            EXPECT_LT(credited, coinPrize) << "nothing credited locally";
+            EXPECT_EQ(credited, game::BigInteger(0)) << "nothing credited locally";
         }
         test::ClearToast();
     }
