@@ -26,8 +26,12 @@ void Shown(const engine::Ref<C>& c, bool shown) {
     if (c) c->Owner()->SetActive(shown);
 }
 
+// A face turned edge-on is invisible; it is hidden too, for renderers that draw no turn about the
+// vertical axis.
 void TurnY(const engine::Ref<engine::SceneObject>& o, float y) {
-    if (o) o->GetTransform()->SetLocalEulerAngles({0, y, 0});
+    if (!o) return;
+    o->GetTransform()->SetLocalEulerAngles({0, y, 0});
+    o->SetActive(y < kEdgeOn);
 }
 
 // The base price of the worker for sale times 2 to 5.
@@ -178,8 +182,10 @@ engine::Routine OverturnCard::Flip(engine::Ref<engine::SceneObject> out,
         passed += engine::Time::DeltaTime();
     }
     isActive = false;
+    if (out) out->SetActive(false);
     if (!in) co_return;
-    TurnY(in, kEdgeOn);
+    in->GetTransform()->SetLocalEulerAngles({0, kEdgeOn, 0});
+    in->SetActive(true);
     engine::Tweens::LocalRotate(in->GetTransform(), {0, 0, 0}, mTime);
 }
 

@@ -216,7 +216,8 @@ void OverturnCardView::UpdateCardViewData(const LotteryPrize& prize) {
         card->SetCartRewardType(RewardType::Reward);
         if (card->backTitle)
             card->backTitle->SetText(prize.intro + "*" + engine::Format::General(prize.award_num));
-        AsyncImageDownload::Instance().SetAsyncImage(prize.image, card->backImage.Get(), nullptr);
+        if (!prize.image.empty())
+            AsyncImageDownload::Instance().SetAsyncImage(prize.image, card->backImage.Get(), nullptr);
         if (!IsAmount(prize)) {
             Shown(topPop, true);
             if (popText)
