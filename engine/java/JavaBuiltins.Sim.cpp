@@ -28,6 +28,7 @@ struct IntentState : NativeState {
 struct ActivityState : NativeState {
     std::mutex mutex;
     Object intent;
+    bool finished = false;
 };
 
 Exception NumberFormat(const std::string& boxName, const std::string& text) {
@@ -311,7 +312,11 @@ void RegisterIntent() {
 
 void RegisterActivity() {
     auto state = [](const Object& self) { return StateOf<ActivityState>(self); };
+    ClassBuilder("android.content.Context").Register();
+    ClassBuilder("android.app.Application").Extends("android.content.Context").Register();
+    Object application = Object::New("android.app.Application");
     ClassBuilder("android.app.Activity")
+        .Extends("android.content.Context")
         .Constructor({},
                      [](const Args&) -> std::shared_ptr<NativeState> {
                          auto s = std::make_shared<ActivityState>();
@@ -338,6 +343,16 @@ void RegisterActivity() {
                     auto s = state(self);
                     std::lock_guard lock(s->mutex);
                     s->intent = a[0].AsObject();
+                    return {};
+                })
+        .Method("getApplicationContext", {},
+                [application](const Object&, const Args&) -> Value { return application; })
+        .Method("finish", {},
+                [state](const Object& self, const Args&) -> Value {
+                    if (auto s = state(self)) {
+                        std::lock_guard lock(s->mutex);
+                        s->finished = true;
+                    }
                     return {};
                 })
         .Register();

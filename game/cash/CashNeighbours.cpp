@@ -1,18 +1,10 @@
 #include "game/cash/CashNeighbours.h"
 
-#include "game/framework/LogOnce.h"
 #include "game/redpacket/RedPacketController.h"
 #include "game/welfare/TaskHelper.h"
 #include "game/welfare/TaskManager.h"
 
 namespace game {
-
-void CashNeighbours::RuleActivity(const std::string& name, const std::string& source) {
-    if (GotoRuleActivity)
-        GotoRuleActivity(name, source);
-    else
-        LogErrorOnce("CashNeighbours.GotoRuleActivity is unset: no rule page opens");
-}
 
 int CashNeighbours::SignInContinuousNum() {
     auto info = RedPacketController::GetInstance().commonInfo();

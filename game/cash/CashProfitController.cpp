@@ -6,13 +6,13 @@
 #include "engine/core/Log.h"
 #include "engine/io/Settings.h"
 #include "engine/text/Format.h"
-#include "game/cash/CashNeighbours.h"
 #include "game/cash/CashProfitDialogs.h"
 #include "game/cash/CashProfitLimitDialogs.h"
 #include "game/framework/DelayUtils.h"
 #include "game/framework/GameUtils.h"
 #include "game/framework/ParamMap.h"
 #include "game/framework/UIManager.h"
+#include "game/lottery/Lottery.h"
 #include "game/net/ApiException.h"
 #include "game/net/JsonMapper.h"
 #include "game/net/KeyValuePairExt.h"
@@ -292,7 +292,7 @@ void CashProfitController::ShowProfitIntroDialog(const std::string& source) {
 }
 
 void CashProfitController::ShowCashProfitRule(const std::string& source) {
-    CashNeighbours::RuleActivity("building_profit_cat", source);
+    Lottery::GetInstance().gotoRuleActivity("building_profit_cat", source);
     Usager::Record("MoneyBuild_Introduce_Click", {KeyValuePairExt::Paired("source", source)});
 }
 

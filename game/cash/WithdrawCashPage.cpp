@@ -3,7 +3,6 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "game/cash/CashController.h"
-#include "game/cash/CashNeighbours.h"
 #include "game/cash/CashWidthdrawButtonHelper.h"
 #include "game/cash/MoneyActiveValue.h"
 #include "game/cash/WithdrawCashProfitValue.h"
@@ -13,6 +12,7 @@
 #include "game/framework/EventManager.h"
 #include "game/framework/SelfCall.h"
 #include "game/framework/UIManager.h"
+#include "game/lottery/Lottery.h"
 #include "game/net/KeyValuePairExt.h"
 #include "game/platform/ABHelper.h"
 #include "game/platform/Usager.h"
@@ -100,7 +100,7 @@ void WithdrawCashPage::WithdrawCashButtonClick() {
 }
 
 void WithdrawCashPage::CashDetailRuleClick() {
-    CashNeighbours::RuleActivity("building_withdraw_intro", "cash_page");
+    Lottery::GetInstance().gotoRuleActivity("building_withdraw_intro", "cash_page");
 }
 
 void WithdrawCashPage::CashInfoSuccess() {

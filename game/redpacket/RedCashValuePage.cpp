@@ -6,11 +6,11 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
-#include "game/cash/CashNeighbours.h"
 #include "game/framework/ButtonEx.h"
 #include "game/framework/EventManager.h"
 #include "game/framework/UIEffect.h"
 #include "game/framework/UIManager.h"
+#include "game/lottery/Lottery.h"
 #include "game/net/KeyValuePairExt.h"
 #include "game/platform/AdsHelper.h"
 #include "game/platform/Usager.h"
@@ -165,7 +165,7 @@ void RedCashValuePage::CashButtonClick() {
 }
 
 void RedCashValuePage::RuleButtonClick() {
-    CashNeighbours::RuleActivity("building_100_amount", "RedCash");
+    Lottery::GetInstance().gotoRuleActivity("building_100_amount", "RedCash");
 }
 
 void RedCashValuePage::CloseButtonClick() {

@@ -13,6 +13,7 @@
 #include "engine/world/Camera.h"
 #include "engine/world/SpriteRenderer.h"
 #include "game/framework/EventManager.h"
+#include "game/lottery/Lottery.h"
 #include "game/platform/ABHelper.h"
 #include "game/platform/Usager.h"
 #include "game/redpacket/RedPacketController.h"
@@ -21,7 +22,6 @@
 #include "game/tower/BuildGameDefine.h"
 #include "game/tower/BuildGameLogic.h"
 #include "game/tower/Floor.h"
-#include "game/tower/TowerSceneNeighbours.h"
 
 namespace game {
 
@@ -114,7 +114,7 @@ bool BuildGameBubbleManager::CheckCanCreateRedPacketBubble() const {
 
 bool BuildGameBubbleManager::CheckCanCreateCardBubble() const {
     return BuildGameLogic::Instance().GetInBusinessFloorCount() >= 2 &&
-           TowerSceneNeighbours::CardBubbleWanted();
+           Lottery::GetInstance().NeedCreateCardBubble();
 }
 
 void BuildGameBubbleManager::AddRedPacketBubble() {

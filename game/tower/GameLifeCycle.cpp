@@ -103,7 +103,7 @@ void GameLifeCycle::Start() {
     Step("the game setting", [this] { SetGameSetting(); });
     Step("the messaging-app controller", [] { WXController::GetInstance(); });
 
-    Step("the lottery query", [] { N::Run("QuaryLotteryInfoData", N::QuaryLotteryInfoData); });
+    Step("the lottery query", [] { Lottery::GetInstance().QuaryLotteryInfoData(); });
     Step("the red-packet query", [] { RedPacketApi::QueryCommonInfo(); });
     Step("the profit-cat query", [] { CashProfitController::GetInstance().QueryInfo(); });
     Step("the basic-info report", [] { CommonConfigApi::QueryBasicInfo(); });
@@ -195,7 +195,7 @@ void GameLifeCycle::OnCloseClick() {
     if (!hasShowExitDialogInLifecycle) {
         auto exitTipDue = [] {
             return engine::Settings::GetString(EXIT_TIPED_KEY) != engine::Format::Today() &&
-                   !N::Ask("HasLottery", N::HasLottery, false);
+                   !Lottery::GetInstance().hasLottery;
         };
         bool cashPageEntered = CashController::GetInstance().hasEnterCashPageInLifecycle;
         if (cashPageEntered && !ABHelper::EnableWelfareCenter()) {

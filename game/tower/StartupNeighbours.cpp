@@ -10,8 +10,6 @@ void StartupNeighbours::Unset(const char* name) {
 
 void StartupNeighbours::Clear() {
     AddGameEventManager = nullptr;
-    QuaryLotteryInfoData = nullptr;
-    HasLottery = nullptr;
 }
 
 }  // namespace game

@@ -10,17 +10,14 @@ class SceneObject;
 
 namespace game {
 
-// What the tower scene asks of features that come with later work: the superman figure and the
-// flip-card bubbles of the lucky draw. Each owner sets its entries when it installs;
-// while an entry is unset, a call logs an error once and answers the value given beside it.
-// Main thread.
+// What the tower scene asks of features that come with later work: the superman figure. Each owner sets its
+// entries when it installs; while an entry is unset, a call logs an error once and answers the value given
+// beside it. Main thread.
 struct TowerSceneNeighbours {
     // Superman.Instance.Init(animationRoot, nowShowing). Unset: nothing.
     static inline std::function<void(engine::SceneObject* root, bool nowShowing)> SupermanInit;
     // Superman.Instance.status == Working. Unset: false.
     static inline std::function<bool()> SupermanWorking;
-    // Lottery.GetInstance().NeedCreateCardBubble(). Unset: false.
-    static inline std::function<bool()> NeedCreateCardBubble;
 
     static void InitSuperman(engine::SceneObject* root, bool nowShowing) {
         if (SupermanInit)
@@ -31,11 +28,6 @@ struct TowerSceneNeighbours {
     static bool IsSupermanWorking() {
         if (SupermanWorking) return SupermanWorking();
         Unset("SupermanWorking");
-        return false;
-    }
-    static bool CardBubbleWanted() {
-        if (NeedCreateCardBubble) return NeedCreateCardBubble();
-        Unset("NeedCreateCardBubble");
         return false;
     }
 

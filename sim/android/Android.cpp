@@ -1,6 +1,7 @@
 #include "sim/android/Android.h"
 #include "sim/android/AntiAddictionSim.h"
 #include "sim/android/CashClasses.h"
+#include "sim/android/LotteryClasses.h"
 #include "sim/android/PlatformClasses.h"
 #include "sim/android/StartupClasses.h"
 
@@ -32,6 +33,7 @@ void Install() {
     RegisterPlatformClasses();
     RegisterStartupClasses();
     RegisterAppCash();
+    RegisterAppLottery();
     RegisterAntiAddiction();
     engine::java::Registry::SetUiThread([](std::function<void()> fn) { UiThread::Post(std::move(fn)); });
     UiThread::Start();

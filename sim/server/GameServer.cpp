@@ -374,6 +374,9 @@ struct GameServer::Impl {
         if (route->body == BodyKind::JsonObject) {
             body = nlohmann::json::parse(rec.body, nullptr, false);
             badBody = body.is_discarded() || !body.is_object();
+        } else if (route->body == BodyKind::Form) {
+            body = nlohmann::json::object();
+            for (auto& [name, value] : rec.FormFields()) body[name] = value;
         }
         auto query = rec.QueryParams();
         int64_t now = engine::Clock::UnixSeconds();

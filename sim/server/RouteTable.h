@@ -39,7 +39,7 @@ public:
 
     const std::string& Method() const { return method_; }
     const std::string& Path() const { return path_; }
-    // The request body: a JSON object for routes that take one, else null.
+    // The request body: a JSON object for routes that take one (form fields as texts), else null.
     const nlohmann::json& Body() const { return body_; }
     std::optional<std::string> Query(std::string_view name) const;
 
@@ -80,6 +80,7 @@ using RouteHandler = std::function<nlohmann::ordered_json(RouteContext&)>;
 enum class BodyKind {
     None,        // the body is ignored
     JsonObject,  // the body must be a JSON object (an empty body is refused too)
+    Form,        // form-encoded fields, read as a JSON object of texts
 };
 
 struct Route {

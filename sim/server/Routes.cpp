@@ -1,5 +1,6 @@
 #include "sim/server/CashProfitRoutes.h"
 #include "sim/server/CashRoutes.h"
+#include "sim/server/LotteryRoutes.h"
 #include "sim/server/RedPacketRoutes.h"
 #include "sim/server/RouteTable.h"
 #include "sim/server/WeChatRoutes.h"
@@ -14,6 +15,7 @@ void InstallRoutes(RouteTable& table) {
     InstallCashProfitRoutes(table);
     InstallRedPacketRoutes(table);  // after the common routes: it serves the common information too
     InstallWelfareRoutes(table);
+    InstallLotteryRoutes(table);
     // Each feature's routes are added here as they are built.
 }
 

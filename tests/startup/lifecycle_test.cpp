@@ -15,6 +15,7 @@
 #include "game/framework/InfoView.h"
 #include "game/framework/ParamMap.h"
 #include "game/framework/UIManager.h"
+#include "game/lottery/Lottery.h"
 #include "game/platform/AdsHelper.h"
 #include "game/platform/GamePluginUtils.h"
 #include "game/platform/PolicyWebView.h"
@@ -25,6 +26,7 @@
 #include "game/welfare/TaskHelper.h"
 #include "game/welfare/WelfareCenterApi.h"
 #include "sim/server/CashRoutes.h"
+#include "sim/server/LotteryRoutes.h"
 #include "sim/server/RedPacketRoutes.h"
 #include "sim/server/WelfareRoutes.h"
 #include "tests/startup/StartupFixture.h"
@@ -64,12 +66,8 @@ protected:
         return listener;
     }
 
-    // The entries of features not built yet note their calls.
-    void HookEverything() {
-        using N = game::StartupNeighbours;
-        auto note = [this](std::string name) { return [this, name] { calls.push_back(name); }; };
-        N::QuaryLotteryInfoData = note("lottery");
-    }
+    // The entries of features not built yet note their calls (none are left).
+    void HookEverything() {}
 
     // The stored red-packet state a launch finds: a grade packet open for level 1, and the countdown
     // packet's timer run out today with a packet to claim.
@@ -121,13 +119,14 @@ TEST_F(LifecycleTest, AppStartComesAfterEveryListenerThenTheQueriesPermissionsAn
     AppStartListener* listener = StartGame();
     EXPECT_TRUE(listener->dialogRootReady) << "the game manager's roots come first";
     EXPECT_TRUE(listener->heard) << "\"App:Start\" reached a listener that subscribed in its first frame";
-    EXPECT_EQ(calls, (std::vector<std::string>{"lottery"}));
-    // The red-packet, basic-info, withdraw and welfare queries reach the server.
+    EXPECT_TRUE(calls.empty());
+    // The lottery, red-packet, basic-info, withdraw and welfare queries reach the server.
     auto sent = [&](const char* path) { return harness->Server()->LastRequest(path).has_value(); };
     EXPECT_TRUE(RunUntil(
         [&] {
-            return sent(sim::server::kCommonInfoPath) && sent("/zuv/center/account/basic-info/get") &&
-                   sent(sim::server::kWithdrawInfoPath) && sent(sim::server::kWelfareInfoPath);
+            return sent(sim::server::kLotteryInfoPath) && sent(sim::server::kCommonInfoPath) &&
+                   sent("/zuv/center/account/basic-info/get") && sent(sim::server::kWithdrawInfoPath) &&
+                   sent(sim::server::kWelfareInfoPath);
         },
         30));
 
@@ -232,7 +231,7 @@ TEST_F(LifecycleTest, AFailingStepDoesNotHoldUpAppStartOrTheSteps) {
     engine::java::Registry::Unregister("com.Pelto.games.android.gameplugin.appwidget.WidgetUtils");
     AppStartListener* listener = StartGame();
     EXPECT_TRUE(listener->heard);
-    EXPECT_EQ(calls, std::vector<std::string>{"lottery"});
+    EXPECT_TRUE(game::Lottery::HasInstance()) << "the lottery step ran";
     EXPECT_TRUE(game::WelfareCenterApi::IsQueryWelfareCenterInfo) << "a later step still sent its query";
     EXPECT_TRUE(engine::Settings::HasKey("INSTALL_TIME"));
     bool logged = false;

@@ -2,7 +2,6 @@
 
 #include "game/cash/CashApi.h"
 #include "game/cash/CashController.h"
-#include "game/cash/CashNeighbours.h"
 #include "game/cash/CashProfitApi.h"
 #include "game/cash/CashProfitController.h"
 #include "game/features/InvestmentManager.h"
@@ -10,6 +9,8 @@
 #include "game/framework/EventManager.h"
 #include "game/framework/UIManager.h"
 #include "game/lottery/Lottery.h"
+#include "game/lottery/LotteryApi.h"
+#include "game/lottery/LotteryController.h"
 #include "game/merge/MergeGameLogic.h"
 #include "game/merge/MergeItemMoveHandler.h"
 #include "game/merge/WorkShopManager.h"
@@ -46,7 +47,8 @@ void DropSingletons() {
     game::Superman::DestroyInstance();
     game::CashController::DestroyInstance();
     game::CashProfitController::DestroyInstance();
-    game::Lottery::GetInstance().overCard = false;
+    game::Lottery::DestroyInstance();
+    game::LotteryController::GetInstance().Reset();
 }
 
 // No request outlives the process.
@@ -59,15 +61,14 @@ void ClearInFlightFlags() {
     game::SwitchPersonalApi::IsSwitchPersonalStatus = false;
     game::WXApi::IsGettingWXOpenId = false;
     game::WelfareCenterApi::Reset();
+    game::LotteryApi::Reset();
 }
 
 // The hook entries whose owners are not built yet.
 void UnsetHooks() {
-    game::CashNeighbours::GotoRuleActivity = nullptr;
     game::StartupNeighbours::Clear();
     game::TowerSceneNeighbours::SupermanInit = nullptr;
     game::TowerSceneNeighbours::SupermanWorking = nullptr;
-    game::TowerSceneNeighbours::NeedCreateCardBubble = nullptr;
     game::UIManager::SetNativeAdCheck(nullptr);
 }
 

@@ -3,6 +3,7 @@
 #include "engine/core/Clock.h"
 #include "engine/input/PointerEventData.h"
 #include "engine/io/Settings.h"
+#include "game/lottery/Lottery.h"
 #include "game/redpacket/RedPacketController.h"
 #include "game/tower/BuildGameBubble.h"
 #include "game/tower/BuildGameBubbleManager.h"
@@ -132,7 +133,8 @@ TEST_F(BubblesTest, AnEleventhMoneyBubblePushesTheOldestOut) {
 }
 
 TEST_F(BubblesTest, CardBubbleEveryFortyFiveTicksOnlyWithTheWelfareCenterOff) {
-    game::TowerSceneNeighbours::NeedCreateCardBubble = [] { return true; };
+    ASSERT_TRUE(game::Lottery::GetInstance().NeedCreateCardBubble())
+        << "ten card bubbles before any page info";
     sim::android::Script::Set("ab", {{"welfare_center", "1"}});
     Start();
     h.Step(47);
