@@ -48,6 +48,8 @@ using sim::server::Answer;
 // "Entry" into "Game"), for a player past the guide whose saved tower has `floors` floors in business.
 class LuckyGamesTest : public ::testing::Test {
 protected:
+    static inline const std::string kLotteryInfo = "/selvarn/lucky/new/building/lucky-draw-2/info";
+
     ~LuckyGamesTest() override {
         if (HasFailure() && h)
             for (const std::string& line : h->Logs().Errors()) std::cout << "  log: " << line << "\n";
@@ -83,6 +85,10 @@ protected:
         h->Step(1.0);
         game::GuideManager* guide = game::GuideManager::Instance();
         ASSERT_FALSE(guide && guide->isInGuide);
+        // The start-up's lottery query is answered before a test scripts the next answers.
+        ASSERT_TRUE(Until([this] { return Requests(kLotteryInfo) > 0; }));
+        h->Step(0.5);
+        Server().ClearRequests();
         sim::android::PlatformRecord::Clear();
     }
 

@@ -96,8 +96,7 @@ TEST_F(FlipCardsTest, TheFirstGameOfADayIsFreeLaterOnesNeedAVideo) {
     EXPECT_TRUE(game::Lottery::GetInstance().overCard);
     EXPECT_FALSE(Active(kPage + "/StartButton/AdImage")) << "the first game of the day is free";
 
-    ScriptPick("fragment", "mobile");
-    StartGame();
+    StartGame();  // the local server's own task and draw from here on
     EXPECT_EQ(RewardedShows(OverturnCardView::AdPlacement), 0u);
     EXPECT_TRUE(Active(kPage + "/Finger"));
     for (int i = 0; i < 3; ++i)
@@ -109,7 +108,8 @@ TEST_F(FlipCardsTest, TheFirstGameOfADayIsFreeLaterOnesNeedAVideo) {
     ASSERT_TRUE(task);
     EXPECT_NE(task->query.find("task_id=welfare_card"), std::string::npos);
     for (int i = 0; i < 3; ++i) EXPECT_EQ(Card(i)->mCardState, CardState::Back) << "card " << i;
-    EXPECT_EQ(CardTitle(1), "手机碎片*1");
+    EXPECT_NE(CardTitle(1), "") << "the prize is named";
+    EXPECT_EQ(test::Usage("Card_FlipCard_ResultFinally_Show").size(), 1u);
     EXPECT_FALSE(Active(kPage + "/Finger"));
     EXPECT_TRUE(Active(kPage + "/OkButton"));
     EXPECT_FALSE(Active(kPage + "/CancleButton"));

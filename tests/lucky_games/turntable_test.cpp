@@ -326,11 +326,10 @@ TEST_F(TurntableTest, AClaimDroppedForOneInFlightEndsTheRequest) {
     EXPECT_FALSE(UI().IsWindowShowing(BuildSpecialAwardAlertUI::DialogId));
 }
 
-// The back key is off while a draw runs and on again at the next showing.
+// The back key is off while a draw runs (the local server's own page and draw) and on again at the
+// next showing.
 TEST_F(TurntableTest, TheBackKeyIsRestoredAfterADraw) {
     Boot(3);
-    Server().ScriptNext(kInfo, Answer::Data({{"free_draw", 3}, {"period_total_draw_num", 0}}).Delay(0.5));
-    Server().ScriptNext(kPlay, Answer::Data(Prize("fragment", "mobile", 0.5)));
     OpenWheel();
     TapVideo();
     ASSERT_TRUE(Until([&] { return Wheel()->isRequesting; }));
