@@ -1,6 +1,8 @@
 #include "game/features/FeaturesRegistration.h"
 
 #include "engine/scene/ComponentRegistry.h"
+#include "game/features/BuildSpecialAwardAlertUI.h"
+#include "game/features/BuildSpecialAwardResultAlertUI.h"
 #include "game/features/FeedbackDialog.h"
 #include "game/features/GiftManager.h"
 #include "game/features/GiftRewardAleartUI.h"
@@ -19,6 +21,8 @@ void RegisterFeaturesComponents() {
     engine::ComponentRegistry::Register<InvestmentRewardAlertUI>("InvestmentRewardAlertUI");
     engine::ComponentRegistry::Register<GiftManager>("GiftManager");
     engine::ComponentRegistry::Register<GiftRewardAleartUI>("GiftRewardAleartUI");
+    engine::ComponentRegistry::Register<BuildSpecialAwardAlertUI>("BuildSpecialAwardAlertUI");
+    engine::ComponentRegistry::Register<BuildSpecialAwardResultAlertUI>("BuildSpecialAwardResultAlertUI");
 }
 
 }  // namespace game

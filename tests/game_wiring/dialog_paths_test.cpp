@@ -160,15 +160,12 @@ const std::map<std::string, std::string> kNotBuiltYet = {
     {"ALertUI/RankingDialogNew", "rich list"},
     {"ALertUI/RankingChangeAlertUI", "rich list"},
     {"ALertUI/RankingBuyedRewardResultAlertUI", "rich list"},
-    {"ALertUI/BuildSpecialAwardAlertUI", "special floor awards"},
-    {"ALertUI/BuildSpecialAwardResultAlertUI", "special floor awards"},
     {"ALertUI/SupermanAlertUI", "superman speed-up"},
     {"Lottery/LotteryView", "lucky draw"},
     {"Lottery/LotteryExchangeDialog", "lucky draw"},
     {"Lottery/LotteryTipDialog", "lucky draw"},
     {"Lottery/LotteryGetRewardDialog", "lucky draw"},
     {"Lottery/LotteryDrawRewardDialog", "lucky draw"},
-    {"OverTurn/OverturnCardView", "flip cards"},
 };
 
 bool HasTemplate(const std::string& id) {
