@@ -11,6 +11,7 @@
 #include "engine/text/Format.h"
 #include "game/cash/CashController.h"
 #include "game/cash/CashProfitController.h"
+#include "game/features/GameEventManager.h"
 #include "game/features/GuideManager.h"
 #include "game/features/MySettingNew.h"
 #include "game/features/OffilineAlertUI.h"
@@ -82,7 +83,9 @@ void GameLifeCycle::Awake() {
     Step("ActivityManager", [this] {
         if (!Owner()->GetComponent<ActivityManager>()) Owner()->AddComponent<ActivityManager>();
     });
-    Step("GameEventManager", [this] { N::Run("AddGameEventManager", N::AddGameEventManager, Owner()); });
+    Step("GameEventManager", [this] {
+        if (!Owner()->GetComponent<GameEventManager>()) Owner()->AddComponent<GameEventManager>();
+    });
 }
 
 void GameLifeCycle::Start() {

@@ -9,7 +9,6 @@ void StartupNeighbours::Unset(const char* name) {
 }
 
 void StartupNeighbours::Clear() {
-    AddGameEventManager = nullptr;
     QuaryLotteryInfoData = nullptr;
     HasLottery = nullptr;
 }

@@ -4,20 +4,13 @@
 #include <string>
 #include <utility>
 
-namespace engine {
-class SceneObject;
-}
-
 namespace game {
 
 // What the start-up road (the agreement screen, the game lifecycle and the calendar reminder) asks of
-// features that come with later work: the random game events, the lucky draw's state. Each feature sets its
+// features that come with later work: the lucky draw's state. Each feature sets its
 // entries when it installs; while an entry is unset, a call logs an error once and answers the value given
 // beside it. Main thread.
 struct StartupNeighbours {
-    // GameEventManager (random game events), added to the lifecycle's own object. Unset: nothing.
-    static inline std::function<void(engine::SceneObject* lifecycleObject)> AddGameEventManager;
-
     // Start-up queries, each fire-and-forget. Unset: nothing.
     static inline std::function<void()> QuaryLotteryInfoData;  // Lottery.GetInstance()
 

@@ -157,15 +157,10 @@ const std::string* const kDialogPaths[] = {
 // Dialogs whose feature is not built yet, by feature. Remove an entry when its template lands.
 const std::map<std::string, std::string> kNotBuiltYet = {
     {"ALertUI/GiftRewardAlertUI", "flying gift"},
-    {"ALertUI/GameEventAlertUI", "random events"},
     {"ALertUI/InvestmentAlertUI", "investments"},
     {"ALertUI/InvestmentRewardAlertUI", "investments"},
-    {"ALertUI/RankingDialogNew", "rich list"},
-    {"ALertUI/RankingChangeAlertUI", "rich list"},
-    {"ALertUI/RankingBuyedRewardResultAlertUI", "rich list"},
     {"ALertUI/BuildSpecialAwardAlertUI", "special floor awards"},
     {"ALertUI/BuildSpecialAwardResultAlertUI", "special floor awards"},
-    {"ALertUI/SupermanAlertUI", "superman speed-up"},
     {"Lottery/LotteryView", "lucky draw"},
     {"Lottery/LotteryExchangeDialog", "lucky draw"},
     {"Lottery/LotteryTipDialog", "lucky draw"},

@@ -65,8 +65,6 @@ void ClearInFlightFlags() {
 void UnsetHooks() {
     game::CashNeighbours::GotoRuleActivity = nullptr;
     game::StartupNeighbours::Clear();
-    game::TowerSceneNeighbours::SupermanInit = nullptr;
-    game::TowerSceneNeighbours::SupermanWorking = nullptr;
     game::TowerSceneNeighbours::NeedCreateCardBubble = nullptr;
     game::UIManager::SetNativeAdCheck(nullptr);
 }
