@@ -38,8 +38,15 @@ using sim::android::Script;
 // when `building`, one more under construction with a worker on its first station.
 class SideFeaturesTest : public wiring::WiringTest {
 protected:
+    // Dialogs closed, so no native ad stays marked as showing into the next test (the mark outlives the
+    // harness).
+    void TearDown() override {
+        if (h) CloseAll();
+    }
+
     void StartWithTower(int inBusiness, bool building) {
         Boot();
+        if (!ab.empty()) Script::Set("ab", ab);
         BuildGameLogic& m = BuildGameLogic::Instance();
         m.LoadGame();
         for (int i = 0; i < inBusiness + (building ? 1 : 0); ++i) {
@@ -103,6 +110,8 @@ protected:
         h->TapAt(at->x, at->y);
         h->Frames(2);
     }
+
+    nlohmann::json ab = nlohmann::json::object();  // A/B values, text
 
     static std::string Pair(const sim::android::UsageEvent& e, const std::string& key) {
         for (const auto& [k, v] : e.pairs)
