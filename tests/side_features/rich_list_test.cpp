@@ -13,6 +13,7 @@
 #include "game/features/RankingChangeAlertUI.h"
 #include "game/features/RankingDialogNew.h"
 #include "game/features/RankingItemUINew.h"
+#include "game/framework/StaticDataManager.h"
 #include "game/tower/BuildGame.h"
 #include "game/tower/CurrencyManager.h"
 #include "game/tower/GameManager.h"
@@ -156,6 +157,23 @@ TEST_F(RichListTest, TheListIsSortedByWealthAndAPassedRivalIsCelebratedAndKeptAc
         richer += item->GetAmount() > BuildGameLogic::Instance().currency.total;
     EXPECT_EQ(List().MyRank(), richer + 1);
     EXPECT_FALSE(Showing(kChange));
+}
+
+TEST_F(RichListTest, AnUnreadableStoredListIsKeptAsideAndAFreshOneShown) {
+    StartWithTower(1, false);
+    CloseAll();
+    h->Restart(0);
+    test::ResetGameProcess();
+    const std::string damaged = R"([{"id":2001,"amount":"12,5"}])";
+    engine::Settings::SetString(game::Ranking::RANKING_DATA_KEY, damaged);
+    StartGame();
+    CloseAll();
+    EXPECT_EQ(engine::Settings::GetString(game::Ranking::RANKING_DATA_BACKUP_KEY), damaged);
+    EXPECT_TRUE(h->Logs().Contains("the stored rich list cannot be read"));
+    const size_t rows = game::StaticDataManager::Instance().getDict<game::RankingData>()->Count();
+    EXPECT_EQ(List().rankData.size(), rows);
+    OpenFromMainScreen();
+    EXPECT_EQ(Dialog()->rankingItems.size(), rows + 1);
 }
 
 TEST_F(RichListTest, ANewPlayerWithoutAFloorIsNotRanked) {
