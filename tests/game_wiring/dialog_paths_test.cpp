@@ -156,11 +156,6 @@ const std::string* const kDialogPaths[] = {
 
 // Dialogs whose feature is not built yet, by feature. Remove an entry when its template lands.
 const std::map<std::string, std::string> kNotBuiltYet = {
-    {"ALertUI/GameEventAlertUI", "random events"},
-    {"ALertUI/RankingDialogNew", "rich list"},
-    {"ALertUI/RankingChangeAlertUI", "rich list"},
-    {"ALertUI/RankingBuyedRewardResultAlertUI", "rich list"},
-    {"ALertUI/SupermanAlertUI", "superman speed-up"},
     {"Lottery/LotteryView", "lucky draw"},
     {"Lottery/LotteryExchangeDialog", "lucky draw"},
     {"Lottery/LotteryTipDialog", "lucky draw"},
