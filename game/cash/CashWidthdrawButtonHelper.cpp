@@ -5,7 +5,6 @@
 
 #include "engine/text/Format.h"
 #include "game/cash/CashController.h"
-#include "game/cash/CashNeighbours.h"
 #include "game/cash/CashWithdrawInfoDialog.h"
 #include "game/cash/CashWithdrawTipDialog.h"
 #include "game/cash/WithdrawCashActivePage.h"
@@ -17,8 +16,10 @@
 #include "game/net/KeyValuePairExt.h"
 #include "game/platform/ABHelper.h"
 #include "game/platform/Usager.h"
+#include "game/redpacket/RedPacketController.h"
 #include "game/tower/BuildGameLogic.h"
 #include "game/tower/FloorData.h"
+#include "game/welfare/TaskHelper.h"
 
 namespace game {
 
@@ -86,7 +87,7 @@ void CashWidthdrawButtonHelper::OnClick(const std::optional<CashWithdrawGood>& s
     CashController& cash = CashController::GetInstance();
     switch (good.barter) {
         case CashWithdrawGood::BARTER_SIGN_IN: {
-            int days = CashNeighbours::SignInContinuousNum();
+            int days = RedPacketController::GetInstance().signInContinuousNum();
             if (good.ticket_num > static_cast<float>(days)) {
                 UIManager::GetInstance().ShowToastBox(
                     engine::Format::Compose("连续签到满{0}天就能提现啦", GeneralFloat(good.ticket_num)), 2);
@@ -102,7 +103,7 @@ void CashWidthdrawButtonHelper::OnClick(const std::optional<CashWithdrawGood>& s
             return;
         }
         case CashWithdrawGood::BARTER_VIDEO: {
-            int videos = CashNeighbours::VideosToday();
+            int videos = TaskHelper::GetTaskProgress(TaskHelper::KEY_APP_ALL_VIDEO);
             if (good.ticket_num > static_cast<float>(videos)) {
                 UIManager::GetInstance().ShowToastBox(
                     engine::Format::Compose("看满{0}个视频就能提现啦", GeneralFloat(good.ticket_num)), 2);

@@ -4,7 +4,6 @@
 #include "engine/text/Format.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "game/cash/CashNeighbours.h"
 #include "game/cash/WithdrawCashPage.h"
 #include "game/features/GuideManager.h"
 #include "game/features/MySettingNew.h"
@@ -35,7 +34,7 @@ void WithdrawSignCashValue::UpdateCashCalue(const std::vector<CashWithdrawGood>&
 
     auto today = RedPacketController::GetInstance().QuerySignRedPacketTodayDetail();
     bool canSign = today && today->enableSign();
-    int days = CashNeighbours::SignInContinuousNum();
+    int days = RedPacketController::GetInstance().signInContinuousNum();
     if (signText)
         signText->SetText(engine::Format::Compose("已连续签到{0}天,", days) +
                           (canSign ? "今日未签到" : "今日已签到"));

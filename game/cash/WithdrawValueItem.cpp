@@ -10,13 +10,14 @@
 #include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
 #include "game/cash/CashController.h"
-#include "game/cash/CashNeighbours.h"
 #include "game/cash/CashWidthdrawButtonHelper.h"
 #include "game/framework/ClickBinding.h"
 #include "game/framework/StringUtils.h"
 #include "game/framework/UIEffect.h"
 #include "game/framework/UIUtils.h"
 #include "game/platform/ABHelper.h"
+#include "game/redpacket/RedPacketController.h"
+#include "game/welfare/TaskHelper.h"
 
 namespace game {
 
@@ -68,7 +69,7 @@ bool WithdrawValueItem::CountingDown() const {
 
 bool WithdrawValueItem::SignInReached() const {
     return good && good->barter == CashWithdrawGood::BARTER_SIGN_IN &&
-           good->ticket_num <= static_cast<float>(CashNeighbours::SignInContinuousNum()) &&
+           good->ticket_num <= static_cast<float>(RedPacketController::GetInstance().signInContinuousNum()) &&
            CashController::GetInstance().ticketNumCache() >= kSignInActiveValueNeeded;
 }
 
@@ -103,7 +104,7 @@ void WithdrawValueItem::SetItemData(const CashWithdrawGood& option, Callback cb)
 
     std::string color = BadgeActive;
     if (good->barter == CashWithdrawGood::BARTER_SIGN_IN) {
-        int days = CashNeighbours::SignInContinuousNum();
+        int days = RedPacketController::GetInstance().signInContinuousNum();
         if (good->ticket_num > 0) {
             float reached = std::min(static_cast<float>(days), good->ticket_num);
             setContent(engine::Format::Compose("连续签到{0}天({1}/{2})", G(good->ticket_num), G(reached),
@@ -120,8 +121,9 @@ void WithdrawValueItem::SetItemData(const CashWithdrawGood& option, Callback cb)
         if (good->barter == CashWithdrawGood::BARTER_VIDEO) {
             int videos = static_cast<int>(good->ticket_num);
             badge = engine::Format::Compose("看{0}个视频", videos);
-            setContent(engine::Format::Compose("今日看{0}个视频\n({1}/{2})", videos,
-                                               std::min(CashNeighbours::VideosToday(), videos), videos));
+            setContent(engine::Format::Compose(
+                "今日看{0}个视频\n({1}/{2})", videos,
+                std::min(TaskHelper::GetTaskProgress(TaskHelper::KEY_APP_ALL_VIDEO), videos), videos));
         } else {
             badge = kNewPlayer;
             setContent(activeValueText());

@@ -20,7 +20,6 @@
 #include "game/GameRegistration.h"
 #include "game/cash/CashApi.h"
 #include "game/cash/CashController.h"
-#include "game/cash/CashNeighbours.h"
 #include "game/cash/CashRegistration.h"
 #include "game/cash/CashWithdrawTipDialog.h"
 #include "game/framework/InfoView.h"
