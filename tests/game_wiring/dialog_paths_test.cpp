@@ -166,11 +166,6 @@ const std::map<std::string, std::string> kNotBuiltYet = {
     {"ALertUI/BuildSpecialAwardAlertUI", "special floor awards"},
     {"ALertUI/BuildSpecialAwardResultAlertUI", "special floor awards"},
     {"ALertUI/SupermanAlertUI", "superman speed-up"},
-    {"Lottery/LotteryView", "lucky draw"},
-    {"Lottery/LotteryExchangeDialog", "lucky draw"},
-    {"Lottery/LotteryTipDialog", "lucky draw"},
-    {"Lottery/LotteryGetRewardDialog", "lucky draw"},
-    {"Lottery/LotteryDrawRewardDialog", "lucky draw"},
     {"OverTurn/OverturnCardView", "flip cards"},
     {"SettingUI/FeedbackDialog", "feedback"},
     {"WelfareCenter/WelfareCenter", "welfare center"},
@@ -206,10 +201,10 @@ TEST_F(WiringTest, OpeningADialogWithoutATemplateLogsAnErrorNamingIt) {
     Boot();
     StartGame();
     h->Logs().Clear();
-    EXPECT_EQ(UI().ShowDialog(game::BuildGameDefine::DIALOG_LOTTERY_VIEW), nullptr);
+    EXPECT_EQ(UI().ShowDialog(game::BuildGameDefine::DIALOG_OVER_TURN_CARD), nullptr);
     bool named = false;
     for (const std::string& line : h->Logs().Errors())
-        named = named || line.find("Lottery/LotteryView") != std::string::npos;
+        named = named || line.find("OverTurn/OverturnCardView") != std::string::npos;
     EXPECT_TRUE(named);
     EXPECT_EQ(UI().showingWindows.size(), 0u);
 }
