@@ -114,6 +114,11 @@ protected:
         game::DataSourceLoader::Instance().PreLoadSourceAtlas();
         engine::SceneManager::LoadSceneNow("Game");
         h->Step(1.0);
+        // The start-up's own page query is answered first, so a scripted answer goes to the page's.
+        ASSERT_TRUE(RunUntil([] {
+            return game::LotteryController::GetInstance().lotteryPageInfo().has_value();
+        })) << "the start-up's lottery query";
+        h->Step(0.5);
     }
 
     // Taps the main screen's lucky-draw entry; the page's query answers `page`.

@@ -2,6 +2,7 @@
 // refresh reaches them, and what closing the page does.
 
 #include "engine/io/Settings.h"
+#include "engine/scene/Transform.h"
 #include "engine/ui/Slider.h"
 #include "game/lottery/LotteryApi.h"
 #include "game/lottery/LotteryConst.h"
@@ -123,6 +124,63 @@ TEST_F(PageTest, TheBackButtonClosesThePageAndRunsTheOutsideLaunchOfflineCheck) 
     EXPECT_FALSE(game::LotteryController::GetInstance().isShowingPage);
     EXPECT_EQ(test::Usage("Lucky_Page_Close")[0].pairs, (test::Pairs{{"source", "btn"}}));
     EXPECT_FALSE(game::RouteHelper::GetInstance().isProcessingPush) << "the offline check took the push";
+}
+
+TEST_F(PageTest, ListsShorterThanTheViewsLeaveTheExtraSlotsDaysAndSidesAlone) {
+    Json page = PageJson();
+    page["site_maps"].erase(page["site_maps"].begin() + 3,
+                            page["site_maps"].end());  // three spots, eight slots
+    Json& awards = page["sign_in"]["award"];
+    awards.erase(awards.begin() + 2, awards.end());  // two days for seven
+    page["fragment"].erase(1);                       // one prize for two sides
+    ASSERT_NO_FATAL_FAILURE(Boot());
+    ASSERT_NO_FATAL_FAILURE(OpenPage(page));
+    for (size_t i = 0; i < Play()->slotItems.size(); ++i)
+        EXPECT_EQ(Play()->slotItems[i]->GetSiteId(), i < 3 ? static_cast<int>(i) + 1 : 0) << i;
+    auto* more = Page()->moreInfoScript.Get();
+    for (size_t i = 0; i < more->dayItems.size(); ++i)
+        EXPECT_EQ(Shown(more->dayItems[i]->Owner()), i < 2) << i;
+    EXPECT_EQ(LeftCount(), "(12.5/30)");
+    EXPECT_EQ(Page()->myRewardScript->rightCount->GetText(), "");
+    EXPECT_EQ(Page()->myRewardScript->rightButton->onClick.ListenerCount(), 0)
+        << "an empty side opens nothing";
+
+    // A draw on the short board still lands and opens its result.
+    server().ScriptNext(kRoute + "play",
+                        Answer::Data({{"free_draw", 2},
+                                      {"prize", {{"kind", "fragment"}, {"award_type", "mobile"}}},
+                                      {"site_map", {{"site_id", 2}}}}));
+    Page()
+        ->Owner()
+        ->FindChild("ScrollView/Viewport/Content/Play/PlayBtn")
+        ->GetComponent<engine::Button>()
+        ->onClick.Invoke();
+    ASSERT_TRUE(SpinDone());
+    h->Frames(2);
+    EXPECT_EQ(Play()->lastItem.Get(), Play()->slotItems[1].Get());
+    EXPECT_TRUE(Showing("Lottery/LotteryGetRewardDialog"));
+}
+
+TEST_F(PageTest, TheSignInSwitchedOffHidesItsRowAndShortensThePanel) {
+    ASSERT_NO_FATAL_FAILURE(Boot());
+    ASSERT_NO_FATAL_FAILURE(OpenPage());
+    auto* more = Page()->moreInfoScript.Get();
+    auto height = [more] {
+        return dynamic_cast<engine::RectTransform*>(more->Owner()->GetTransform())->Size().y;
+    };
+    EXPECT_FLOAT_EQ(height(), game::LotteryMoreInfoView::kHeightWithSignIn);
+    for (bool enable : {false, true}) {
+        SCOPED_TRACE(enable);
+        auto& controller = game::LotteryController::GetInstance();
+        std::optional<game::LotteryPageInfo> info = controller.lotteryPageInfo();
+        info->sign_in->enable = enable;
+        controller.lotteryPageInfo(info);
+        game::LotteryApi::PostLotteryRefreshEvent(LotteryConst::REFRESH_ACTION_ALL);
+        EXPECT_EQ(Shown(more->signItem.Get()), enable);
+        EXPECT_EQ(Shown(more->dayItem.Get()), enable);
+        EXPECT_FLOAT_EQ(height(), enable ? game::LotteryMoreInfoView::kHeightWithSignIn
+                                         : game::LotteryMoreInfoView::kHeightWithoutSignIn);
+    }
 }
 
 }  // namespace
