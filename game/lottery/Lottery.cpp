@@ -8,9 +8,9 @@
 #include "engine/core/MainThread.h"
 #include "engine/io/Settings.h"
 #include "engine/text/Format.h"
+#include "game/features/OffilineAlertUI.h"
 #include "game/framework/DelayUtils.h"
 #include "game/framework/EventManager.h"
-#include "game/framework/UIManager.h"
 #include "game/lottery/LotteryApi.h"
 #include "game/lottery/LotteryView.h"
 #include "game/net/JsonMapper.h"
@@ -20,7 +20,6 @@
 #include "game/platform/AdsHelper.h"
 #include "game/platform/AndroidClassUtils.h"
 #include "game/platform/DebugConfig.h"
-#include "game/platform/RouteHelper.h"
 #include "game/platform/Usager.h"
 #include "game/tower/BuildGameDefine.h"
 #include "game/tower/BuildGameLogic.h"
@@ -256,13 +255,19 @@ Lottery::Snapshot Lottery::snapshot() const {
 }
 
 void Lottery::RefreshSnapshot() {
-    Snapshot s;
-    s.baseUrl = ServerUtils::GetUrlWithSuffix("");
     auto top = BuildGameLogic::HasInstance() ? BuildGameLogic::Instance().TopFloorInBusiness() : nullptr;
-    s.topFloorIndex = top ? top->floorIndex : -1;
-    s.todayMergeCount = TaskHelper::GetTaskProgress(TaskHelper::KEY_MERGE_WORKER);
+    const int topFloorIndex = top ? top->floorIndex : -1;
+    const int merges = TaskHelper::GetTaskProgress(TaskHelper::KEY_MERGE_WORKER);
+    // The server is chosen once a run.
+    std::string baseUrl;
+    {
+        std::lock_guard lock(snapshotMutex_);
+        if (snapshot_.baseUrl.empty()) baseUrl = ServerUtils::GetUrlWithSuffix("");
+    }
     std::lock_guard lock(snapshotMutex_);
-    snapshot_ = std::move(s);
+    if (!baseUrl.empty()) snapshot_.baseUrl = std::move(baseUrl);
+    snapshot_.topFloorIndex = topFloorIndex;
+    snapshot_.todayMergeCount = merges;
 }
 
 // --- proxies (the module's thread) ---
@@ -339,15 +344,7 @@ Value Lottery::LotteryLifeCycleCallback::Invoke(const std::string& method, const
         return {};
     }
     if (method == "onDestroy") {
-        DelayUtils::StartDelaySafely(
-            [] {
-                const bool push = RouteHelper::GetInstance().isProcessingPush.exchange(false);
-                if (!push || !BuildGameLogic::HasInstance()) return;
-                BuildGameLogic& logic = BuildGameLogic::Instance();
-                if (logic.GetOfflineTimeInSec() >= 180 && logic.GetOfflineAmount() > 0)
-                    UIManager::GetInstance().ShowDialog(BuildGameDefine::DIALOG_OFFLINE, {}, true);
-            },
-            0.1f);
+        DelayUtils::StartDelaySafely([] { OffilineAlertUI::ContinueTryShowByOutsideNotify(); }, 0.1f);
         return {};
     }
     return Proxy::Invoke(method, args);

@@ -82,7 +82,8 @@ public:
     // "Event:LotteryDraw": a draw was played.
     void HasDoLotteryed(const std::any& sender, const EventArgs* args);
 
-    // What the proxies that answer at once read: refreshed by the main thread every frame.
+    // What the proxies that answer at once read: refreshed by the main thread every frame (the base
+    // address once).
     struct Snapshot {
         std::string baseUrl;      // the game server's base address
         int topFloorIndex = -1;   // the highest floor in business; -1: none

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "game/lottery/LotteryRecords.h"
+#include "game/tower/BuildGameDefine.h"
 
 namespace game {
 
@@ -17,10 +18,11 @@ public:
     static inline const std::string KEY_LAST_USE_LOTTERY_CARD = "last_use_lottery_card";
     static inline const std::string KEY_NEW_USER_GIFT_PREFIX = "new_user_gift_";
 
-    static inline const std::string DIALOG_LOTTERY_TIP = "Lottery/LotteryTipDialog";
-    static inline const std::string DIALOG_LOTTERY_GET_REWARD = "Lottery/LotteryGetRewardDialog";
-    static inline const std::string DIALOG_LOTTERY_DRAW_REWARD = "Lottery/LotteryDrawRewardDialog";
-    static inline const std::string DIALOG_LOTTERY_EXCHANGE = "Lottery/LotteryExchangeDialog";
+    // The lottery dialogs' templates.
+    static inline const std::string& DIALOG_LOTTERY_TIP = BuildGameDefine::DIALOG_LOTTERY_TIP;
+    static inline const std::string& DIALOG_LOTTERY_GET_REWARD = BuildGameDefine::DIALOG_LOTTERY_GET_REWARD;
+    static inline const std::string& DIALOG_LOTTERY_DRAW_REWARD = BuildGameDefine::DIALOG_LOTTERY_DRAW_REWARD;
+    static inline const std::string& DIALOG_LOTTERY_EXCHANGE = BuildGameDefine::DIALOG_LOTTERY_EXCHANGE;
 
     static LotteryController& GetInstance();
 

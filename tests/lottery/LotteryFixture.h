@@ -1,0 +1,106 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <iostream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/EngineModules.h"
+#include "engine/core/Clock.h"
+#include "engine/io/Settings.h"
+#include "engine/scene/SceneManager.h"
+#include "game/GameRegistration.h"
+#include "game/framework/EventManager.h"
+#include "game/lottery/Lottery.h"
+#include "game/lottery/LotteryApi.h"
+#include "game/lottery/LotteryConst.h"
+#include "game/lottery/LotteryController.h"
+#include "game/tower/BuildGameDefine.h"
+#include "game/tower/BuildGameLogic.h"
+#include "game/tower/DataSourceLoader.h"
+#include "sim/android/LotteryClasses.h"
+#include "sim/android/PlatformRecord.h"
+#include "sim/android/Script.h"
+#include "sim/server/GameServer.h"
+#include "sim/server/LotteryRoutes.h"
+#include "tests/support/GameState.h"
+#include "tests/support/Harness.h"
+#include "tests/support/Probes.h"
+
+namespace lottery {
+
+using Json = nlohmann::ordered_json;
+using game::LotteryApi;
+using game::LotteryConst;
+using game::LotteryController;
+using sim::android::LotterySim;
+using sim::android::Script;
+using sim::server::Answer;
+
+// The real game scene of a player past the guide, with the local game server and the simulated Java
+// lottery module; the start-up's page-info query has been answered.
+class LotteryTest : public ::testing::Test {
+protected:
+    LotteryTest() {
+        test::ResetGameState();
+        engine::InstallModules();
+        game::RegisterComponents();
+        test::Harness::Options options;
+        options.localServer = true;
+        h = std::make_unique<test::Harness>(options);
+        engine::Settings::SetInt("IsGuideFinishKey", 1);
+    }
+    ~LotteryTest() override {
+        if (HasFailure())
+            for (const std::string& line : h->Logs().Errors()) std::cout << "  log: " << line << "\n";
+        h.reset();
+        test::ResetGameState();
+    }
+
+    void Boot() {
+        sim::android::PlatformRecord::Clear();
+        game::BuildGameLogic::Instance().LoadGame();
+        game::DataSourceLoader::Instance().PreLoadSourceAtlas();
+        engine::SceneManager::LoadSceneNow("Game");
+        h->Frames(2);
+        ASSERT_TRUE(RunUntil([] { return ctl().lotteryPageInfo().has_value(); }))
+            << "the start-up's page info";
+        h->Frames(2);
+    }
+
+    bool RunUntil(const std::function<bool()>& done, double seconds = 10) {
+        return test::RunUntil(*h, done, seconds);
+    }
+    sim::server::GameServer& server() { return *h->Server(); }
+    size_t Requests(std::string_view path = {}) {
+        size_t n = 0;
+        for (const auto& r : server().Requests()) n += path.empty() || r.path == path;
+        return n;
+    }
+    // The account's lottery part on the server, changed under its lock.
+    void Account(const std::function<void(Json& lottery)>& change) {
+        int64_t now = engine::Clock::UnixSeconds();
+        ASSERT_TRUE(server().UpdateAccountState(Script::ConfiguredToken(), [&](Json& account) {
+            change(sim::server::LotteryState(account, now));
+        }));
+    }
+
+    static LotteryController& ctl() { return LotteryController::GetInstance(); }
+
+    // The actions of "Event:LotteryInfoRefresh", in order.
+    void ListenToRefresh() {
+        game::EventManager::Instance().AddEventListener(
+            game::BuildGameDefine::EVENT_LOTTERY_INFO_REFRESH, [this](const game::EventArgs* e) {
+                auto* args = game::EventArgs::As<game::LotteryRefreshEventArgs>(e);
+                refreshes.push_back(args ? args->action : "<no args>");
+            });
+    }
+
+    std::unique_ptr<test::Harness> h;
+    std::vector<std::string> refreshes;
+};
+
+}  // namespace lottery
