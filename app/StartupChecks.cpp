@@ -5,6 +5,7 @@
 #include <string>
 #include <system_error>
 
+#include "game/features/GameEventsData.h"
 #include "game/features/RankingData.h"
 #include "game/framework/CSV.h"
 #include "game/framework/DataParser.h"
@@ -47,12 +48,14 @@ void CheckDataFolder(const std::filesystem::path& dir) {
 
 void CheckShippedTables() {
     // The text table (agreement screen, dialogs), the tower's two tables, the workers, the rich list, the
-    // task chain and the titles.
+    // random events, the task chain and the titles.
     CheckTable<game::I18NSData>("I18N");
     CheckTable<game::FloorcontentSData>("floorcontent");
     CheckTable<game::FloorSData>("floornew");
     CheckTable<game::MergeItemSData>("MergeItem");
     CheckTable<game::RankingData>("rankingList");
+    CheckTable<game::GameEventsData>("GameEvents");
+    CheckTable<game::GameEventOptionsData>("GameEventOptions");
     CheckTable<game::TaskSData>("taskList");
     CheckTable<game::AchievementData>("AchievementList");
     CheckTable<game::AchievementTask>("AchievementTask");

@@ -6,6 +6,7 @@
 #include "game/features/OfflineRegistration.h"
 #include "game/framework/FrameworkRegistration.h"
 #include "game/framework/WindowsRegistration.h"
+#include "game/lottery/FlipCardRegistration.h"
 #include "game/lottery/LotteryViewsRegistration.h"
 #include "game/merge/MergeRegistration.h"
 #include "game/merge/MergeViewsRegistration.h"
@@ -35,6 +36,7 @@ void RegisterComponents() {
     RegisterRedPacketActivity();
     RegisterGuide();
     RegisterTaskComponents();
+    RegisterFlipCardComponents();
     RegisterLotteryViews();
 }
 

@@ -2,10 +2,13 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "game/framework/StaticData.h"
+#include "game/redpacket/DateStyle.h"
+#include "game/tower/BigInteger.h"
 
 namespace game {
 
@@ -14,11 +17,11 @@ class InvestmentData : public StaticData {
 public:
     int id = 0;
     std::string name;
-    int spend = 0;
-    float reward = 0;
-    int money = 0;
-    int count = 0;
-    int time = 0;  // seconds
+    int spend = 0;   // cost multiplier
+    int reward = 0;  // return multiplier
+    int money = 0;   // the breakfast's fixed return
+    int count = 0;   // the breakfast's claims a day
+    int time = 0;    // seconds
 
     void Describe(ColumnVisitor& v) override {
         v("id", id);
@@ -31,35 +34,66 @@ public:
     }
 };
 
-// One investment of the list: its row and whether coins are invested until `endTime`.
+// One investment of the list. Times are Unix seconds; a model made from its row has never been invested
+// (its times lie at the zero date-time).
 struct InvestmentModel {
-    InvestmentData data;
+    static constexpr int BreakfastId = 10001;
+
     bool investmenting = false;
-    int64_t endTime = 0;  // Unix seconds; far in the past for a row never invested
-    bool IsBreakfast() const { return data.id == 10001; }
+    std::optional<std::string> originSpend;  // coins paid, "0" once collected; none before the first
+    int64_t startTime = 0;
+    int64_t endTime = 0;
+    int getCount = 0;  // breakfast claims on the day of startTime
+    InvestmentData data;
+
+    InvestmentModel() = default;
+    explicit InvestmentModel(const InvestmentData& row);
+
+    // The price now: the buyable shop row's base price × 10 × spend; 0 without a buyable shop row.
+    BigInteger GetSpend() const;
+    BigInteger GetOriginSpend() const;
+    BigInteger GetReward() const;
+    std::string GetTimeString() const;
+    DateStyle GetDateStyle() const;
+    // Takes the price now as the coins paid and starts the clock.
+    void Investment();
+    bool IsBreakfast() const { return data.id == BreakfastId; }
 };
 
-// The list of investments, kept under "InvestmentDataKey" once stored (before that, from the table), and
-// the main screen's two questions about it. A lazily created singleton; main thread. The breakfast row
-// (10001) never counts.
+// The list of investments, kept as JSON under "InvestmentDataKey" once stored (before that, from the
+// table), and the main screen's two questions about it. A lazily created singleton; main thread. The
+// breakfast row (10001) never counts as invested.
 class InvestmentManager {
 public:
     static inline const std::string InvestmentDataKey = "InvestmentDataKey";
+    // Where an unreadable stored list is kept before a fresh list replaces it.
+    static inline const std::string InvestmentDataBackupKey = "InvestmentDataKey_backup";
 
     static InvestmentManager& Instance();
     // Drops the manager (a restart of the game without a new process).
     static void DestroyInstance();
 
-    std::vector<InvestmentModel> investmentModels;
+    std::vector<std::shared_ptr<InvestmentModel>> investmentModels;
+
+    // Pays and starts one investment; a toast tells the outcome.
+    void StartInvestment(InvestmentModel& model);
+    // Marks a return as collected (the caller credits the coins) and stores the list.
+    void GetedInvestmentReward(InvestmentModel& model);
+    void SaveData() const;
+    // The breakfast's claims start again on a new local day ("yyyyMMdd" of its last claim differs).
+    void ResetBreakfastOnNewDay();
 
     // An investment runs (endTime after now) or is invested.
     bool HasInvestingOrGet() const;
     // An invested return waits to be collected (endTime at or before now).
     bool HasInvestGet() const;
 
+    // The JSON text of a list, and back; none when the text is no such list.
+    static std::string ToJson(const std::vector<std::shared_ptr<InvestmentModel>>& models);
+    static std::optional<std::vector<std::shared_ptr<InvestmentModel>>> FromJson(const std::string& text);
+
 private:
     InvestmentManager();
-    void LoadStored(const std::string& text);
     void LoadTable();
 
     static inline std::unique_ptr<InvestmentManager> instance_;

@@ -174,39 +174,44 @@ bool Ranking::RankingItemHasBuyed() const {
 void Ranking::UpdateAcquisitionState(int id) {
     for (const auto& item : rankData) {
         if (item->id != id) continue;
-        item->isBuyed = true;
-        PayReward(*item);
+        if (PayReward(*item)) item->isBuyed = true;
         break;
     }
     SaveData(true);
 }
 
-void Ranking::PayReward(const RankingItem& item) {
+bool Ranking::PayReward(const RankingItem& item) {
     BuildGameLogic& tower = BuildGameLogic::Instance();
     switch (item.rewardType) {
         case RankRewardType::Building: {
+            // The bonus goes to the floors in business: without one the rival is not bought.
+            if (tower.GetInBusinessFloorCount() == 0) {
+                engine::Log::Error("the rich list cannot sell rival " + std::to_string(item.id) +
+                                   ": no floor is in business to take its income bonus");
+                return false;
+            }
             tower.currency.SubCoins(item.GetSpend());
             if (item.ranking) tower.UpdateAdditionPercent(item.ranking->reward);
             EventManager::Instance().DispatchEvent(BuildGameDefine::EVENT_RANKING_BUY_REWARD_INCOME);
             tower.SaveGame(true);
-            break;
+            return true;
         }
         case RankRewardType::Worker: {
-            tower.currency.SubCoins(item.GetSpend());
             int level = MergeGameLogic::Instance().DiscoverLevel();
             auto model = WorkShopManager::Instance().GetBuyModelWithLevel(level);
             if (!model) {
-                engine::Log::Error("the rich list has no worker of level " + std::to_string(level) +
-                                   " to give");
-                break;
+                engine::Log::Error("the rich list cannot sell rival " + std::to_string(item.id) +
+                                   ": there is no worker of level " + std::to_string(level) + " to give");
+                return false;
             }
+            tower.currency.SubCoins(item.GetSpend());
             for (int n = 0; n < 2; ++n) {
                 if (MergeGame* board = MergeGame::Instance())
                     board->SpawnItemPool(model->id);
                 else
                     tower.AddWorkerToPool(model->id);
             }
-            break;
+            return true;
         }
         case RankRewardType::Money: {
             // The coins that the result dialog announces; no price is taken for this kind.
@@ -214,9 +219,10 @@ void Ranking::PayReward(const RankingItem& item) {
             tower.currency.AddCoins(reward);
             if (EffectManager* effects = EffectManager::instance()) effects->PlayCoinEff();
             tower.ShowCointToast(reward);
-            break;
+            return true;
         }
     }
+    return false;
 }
 
 }  // namespace game

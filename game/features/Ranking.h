@@ -48,7 +48,9 @@ public:
     // The row just below the player, or none when the player is last.
     std::shared_ptr<RankingItem> GetRankingMyNext() const;
     bool RankingItemHasBuyed() const;
-    // Buys rival `id` (the dialog has checked the place and the coins) and pays its reward; then saves.
+    // Buys rival `id` (the dialog has checked the place and the coins) and pays its reward; then saves. A
+    // reward that cannot be paid (no floor in business for an income bonus, no worker of the discovered
+    // level) is logged and leaves the rival unbought and the coins untouched.
     void UpdateAcquisitionState(int id);
     // Grows the first `rangeMax` rivals (0: all) by the fraction `persent`.
     void IncreasingCoinData(float persent, int rangeMax);
@@ -56,7 +58,7 @@ public:
 private:
     void InitRankingData();
     void CreateFromTable();
-    void PayReward(const RankingItem& item);
+    bool PayReward(const RankingItem& item);
 };
 
 }  // namespace game

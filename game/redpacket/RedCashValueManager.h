@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "game/redpacket/DateStyle.h"
 #include "game/redpacket/RedCashValueData.h"
 
 namespace game {
@@ -19,8 +20,6 @@ struct CashValueModel {
 
     void UpdateData(float value);
 };
-
-enum class DateStyle { None = 0, Finish = 1, Msecond = 2, HMsecond = 3, Day = 4 };
 
 // The local six-day challenge of collecting 100 yuan: claims by table row, at most 15 a local day, from
 // the midnight of the day of the first opening. Also the simulated rank list and the two masked ids of

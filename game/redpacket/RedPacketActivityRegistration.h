@@ -3,8 +3,7 @@
 namespace game {
 
 // Registers the countdown and energy red packets (ActivityManager and the two main-screen buttons) and
-// the floor red packets under their type names, and answers the start-up road's and the merge board's
-// entries for them (StartupNeighbours, MergeNeighbours). Idempotent.
+// the floor red packets under their type names. Idempotent.
 void RegisterRedPacketActivity();
 
 }  // namespace game

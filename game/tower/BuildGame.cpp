@@ -15,6 +15,7 @@
 #include "game/cash/CashProfitController.h"
 #include "game/features/GuideManager.h"
 #include "game/features/NoticeUI.h"
+#include "game/features/Superman.h"
 #include "game/framework/DelayUtils.h"
 #include "game/framework/GameUtils.h"
 #include "game/framework/GlobalConstants.h"
@@ -43,7 +44,6 @@
 #include "game/tower/GameManager.h"
 #include "game/tower/GlobalConstants.h"
 #include "game/tower/MainUI.h"
-#include "game/tower/TowerSceneNeighbours.h"
 #include "game/welfare/TaskManager.h"
 
 namespace game {
@@ -135,8 +135,8 @@ void BuildGame::InitGameComponents() {
     BirdAnimation::Init(animation_root.Get());
     CarAnimation::Init(animation_root.Get());
     BuffManager* buffs = BuffManager::Instance();
-    TowerSceneNeighbours::InitSuperman(animation_root.Get(),
-                                       buffs && buffs->HasBuffWithType(BuffType::SpeedUpBuilding));
+    Superman::Instance().Init(animation_root.Get(),
+                              buffs && buffs->HasBuffWithType(BuffType::SpeedUpBuilding));
 
     FitCam();
     if (bgScroll) originPos = bgScroll->GetTransform()->Position();
@@ -161,6 +161,7 @@ void BuildGame::Update(float dt) {
     updateBG();
     BirdAnimation::UpdateBirdAnimation();
     CarAnimation::UpdateCarAnimation();
+    Superman::Instance().UpdateSuperMan(dt);
 }
 
 void BuildGame::updateLogic(float dt) {

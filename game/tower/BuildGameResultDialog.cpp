@@ -11,6 +11,7 @@
 #include "engine/ui/UiTweens.h"
 #include "game/cash/BuildGameCashProfitUI.h"
 #include "game/cash/CashProfitController.h"
+#include "game/features/BuildSpecialAwardAlertUI.h"
 #include "game/features/GuideManager.h"
 #include "game/framework/EventManager.h"
 #include "game/framework/ParamMap.h"
@@ -76,8 +77,13 @@ void BuildGameResultDialog::OnConfirm() {
         return;
     }
     int level = BuildGameLogic::Instance().NextFloorIndex() - 1;
-    if (RedPacketController::GetInstance().QueryFloorLevelRedPacket(level, true))
+    if (!RedPacketController::GetInstance().QueryFloorLevelRedPacket(level, true)) return;
+    // Every fifth floor offers the lucky turntable in place of the box.
+    if (BuildGameLogic::CheckIsSpecialFloor(level)) {
+        BuildSpecialAwardAlertUI::Show(true);
+    } else {
         RedPacketBoxAnimateDialog::Show(false);
+    }
 }
 
 void BuildGameResultDialog::OnPreShow() {

@@ -17,6 +17,7 @@
 #include "engine/world/SpriteRenderer.h"
 #include "game/cash/CashController.h"
 #include "game/features/GuideManager.h"
+#include "game/features/Superman.h"
 #include "game/framework/FrameAnimation.h"
 #include "game/framework/GameUtils.h"
 #include "game/framework/ResManager.h"
@@ -41,7 +42,6 @@
 #include "game/tower/FloorWorker.h"
 #include "game/tower/GameManager.h"
 #include "game/tower/GlobalConstants.h"
-#include "game/tower/TowerSceneNeighbours.h"
 
 namespace game {
 
@@ -393,7 +393,8 @@ void Floor::Update(float dt) {
             UpdateCountdown();
             RefreshContructLineUI();
             if (rendererSuperContruct && rendererSuperContruct->Owner()->ActiveSelf()) {
-                if (superConstuctionAnimation && TowerSceneNeighbours::IsSupermanWorking()) {
+                if (superConstuctionAnimation &&
+                    Superman::Instance().status == SupermanAnimationStatus::Working) {
                     superConstuctionAnimation->Update(dt);
                     superConstuctionAnimation->Play(rendererSuperContruct.Get());
                 }

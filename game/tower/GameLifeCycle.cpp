@@ -11,6 +11,7 @@
 #include "engine/text/Format.h"
 #include "game/cash/CashController.h"
 #include "game/cash/CashProfitController.h"
+#include "game/features/GameEventManager.h"
 #include "game/features/GuideManager.h"
 #include "game/features/MySettingNew.h"
 #include "game/features/OffilineAlertUI.h"
@@ -36,7 +37,6 @@
 #include "game/redpacket/RedPacketController.h"
 #include "game/tower/BuildGameDefine.h"
 #include "game/tower/ExecutionOrder.h"
-#include "game/tower/StartupNeighbours.h"
 #include "game/welfare/AchievemrntManager.h"
 #include "game/welfare/TaskHelper.h"
 #include "game/welfare/WelfareCenterApi.h"
@@ -45,7 +45,6 @@ namespace game {
 
 namespace {
 
-using N = StartupNeighbours;
 
 constexpr int kNativeAdPlacements[] = {1000401, 1000402};
 constexpr double kDoublePressMillis = 2000;
@@ -82,7 +81,9 @@ void GameLifeCycle::Awake() {
     Step("ActivityManager", [this] {
         if (!Owner()->GetComponent<ActivityManager>()) Owner()->AddComponent<ActivityManager>();
     });
-    Step("GameEventManager", [this] { N::Run("AddGameEventManager", N::AddGameEventManager, Owner()); });
+    Step("GameEventManager", [this] {
+        if (!Owner()->GetComponent<GameEventManager>()) Owner()->AddComponent<GameEventManager>();
+    });
 }
 
 void GameLifeCycle::Start() {

@@ -10,6 +10,13 @@
 #include "game/welfare/SignInRemindCloseDialog.h"
 #include "game/welfare/TaskBar.h"
 #include "game/welfare/TaskCompleteAlertUI.h"
+#include "game/welfare/WelfareCenter.h"
+#include "game/welfare/WelfareMyReward.h"
+#include "game/welfare/WelfareNewerRewardDialog.h"
+#include "game/welfare/WelfarePrizeDialogs.h"
+#include "game/welfare/WelfareRecordDialog.h"
+#include "game/welfare/WelfareSignReward.h"
+#include "game/welfare/WelfareTaskPanels.h"
 
 namespace game {
 
@@ -24,6 +31,25 @@ void RegisterTaskComponents() {
     engine::ComponentRegistry::Register<SignInItem>("SignInItem");
     engine::ComponentRegistry::Register<SignInNewItem>("SignInNewItem");
     engine::ComponentRegistry::Register<SignInRemindCloseDialog>("SignInRemindCloseDialog");
+    engine::ComponentRegistry::Register<WelfareCenter>("WelfareCenter");
+    engine::ComponentRegistry::Register<WelfareMyReward>("WelfareMyReward");
+    engine::ComponentRegistry::Register<WelfareMyRewardItem>("WelfareMyRewardItem");
+    engine::ComponentRegistry::Register<WelfareSignReward>("WelfareSignReward");
+    engine::ComponentRegistry::Register<WelfareSignDayItem>("WelfareSignDayItem");
+    engine::ComponentRegistry::Register<WelfareSignDayItem14>("WelfareSignDayItem14");
+    engine::ComponentRegistry::Register<WelfareDailyTask>("WelfareDailyTask");
+    engine::ComponentRegistry::Register<WelfareNewUserTask>("WelfareNewUserTask");
+    engine::ComponentRegistry::Register<WelfareTaskItem>("WelfareTaskItem");
+    engine::ComponentRegistry::Register<WelfareFragmentItemCpt>("WelfareFragmentItemCpt");
+    engine::ComponentRegistry::Register<WelfareGiftItemCpt>("WelfareGiftItemCpt");
+    engine::ComponentRegistry::Register<WelfareFragmentGetDialog>("WelfareFragmentGetDialog");
+    engine::ComponentRegistry::Register<WelfareSignSuccessDialog>("WelfareSignSuccessDialog");
+    engine::ComponentRegistry::Register<WelfareGiftBoxDialog>("WelfareGiftBoxDialog");
+    engine::ComponentRegistry::Register<WelfareFragmentNotEnoughDialog>("WelfareFragmentNotEnoughDialog");
+    engine::ComponentRegistry::Register<WelfareNewerRewardDialog>("WelfareNewerRewardDialog");
+    engine::ComponentRegistry::Register<WelfareNewerGetRewardDialog>("WelfareNewerGetRewardDialog");
+    engine::ComponentRegistry::Register<WelfareRecordDialog>("WelfareRecordDialog");
+    engine::ComponentRegistry::Register<WelfareRecordItem>("WelfareRecordItem");
 }
 
 }  // namespace game

@@ -155,28 +155,7 @@ const std::string* const kDialogPaths[] = {
 };
 
 // Dialogs whose feature is not built yet, by feature. Remove an entry when its template lands.
-const std::map<std::string, std::string> kNotBuiltYet = {
-    {"ALertUI/GiftRewardAlertUI", "flying gift"},
-    {"ALertUI/GameEventAlertUI", "random events"},
-    {"ALertUI/InvestmentAlertUI", "investments"},
-    {"ALertUI/InvestmentRewardAlertUI", "investments"},
-    {"ALertUI/RankingDialogNew", "rich list"},
-    {"ALertUI/RankingChangeAlertUI", "rich list"},
-    {"ALertUI/RankingBuyedRewardResultAlertUI", "rich list"},
-    {"ALertUI/BuildSpecialAwardAlertUI", "special floor awards"},
-    {"ALertUI/BuildSpecialAwardResultAlertUI", "special floor awards"},
-    {"ALertUI/SupermanAlertUI", "superman speed-up"},
-    {"OverTurn/OverturnCardView", "flip cards"},
-    {"SettingUI/FeedbackDialog", "feedback"},
-    {"WelfareCenter/WelfareCenter", "welfare center"},
-    {"WelfareCenter/WelfareFragmentNotEnoughDialog", "welfare center"},
-    {"WelfareCenter/WelfareFragmentGetDialog", "welfare center"},
-    {"WelfareCenter/WelfareGiftBoxDialog", "welfare center"},
-    {"WelfareCenter/WelfareSignSuccessDialog", "welfare center"},
-    {"WelfareCenter/WelfareNewerRewardDialog", "welfare center"},
-    {"WelfareCenter/WelfareNewerGetRewardDialog", "welfare center"},
-    {"WelfareCenter/WelfareRecordDialog", "welfare center"},
-};
+const std::map<std::string, std::string> kNotBuiltYet = {};
 
 bool HasTemplate(const std::string& id) {
     return std::filesystem::is_regular_file(engine::Paths::Assets() / ("UI/" + id + ".json"));
@@ -201,10 +180,10 @@ TEST_F(WiringTest, OpeningADialogWithoutATemplateLogsAnErrorNamingIt) {
     Boot();
     StartGame();
     h->Logs().Clear();
-    EXPECT_EQ(UI().ShowDialog(game::BuildGameDefine::DIALOG_OVER_TURN_CARD), nullptr);
+    EXPECT_EQ(UI().ShowDialog("Missing/NoSuchDialog"), nullptr);
     bool named = false;
     for (const std::string& line : h->Logs().Errors())
-        named = named || line.find("OverTurn/OverturnCardView") != std::string::npos;
+        named = named || line.find("Missing/NoSuchDialog") != std::string::npos;
     EXPECT_TRUE(named);
     EXPECT_EQ(UI().showingWindows.size(), 0u);
 }

@@ -1,3 +1,5 @@
+#include "engine/scene/SceneObject.h"
+#include "game/lottery/LotteryBubble.h"
 #include "game/lottery/LotteryRecords.h"
 #include "tests/lottery/LotteryFixture.h"
 
@@ -102,6 +104,24 @@ TEST_F(RecordsTest, FragmentsSignInAndTaskTexts) {
     }
     EXPECT_EQ(Task("watch_ad", "daily", 5, 5).getTaskCompleteAction(), "明日再来");
     EXPECT_EQ(Task("unlock_floor_2", "once", 1, 1).getTaskCompleteAction(), "已领取");
+}
+
+TEST_F(RecordsTest, AGiftBubbleShowsItsTakenMarkOnceItsGiftIsTaken) {
+    auto gifts = LotteryConst::newUserGifts();
+    ASSERT_EQ(gifts.size(), 5u);
+    EXPECT_EQ(gifts[0].taskId, "new_user_welfare");
+    EXPECT_EQ(gifts[4].taskName, "new_user_redpacket_1");
+    auto* bubble = engine::SceneObject::Create("Bubble")->AddComponent<game::LotteryBubble>();
+    engine::SceneObject* mark = engine::SceneObject::Create("Done");
+    bubble->comImage = engine::Ref<engine::SceneObject>(mark);
+    bubble->UpdateBubble(gifts[3]);
+    EXPECT_FALSE(mark->ActiveSelf());
+    gifts[3].enable(false);
+    EXPECT_FALSE(ctl().isNewUserGiftEnable("new_user_redpacket_0"));
+    bubble->UpdateBubble(gifts[3]);
+    EXPECT_TRUE(mark->ActiveSelf());
+    ASSERT_TRUE(bubble->giftTask);
+    EXPECT_EQ(bubble->giftTask->taskName, "new_user_redpacket_0");
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "game/cash/CashController.h"
 #include "game/framework/ButtonEx.h"
 #include "game/tower/BuildGameDefine.h"
+#include "game/welfare/WelfareCenter.h"
 #include "tests/main_screen/MainScreenFixture.h"
 
 namespace mainscreen {
@@ -120,11 +121,15 @@ TEST_F(MainScreenTest, TheGuideHidesEntriesAndItsEndShowsThemByTheSwitches) {
 TEST_F(MainScreenTest, TheWelfareIconTakesOneTapPerSecond) {
     SetAb({{"welfare_center", "1"}});
     BuildScreen();
+    // The page each tap opens covers the icon: it is closed before the next tap.
+    auto closePage = [] { game::WelfareCenter::CloseWelfareCenter(); };
     h.Tap("Canvas/MainUI/WelfareIcon");
     h.Step(0.5);
+    closePage();
     h.Tap("Canvas/MainUI/WelfareIcon");
     EXPECT_EQ(UsageCount("Benefit_Enter_Click"), 1);
     h.Step(1.0);
+    closePage();
     h.Tap("Canvas/MainUI/WelfareIcon");
     EXPECT_EQ(UsageCount("Benefit_Enter_Click"), 2);
 }

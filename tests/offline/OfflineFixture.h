@@ -37,7 +37,6 @@
 #include "game/tower/FloorData.h"
 #include "game/tower/FloorcontentSData.h"
 #include "game/tower/GlobalConstants.h"
-#include "game/tower/StartupNeighbours.h"
 #include "sim/android/PlatformRecord.h"
 #include "sim/android/Script.h"
 #include "tests/support/GameState.h"

@@ -8,7 +8,6 @@
 #include "game/merge/MergeNeighbours.h"
 #include "game/tower/BuildGameDefine.h"
 #include "game/tower/GameLifeCycle.h"
-#include "game/tower/StartupNeighbours.h"
 #include "tests/redpacket/activity_fixture.h"
 
 namespace activitytest {

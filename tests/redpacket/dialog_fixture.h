@@ -47,7 +47,6 @@
 #include "game/redpacket/RedPacketNewDialog.h"
 #include "game/tower/BuildGameDefine.h"
 #include "game/tower/BuildGameLogic.h"
-#include "game/tower/StartupNeighbours.h"
 #include "sim/android/PlatformRecord.h"
 #include "sim/android/Script.h"
 #include "sim/server/GameServer.h"

@@ -2,7 +2,6 @@
 
 #include "game/platform/RouteHelper.h"
 #include "game/redpacket/ActivityManager.h"
-#include "game/tower/StartupNeighbours.h"
 #include "tests/redpacket/dialog_fixture.h"
 
 namespace rpdialog_test {

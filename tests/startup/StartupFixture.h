@@ -22,7 +22,6 @@
 #include "game/platform/WXApi.h"
 #include "game/redpacket/RedPacketApi.h"
 #include "game/tower/BuildGameLogic.h"
-#include "game/tower/StartupNeighbours.h"
 #include "game/tower/StartupRegistration.h"
 #include "sim/android/PlatformRecord.h"
 #include "sim/android/Script.h"

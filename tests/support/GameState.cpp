@@ -24,8 +24,6 @@
 #include "game/redpacket/RedPacketApi.h"
 #include "game/tower/BuildGameLogic.h"
 #include "game/tower/BuildGameTouchHandler.h"
-#include "game/tower/StartupNeighbours.h"
-#include "game/tower/TowerSceneNeighbours.h"
 #include "game/welfare/AchievemrntManager.h"
 #include "game/welfare/TaskManager.h"
 #include "game/welfare/WelfareCenterApi.h"
@@ -64,11 +62,8 @@ void ClearInFlightFlags() {
     game::LotteryApi::Reset();
 }
 
-// The hook entries whose owners are not built yet.
+// The hook whose owner is not built yet.
 void UnsetHooks() {
-    game::StartupNeighbours::Clear();
-    game::TowerSceneNeighbours::SupermanInit = nullptr;
-    game::TowerSceneNeighbours::SupermanWorking = nullptr;
     game::UIManager::SetNativeAdCheck(nullptr);
 }
 

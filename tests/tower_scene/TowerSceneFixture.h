@@ -30,8 +30,6 @@
 #include "game/tower/FloorData.h"
 #include "game/tower/FloorcontentSData.h"
 #include "game/tower/SceneRegistration.h"
-#include "game/tower/StartupNeighbours.h"
-#include "game/tower/TowerSceneNeighbours.h"
 #include "game/welfare/TaskManager.h"
 #include "sim/android/PlatformRecord.h"
 #include "sim/android/Script.h"

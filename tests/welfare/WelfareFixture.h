@@ -12,10 +12,13 @@
 
 #include "engine/EngineModules.h"
 #include "engine/core/Clock.h"
+#include "engine/io/File.h"
 #include "engine/io/Settings.h"
+#include "engine/media/ImageDecoder.h"
 #include "engine/scene/SceneManager.h"
 #include "game/GameRegistration.h"
 #include "game/framework/EventManager.h"
+#include "game/net/AsyncImageDownload.h"
 #include "game/tower/BuildGameDefine.h"
 #include "game/tower/BuildGameLogic.h"
 #include "game/tower/DataSourceLoader.h"
@@ -66,6 +69,27 @@ protected:
         engine::SceneManager::LoadSceneNow("Game");
         h->Frames(2);
         ASSERT_TRUE(Settle());
+        SeedPictures();
+    }
+
+    // The award pictures, in the image downloader's file cache: the tests fetch nothing from outside.
+    static const std::vector<std::string>& AwardTypes() {
+        static const std::vector<std::string> types = {"Prop", "P40", "Watch", "Power", "Juicer", "Bracelet"};
+        return types;
+    }
+    static void SeedPicture(const std::string& url, const std::string& bytes) {
+        engine::File::WriteAtomic(
+            game::AsyncImageDownload::Instance().path() + game::AsyncImageDownload::CacheName(url), bytes);
+    }
+    static std::string Png() {
+        std::vector<uint8_t> rgba(4 * 4 * 4, 200);
+        return engine::PngWriter::Encode(4, 4, rgba.data());
+    }
+    static void SeedPictures() {
+        for (const std::string& type : AwardTypes()) {
+            SeedPicture(game::WelfareCenterAwardType::GetFragmentImageUrl(type), Png());
+            SeedPicture(game::WelfareCenterAwardType::GetPrizeImageUrl(type), Png());
+        }
     }
 
     bool RunUntil(const std::function<bool()>& done, double seconds = 10) {

@@ -13,6 +13,7 @@
 #include "game/welfare/SignInRemindCloseDialog.h"
 #include "sim/android/StartupClasses.h"
 #include "sim/server/PlayerState.h"
+#include "sim/server/RedPacketRoutes.h"
 #include "tests/support/Probes.h"
 #include "tests/welfare/WelfareFixture.h"
 
@@ -32,8 +33,16 @@ protected:
         return dynamic_cast<W*>(it->second.Get());
     }
     SignInListDialog* Dialog() { return Window<SignInListDialog>(SignInListDialog::DialogId); }
+    // The start-up's common-information query has been answered: an edit of the server's week made
+    // before would be overwritten by that answer.
+    void StartUpQueried() {
+        ASSERT_TRUE(RunUntil([&] {
+            return Requests(sim::server::kCommonInfoPath) > 0 && !game::RedPacketApi::IsQueryCommonInfo;
+        }));
+    }
     // The server's sign-in week: day 0 missed, day 1 today and a coin day, the rest later.
     void MissedYesterday() {
+        StartUpQueried();
         ASSERT_TRUE(server().UpdateAccountState(Token(), [](Json& account) {
             // The week moved a day back, so the server's daily refresh finds the same week.
             auto& signIn = account["common_info"]["sign_in"];
@@ -52,8 +61,10 @@ protected:
         engine::SceneObject* entry = game::GameUtils::DeepFindChild(h->Find("Canvas/MainUI"), "BtnSignIn");
         ASSERT_NE(entry, nullptr);
         entry->GetComponent<engine::Button>()->onClick.Invoke();
+        // A first showing loads a frame after the tap (a cached one at once); then the server's week comes.
         ASSERT_TRUE(RunUntil([&] {
-            return UI().IsWindowShowing(SignInListDialog::DialogId) && !game::RedPacketApi::IsQueryCommonInfo;
+            return UI().IsWindowShowing(SignInListDialog::DialogId) && Dialog() && Dialog()->hasRecordShow &&
+                   !game::RedPacketApi::IsQueryCommonInfo;
         }));
         h->Frames(2);
     }
@@ -67,8 +78,7 @@ protected:
     }
 };
 
-// Not passing yet: the list does not reach its OK state on this week (under investigation).
-TEST_F(SignInListTest, DISABLED_TheMainEntryOpensTheWeekAndTheOkButtonSignsToday) {
+TEST_F(SignInListTest, TheMainEntryOpensTheWeekAndTheOkButtonSignsToday) {
     Boot();
     MissedYesterday();
     OpenFromMainScreen();
@@ -95,6 +105,7 @@ TEST_F(SignInListTest, DISABLED_TheMainEntryOpensTheWeekAndTheOkButtonSignsToday
     EXPECT_FALSE(UI().IsWindowShowing(game::RedPacketCoinDialog::DialogPath));
     dialog->btnOk->onClick.Invoke();
     ASSERT_TRUE(RunUntil([&] { return UI().IsWindowShowing(game::RedPacketCoinDialog::DialogPath); }));
+    h->Frames(2);  // a first showing binds its buttons a frame later
     EXPECT_EQ(test::Usage("Sign_Pop_Get").size(), 1u);
     auto* coin = Window<game::RedPacketCoinDialog>(game::RedPacketCoinDialog::DialogPath);
     ASSERT_NE(coin, nullptr);
@@ -111,8 +122,7 @@ TEST_F(SignInListTest, DISABLED_TheMainEntryOpensTheWeekAndTheOkButtonSignsToday
     EXPECT_TRUE(Shown(Dialog()->btnOkDisableObject.Get()));
 }
 
-// Not passing yet: the make-up claim does not open (under investigation).
-TEST_F(SignInListTest, DISABLED_AMissedDayIsMadeUpAfterAVideo) {
+TEST_F(SignInListTest, AMissedDayIsMadeUpAfterAVideo) {
     Script::Set("ads.playSeconds", 0.2);
     Boot();
     MissedYesterday();
@@ -124,9 +134,9 @@ TEST_F(SignInListTest, DISABLED_AMissedDayIsMadeUpAfterAVideo) {
     EXPECT_TRUE(UI().IsWindowShowing(SignInListDialog::DialogId)) << "the list stays while the claim runs";
 }
 
-// The server rebuilds the edited week on its daily refresh; the edits need its own state.
-TEST_F(SignInListTest, DISABLED_WithoutDayRecordsTheItemsHideAndOnlyTheDisabledButtonShows) {
+TEST_F(SignInListTest, WithoutDayRecordsTheItemsHideAndOnlyTheDisabledButtonShows) {
     Boot();
+    StartUpQueried();
     ASSERT_TRUE(server().UpdateAccountState(
         Token(), [](Json& account) { account["common_info"]["sign_in"]["sign_in_days"] = Json::array(); }));
     OpenFromMainScreen();

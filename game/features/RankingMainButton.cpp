@@ -1,0 +1,28 @@
+#include "game/features/RankingMainButton.h"
+
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "game/features/GuideManager.h"
+#include "game/framework/ParamMap.h"
+#include "game/framework/UIManager.h"
+#include "game/platform/Usager.h"
+#include "game/tower/BuildGameDefine.h"
+
+namespace game {
+
+void RankingMainButton::Awake() {
+    engine::Ref<RankingMainButton> self(this);
+    if (auto* button = Owner()->GetComponent<engine::Button>())
+        button->onClick.AddListener([self] {
+            if (self) self->RankingMainButtonClick();
+        });
+}
+
+void RankingMainButton::RankingMainButtonClick() {
+    if (GuideManager::InGuide()) return;
+    ParamMap param{{UIManager::AnimationAnchor, engine::Ref<engine::SceneObject>(Owner())}};
+    UIManager::GetInstance().ShowDialog(BuildGameDefine::DIALOG_BUILD_GAME_RANKING_NEW, param, true);
+    Usager::Record("Ranking_Homepage_Click");
+}
+
+}  // namespace game

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace game {
+
+// The flip-card page and its cards.
+void RegisterFlipCardComponents();
+
+}  // namespace game

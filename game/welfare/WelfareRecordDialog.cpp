@@ -1,0 +1,104 @@
+#include "game/welfare/WelfareRecordDialog.h"
+
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/text/Format.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
+#include "game/cash/CashController.h"
+#include "game/framework/SelfCall.h"
+#include "game/framework/UIManager.h"
+
+namespace game {
+
+namespace {
+
+template <class T>
+engine::Ref<T> ChildComponent(engine::SceneObject* root, std::string_view name) {
+    engine::SceneObject* o = root->FindChild(name);
+    return engine::Ref<T>(o ? o->GetComponent<T>() : nullptr);
+}
+
+}  // namespace
+
+void WelfareRecordItem::Awake() {
+    engine::SceneObject* root = Owner();
+    titleText = ChildComponent<engine::Text>(root, "Title");
+    tipText = ChildComponent<engine::Text>(root, "Tip");
+    nameText = ChildComponent<engine::Text>(root, "Name");
+    iconImage = ChildComponent<engine::Image>(root, "Image");
+}
+
+void WelfareRecordItem::RefreshUI(const CashOrder& order) {
+    Owner()->SetActive(true);
+    if (titleText) titleText->SetText(engine::Format::Compose("申请时间：{0}", order.created_at));
+}
+
+void WelfareRecordDialog::Awake() {
+    engine::SceneObject* root = Owner();
+    backBtn = ChildComponent<engine::Button>(root, "Panel/Top/BackBtn");
+    if (engine::SceneObject* view = root->FindChild("Panel/ScrollView")) {
+        scrollRect = engine::Ref<engine::ScrollRect>(view->GetComponent<engine::ScrollRect>());
+        scrollContnet = engine::Ref<engine::SceneObject>(view->FindChild("Viewport/Content"));
+    }
+    itemTemp = engine::Ref<engine::SceneObject>(root->FindChild("Panel/ItemTemp"));
+}
+
+void WelfareRecordDialog::InitUIComponents() {
+    BindClick(backBtn, this, &WelfareRecordDialog::OnBackBtnClick);
+    recordList.clear();
+    RefreshUI();
+}
+
+void WelfareRecordDialog::OnPreShow() {
+    for (const auto& item : itemList)
+        if (item) item->Owner()->SetActive(false);
+    engine::Ref<WelfareRecordDialog> self(this);
+    CashController::GetInstance().QueryOrderList(
+        [self](bool ok, std::optional<std::vector<CashOrder>> orders) {
+            if (!ok || !orders || !self) return;
+            self->recordList = std::move(*orders);
+            self->RefreshUI();
+        });
+}
+
+void WelfareRecordDialog::OnBackBtnClick() {
+    UIManager::GetInstance().CloseDialog(DialogId);
+}
+
+void WelfareRecordDialog::RefreshUI() {
+    // The list starts at its top, at rest.
+    if (scrollContnet)
+        if (auto* rect = scrollContnet->GetRectTransform()) rect->anchoredPosition = {0, 0};
+    if (scrollRect) scrollRect->StopMovement();
+    const size_t rows = itemList.size();
+    const size_t orders = recordList.size();
+    for (size_t i = 0; i < rows; ++i) {
+        if (!itemList[i]) continue;
+        if (i < orders)
+            itemList[i]->RefreshUI(recordList[i]);
+        else
+            itemList[i]->Owner()->SetActive(false);
+    }
+    for (size_t i = rows; i < orders; ++i) CreateItemContent(recordList[i]);
+}
+
+void WelfareRecordDialog::CreateItemContent(const CashOrder& order) {
+    StartRoutine(CreateItem(order));
+}
+
+engine::Routine WelfareRecordDialog::CreateItem(CashOrder order) {
+    co_await engine::EndOfFrame();
+    if (!itemTemp || !scrollContnet) co_return;
+    engine::SceneObject* copy = engine::SceneObject::Instantiate(itemTemp.Get(), scrollContnet.Get());
+    if (!copy) co_return;
+    copy->GetTransform()->SetLocalScale(1.0f);
+    copy->SetActive(true);
+    auto* item = copy->AddComponent<WelfareRecordItem>();
+    itemList.emplace_back(item);
+    item->RefreshUI(order);
+}
+
+}  // namespace game
