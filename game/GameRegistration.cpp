@@ -7,6 +7,7 @@
 #include "game/framework/FrameworkRegistration.h"
 #include "game/framework/WindowsRegistration.h"
 #include "game/lottery/FlipCardRegistration.h"
+#include "game/lottery/LotteryViewsRegistration.h"
 #include "game/merge/MergeRegistration.h"
 #include "game/merge/MergeViewsRegistration.h"
 #include "game/platform/PlatformRegistration.h"
@@ -36,6 +37,7 @@ void RegisterComponents() {
     RegisterGuide();
     RegisterTaskComponents();
     RegisterFlipCardComponents();
+    RegisterLotteryViews();
 }
 
 }  // namespace game

@@ -155,13 +155,7 @@ const std::string* const kDialogPaths[] = {
 };
 
 // Dialogs whose feature is not built yet, by feature. Remove an entry when its template lands.
-const std::map<std::string, std::string> kNotBuiltYet = {
-    {"Lottery/LotteryView", "lucky draw"},
-    {"Lottery/LotteryExchangeDialog", "lucky draw"},
-    {"Lottery/LotteryTipDialog", "lucky draw"},
-    {"Lottery/LotteryGetRewardDialog", "lucky draw"},
-    {"Lottery/LotteryDrawRewardDialog", "lucky draw"},
-};
+const std::map<std::string, std::string> kNotBuiltYet = {};
 
 bool HasTemplate(const std::string& id) {
     return std::filesystem::is_regular_file(engine::Paths::Assets() / ("UI/" + id + ".json"));
@@ -186,10 +180,10 @@ TEST_F(WiringTest, OpeningADialogWithoutATemplateLogsAnErrorNamingIt) {
     Boot();
     StartGame();
     h->Logs().Clear();
-    EXPECT_EQ(UI().ShowDialog(game::BuildGameDefine::DIALOG_LOTTERY_VIEW), nullptr);
+    EXPECT_EQ(UI().ShowDialog("Missing/NoSuchDialog"), nullptr);
     bool named = false;
     for (const std::string& line : h->Logs().Errors())
-        named = named || line.find("Lottery/LotteryView") != std::string::npos;
+        named = named || line.find("Missing/NoSuchDialog") != std::string::npos;
     EXPECT_TRUE(named);
     EXPECT_EQ(UI().showingWindows.size(), 0u);
 }

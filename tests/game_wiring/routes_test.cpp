@@ -4,6 +4,7 @@
 #include "engine/core/Clock.h"
 #include "engine/text/Format.h"
 #include "game/framework/InfoView.h"
+#include "game/lottery/LotteryView.h"
 #include "game/tower/BuildGameDefine.h"
 #include "sim/android/AppRoutes.h"
 #include "tests/game_wiring/WiringFixture.h"
@@ -18,8 +19,9 @@ TEST_F(WiringTest, EveryRouteEventReachesItsTargetOrEndsWithNothingLeftSet) {
     StartGame();
     ASSERT_EQ(sim::android::RouteEvents::SubscriberCount(), 1u);
     engine::Log::SetMinLevel(engine::LogLevel::Info);  // the game keeps its info lines off in production
-    // The daily-task route opens the achievement dialog; every other target (settings page, sign-in list,
-    // lucky draw) is a page still to come: each route then opens nothing and leaves no push pending.
+    // The daily-task route opens the achievement dialog, the sign-in route the sign-in list and the
+    // lottery push the lucky-draw page; the others open nothing. None leaves a push pending once its page
+    // is closed.
     struct Case {
         const char* path;
         const char* param;
@@ -29,7 +31,7 @@ TEST_F(WiringTest, EveryRouteEventReachesItsTargetOrEndsWithNothingLeftSet) {
                           {"daily_task", "", "ALertUI/AchievementAlertUI"},
                           {"lottery", ""},
                           {"cash_profit", ""},
-                          {"push_quessel", "lottery"},
+                          {"push_quessel", "lottery", "Lottery/LotteryView"},
                           {"push_quessel", "main"},
                           {"sign_in", "", "ALertUI/SignInListNewDialog"},
                           {"unknown_path", ""}};
@@ -49,12 +51,18 @@ TEST_F(WiringTest, EveryRouteEventReachesItsTargetOrEndsWithNothingLeftSet) {
     }
 }
 
-TEST_F(WiringTest, ALotteryLaunchWithoutALotteryPageStillOffersTheOfflineEarnings) {
+TEST_F(WiringTest, ALotteryLaunchOpensThePageAndClosingItOffersTheOfflineEarnings) {
     Boot();
     SaveTowerAndComeBack(3600);
     sim::android::Script::SetLaunchIntent("android.intent.action.VIEW", {{"launch_type", "lottery"}});
     sim::android::Script::ApplyLaunchIntent();
     StartGame();
+    EXPECT_TRUE(UI().IsWindowShowing(BuildGameDefine::DIALOG_LOTTERY_VIEW));
+    EXPECT_TRUE(game::RouteHelper::GetInstance().isProcessingPush);
+    EXPECT_FALSE(UI().IsWindowShowing(BuildGameDefine::DIALOG_OFFLINE)) << "not over the page";
+
+    game::LotteryView::ClosePage();
+    h->Step(0.5);
     EXPECT_FALSE(game::RouteHelper::GetInstance().isProcessingPush);
     EXPECT_TRUE(UI().IsWindowShowing(BuildGameDefine::DIALOG_OFFLINE));
 }

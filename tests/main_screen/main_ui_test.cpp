@@ -108,6 +108,9 @@ TEST_F(MainScreenTest, TheGuideHidesEntriesAndItsEndShowsThemByTheSwitches) {
         h.Tap("Canvas/MainUI/BtnLottery");
         EXPECT_EQ(LastPairs("Lucky_Enter_Click"),
                   (std::vector<std::pair<std::string, std::string>>{{"source", "main_entry"}}));
+        EXPECT_TRUE(game::UIManager::GetInstance().IsWindowShowing("Lottery/LotteryView"));
+        game::UIManager::GetInstance().CloseDialog("Lottery/LotteryView");
+        h.Step(0.5);
 
         engine::SceneObject::DestroyImmediate(screen);
         screen = nullptr;

@@ -189,9 +189,9 @@ TEST_F(LifecycleTest, LaunchIntentsAreHandledBeforeAppStart) {
     };
     const Case cases[] = {
         {std::nullopt, false, false, "", std::nullopt, true, false},
-        // No lottery page shows here, so the push is over before "App:Start".
-        {"lottery", false, false, "notify", std::nullopt, true, false},
-        {"notify_lottery", false, false, "notify_local", std::nullopt, true, false},
+        // The lottery page shows: the push waits for its close (which offers the offline earnings).
+        {"lottery", false, false, "notify", std::nullopt, true, true},
+        {"notify_lottery", false, false, "notify_local", std::nullopt, true, true},
         {"setting", false, false, "", std::nullopt, true, false},
         {"notify_main_red_packet", true, false, "", RedPacketType::Grade, false, true},
         {"outside_dialog_main_red_packet", false, true, "", RedPacketType::Countdown, false, true},

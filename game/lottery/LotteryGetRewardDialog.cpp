@@ -1,0 +1,162 @@
+#include "game/lottery/LotteryGetRewardDialog.h"
+
+#include "engine/core/Random.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/text/Format.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/framework/ClickBinding.h"
+#include "game/framework/EventManager.h"
+#include "game/framework/ParamMap.h"
+#include "game/framework/UIManager.h"
+#include "game/lottery/LotteryConst.h"
+#include "game/lottery/LotteryRecords.h"
+#include "game/merge/ShopItemDatamodel.h"
+#include "game/merge/WorkShopManager.h"
+#include "game/net/AsyncImageDownload.h"
+#include "game/net/KeyValuePairExt.h"
+#include "game/platform/Usager.h"
+#include "game/tower/BuildGameDefine.h"
+#include "game/tower/BuildGameLogic.h"
+#include "game/tower/CurrencyManager.h"
+
+namespace game {
+
+namespace {
+
+template <class T>
+engine::Ref<T> Find(engine::SceneObject* root, const char* path) {
+    engine::SceneObject* o = root->FindChild(path);
+    return engine::Ref<T>(o ? o->GetComponent<T>() : nullptr);
+}
+
+bool IsSignKind(const std::string& type) {
+    return type == LotteryConst::REWARD_DIALOG_SIGN_RESULT ||
+           type == LotteryConst::REWARD_DIALOG_SIGN_RESULT_TO_GET_AWARD ||
+           type == LotteryConst::REWARD_DIALOG_SIGN_AWARD;
+}
+
+}  // namespace
+
+void LotteryGetRewardDialog::Describe(engine::FieldVisitor& v) {
+    UIWindow::Describe(v);
+    v("coinSprite", coinSprite);
+}
+
+void LotteryGetRewardDialog::Awake() {
+    engine::SceneObject* root = Owner();
+    closeBtn = Find<engine::Button>(root, "Panel/CloseBtn");
+    confirmBtn = Find<engine::Button>(root, "Panel/ConfirmBtn");
+    confirmBtnVideo = Find<engine::Button>(root, "Panel/ConfirmBtnVideo");
+    confirmBtnText = Find<engine::Text>(root, "Panel/ConfirmBtn/Text");
+    confirmBtnVideoText = Find<engine::Text>(root, "Panel/ConfirmBtnVideo/Info/Text");
+    iconImage = Find<engine::Image>(root, "Panel/Icon");
+    contentText = Find<engine::Text>(root, "Panel/Content");
+    tipText = Find<engine::Text>(root, "Panel/Tip");
+}
+
+void LotteryGetRewardDialog::InitUIComponents() {
+    BindClick(closeBtn, this, &LotteryGetRewardDialog::OnCloseBtnClick);
+    BindClick(confirmBtn, this, &LotteryGetRewardDialog::OnConfirmBtnClick);
+    BindClick(confirmBtnVideo, this, &LotteryGetRewardDialog::OnConfirmBtnVideoClick);
+}
+
+void LotteryGetRewardDialog::OnPreShow() {
+    source = ParamGet<std::string>(paramData, "source").value_or("");
+    awardType = ParamGet<std::string>(paramData, "award_type").value_or("");
+    titleInfo = ParamGet<std::string>(paramData, "title").value_or("");
+    subTitleInfo = ParamGet<std::string>(paramData, "sub_title").value_or("");
+    imageUrl = ParamGet<std::string>(paramData, "image_url").value_or("");
+    needVideo = false;
+    btnStr = "开心收下";
+    if (std::optional<bool> video = ParamGet<bool>(paramData, "need_video")) {
+        needVideo = *video;
+        btnStr = "看视频";
+    }
+    btnType.clear();
+    if (std::optional<std::string> type = ParamGet<std::string>(paramData, "type")) {
+        btnType = *type;
+        btnStr = ParamGet<std::string>(paramData, "btn_text").value_or("");
+    }
+    RefreshUI();
+}
+
+void LotteryGetRewardDialog::RefreshUI() {
+    if (awardType == LotteryPrize::KIND_THANKS) {
+        if (iconImage) {
+            iconImage->SetSprite(coinSprite);
+            iconImage->Owner()->SetActive(true);
+        }
+        coinNum = BigInteger(0);
+        if (std::shared_ptr<ShopItemDatamodel> model = WorkShopManager::Instance().GetCanBuyModel()) {
+            coinNum = model->GetBasePrice();
+            coinNum *= BigInteger(engine::Random::Range(2, 6));
+        }
+        if (contentText)
+            contentText->SetText(engine::Format::Compose("资金奖励{0}", CurrencyManager::GetSuffix(coinNum)));
+        if (tipText) tipText->SetText("");
+        BuildGameLogic::Instance().currency.AddCoins(coinNum);
+    } else {
+        if (iconImage) {
+            iconImage->Owner()->SetActive(false);
+            engine::Ref<engine::Image> icon = iconImage;
+            AsyncImageDownload::Instance().SetAsyncImage(imageUrl, icon.Get(), [icon] {
+                if (icon) icon->Owner()->SetActive(true);
+            });
+        }
+        if (contentText) contentText->SetText(titleInfo);
+        if (tipText) tipText->SetText(subTitleInfo);
+    }
+    if (confirmBtnVideo) confirmBtnVideo->Owner()->SetActive(needVideo);
+    if (confirmBtn) confirmBtn->Owner()->SetActive(!needVideo);
+    engine::Ref<engine::Text> label = needVideo ? confirmBtnVideoText : confirmBtnText;
+    if (label) label->SetText(btnStr);
+}
+
+bool LotteryGetRewardDialog::NeedRecord() const {
+    return !IsSignKind(btnType);
+}
+
+void LotteryGetRewardDialog::RecordClick(const std::string& action) {
+    std::vector<KeyValuePair> pairs{KeyValuePairExt::Paired("source", source),
+                                    KeyValuePairExt::Paired("action", action),
+                                    KeyValuePairExt::Paired("kind", awardType)};
+    if (NeedRecord()) {
+        Usager::Record("Fragment_Luckphone_result_pop_click", pairs);
+    } else if (btnType == LotteryConst::REWARD_DIALOG_SIGN_AWARD) {
+        Usager::Record("reward_sign_award_pop_click", pairs);
+    } else {
+        pairs.push_back(KeyValuePairExt::Paired("auto", btnType == LotteryConst::REWARD_DIALOG_SIGN_RESULT));
+        Usager::Record("reward_sign_pop_result_click", pairs);
+    }
+}
+
+void LotteryGetRewardDialog::OnConfirmBtnClick() {
+    if (NeedRecord()) Usager::Record("Lucky_Draw_Pop_Btn_Click");
+    RecordClick("click");
+    std::string type = btnType;
+    UIManager::GetInstance().CloseDialog(DialogId);
+    LotteryTipClickEventArgs args(type);
+    EventManager::Instance().DispatchEvent(BuildGameDefine::EVENT_LOTTERY_TIP_BUTTON_CLICK, nullptr, &args);
+}
+
+void LotteryGetRewardDialog::OnConfirmBtnVideoClick() {
+    OnConfirmBtnClick();
+}
+
+void LotteryGetRewardDialog::OnCloseBtnClick() {
+    UIManager::GetInstance().CloseDialog(DialogId);
+    if (NeedRecord()) Usager::Record("Lucky_Draw_Pop_Close", {KeyValuePairExt::Paired("source", "btn")});
+    RecordClick("close");
+}
+
+void LotteryGetRewardDialog::OnClose(bool back) {
+    if (back) {
+        if (NeedRecord()) Usager::Record("Lucky_Draw_Pop_Close", {KeyValuePairExt::Paired("source", "sys")});
+        RecordClick("back");
+    }
+    EventManager::Instance().DispatchEvent(BuildGameDefine::EVENT_LOTTERY_DIALOG_DISMISS);
+}
+
+}  // namespace game

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/scene/Ref.h"
+#include "game/framework/UIWindow.h"
+#include "game/tower/BigInteger.h"
+
+namespace engine {
+class Button;
+class Image;
+class Sprite;
+class Text;
+}  // namespace engine
+
+namespace game {
+
+// What the player got: a draw prize, the sign-in prize or the sign-in award. A "thanks" prize pays coins
+// when it shows (the base price of the worker for sale times 2 to 5). Confirm closes it and sends
+// "Event:LotteryTipButtonClick" with its type; every close sends "Event:LotteryDialogDismiss".
+class LotteryGetRewardDialog : public UIWindow {
+public:
+    static inline const std::string DialogId = "Lottery/LotteryGetRewardDialog";
+
+    std::shared_ptr<engine::Sprite> coinSprite;  // set in the template
+    engine::Ref<engine::Button> closeBtn;
+    engine::Ref<engine::Button> confirmBtn;
+    engine::Ref<engine::Button> confirmBtnVideo;
+    engine::Ref<engine::Text> confirmBtnText;
+    engine::Ref<engine::Text> confirmBtnVideoText;
+    engine::Ref<engine::Image> iconImage;
+    engine::Ref<engine::Text> contentText;
+    engine::Ref<engine::Text> tipText;
+    std::string source;
+    std::string titleInfo;
+    std::string subTitleInfo;
+    std::string imageUrl;
+    std::string awardType;
+    std::string btnType;
+    bool needVideo = false;
+    std::string btnStr;
+    BigInteger coinNum;
+
+    void OnCloseBtnClick();
+    void OnConfirmBtnClick();
+    void OnConfirmBtnVideoClick();
+    // The sign-in kinds record their own click events, not the prize ones.
+    bool NeedRecord() const;
+    void RecordClick(const std::string& action);
+    void RefreshUI();
+
+    void Awake() override;
+    void Describe(engine::FieldVisitor& v) override;
+
+protected:
+    void InitUIComponents() override;
+    void OnPreShow() override;
+    void OnClose(bool back) override;
+};
+
+}  // namespace game

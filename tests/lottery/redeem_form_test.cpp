@@ -1,0 +1,126 @@
+// The redeem form: its checks in order, the confirmation, and the one request it sends.
+
+#include "engine/ui/InputField.h"
+#include "game/lottery/LotteryExchangeDialog.h"
+#include "tests/lottery/LotteryPageFixture.h"
+
+namespace lotterypage {
+namespace {
+
+using game::LotteryExchangeDialog;
+
+class RedeemFormTest : public LotteryPageTest {
+protected:
+    static LotteryExchangeDialog* Form() {
+        return Window<LotteryExchangeDialog>(LotteryExchangeDialog::DialogId);
+    }
+    void OpenForm() {
+        game::LotteryFragment full;
+        full.award_type = "mobile";
+        full.min_claim_num = 30;
+        full.user_get_num = 30;
+        game::LotteryController::GetInstance().ShowLotteryRedeemPage("main_entry", full);
+        h->Frames(2);
+        ASSERT_NE(Form(), nullptr);
+        ASSERT_TRUE(Showing(LotteryExchangeDialog::DialogId));
+    }
+    static void Fill(const std::string& name, const std::string& id, const std::string& phone,
+                     const std::string& address) {
+        Form()->nameInput->SetText(name);
+        Form()->idCardInput->SetText(id);
+        Form()->iphoneInput->SetText(phone);
+        Form()->addressInput->SetText(address);
+    }
+};
+
+TEST_F(RedeemFormTest, TheChecksStopAtTheFirstMissingOrWrongFieldAndOnlyThenTheConfirmationShows) {
+    struct Case {
+        const char *name, *id, *phone, *address, *toast;
+    };
+    const Case cases[] = {
+        {"", "", "", "", "姓名为空"},
+        {"张三", "", "13800138000", "北京", "身份证为空"},
+        {"张三", "1101", "", "北京", "手机号码为空"},
+        {"张三", "1101", "13800138000", "", "地址为空"},
+        {"张三", "1101", "1380013800", "北京", "手机号码不匹配"},
+        {"张三", "1101", "138001380001", "北京", "手机号码不匹配"},
+        {"张三", "1101", "+8613800138", "北京", "手机号码不匹配"},
+        {"张三", "1101", "138 0013 800", "北京", "手机号码不匹配"},
+        {"张三", "1101", "13800138000", "北京", ""},
+    };
+    ASSERT_NO_FATAL_FAILURE(Boot());
+    ASSERT_NO_FATAL_FAILURE(OpenPage());
+    OpenForm();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.phone) + " / " + c.toast);
+        test::ClearToast();
+        Form()->HideCheckPanel();
+        Fill(c.name, c.id, c.phone, c.address);
+        Form()->confirmBtn->onClick.Invoke();
+        EXPECT_EQ(test::LastToast(), c.toast);
+        EXPECT_EQ(Shown(Form()->checkPanel.Get()), std::string(c.toast).empty());
+    }
+    EXPECT_EQ(Form()->nameText->GetText(), "姓名：张三");
+    EXPECT_EQ(Form()->idCardText->GetText(), "身份证号：1101");
+    EXPECT_EQ(Form()->iphoneText->GetText(), "手机号：13800138000");
+    EXPECT_EQ(Form()->addressText->GetText(), "地址：北京");
+    EXPECT_EQ(Requests("claim"), 0u) << "nothing reaches the server before the confirmation";
+
+    // Change returns to editing with the inputs kept; a new showing starts empty.
+    Form()->checkChangeBtn->onClick.Invoke();
+    EXPECT_FALSE(Shown(Form()->checkPanel.Get()));
+    EXPECT_EQ(Form()->nameInput->GetText(), "张三");
+    Form()->backBtn->onClick.Invoke();
+    OpenForm();
+    EXPECT_EQ(Form()->nameInput->GetText(), "");
+    EXPECT_FALSE(Shown(Form()->checkPanel.Get()));
+}
+
+TEST_F(RedeemFormTest, ARedeemInFlightRefusesASecondOneAndItsAnswerDecidesWhetherTheFormCloses) {
+    struct Case {
+        const char* name;
+        Answer answer;
+        bool closes;
+        test::Pairs record;
+    };
+    const Case cases[] = {
+        {"refused",
+         Answer::Error(2043, "碎片不足").Delay(0.5),
+         false,
+         {{"source", "main_entry"}, {"type", "mobile"}, {"code", "2043"}, {"msg", "碎片不足"}}},
+        {"accepted",
+         Answer::Data({{"fragment", PageJson()["fragment"]}}).Delay(0.5),
+         true,
+         {{"source", "main_entry"}, {"type", "mobile"}, {"code", "200"}, {"msg", "success"}}},
+    };
+    ASSERT_NO_FATAL_FAILURE(Boot());
+    ASSERT_NO_FATAL_FAILURE(OpenPage());
+    OpenForm();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        sim::android::PlatformRecord::Clear();
+        server().ClearRequests();
+        server().ScriptNext(kRoute + "claim", c.answer);
+        Fill("张三", "110101199001011234", "13800138000", "北京市朝阳区");
+        Form()->confirmBtn->onClick.Invoke();
+        ASSERT_TRUE(Shown(Form()->checkPanel.Get()));
+
+        Form()->OnCheckConfirmBtnClick();
+        h->Step(0.2);
+        Form()->OnCheckConfirmBtnClick();  // a second accepted tap while the first is out
+        ASSERT_TRUE(RunUntil([&] { return !test::Usage("reward_exchange_result").empty(); }));
+        h->Frames(2);
+        EXPECT_EQ(Requests("claim"), 1u);
+        auto result = test::Usage("reward_exchange_result");
+        ASSERT_EQ(result.size(), 1u);
+        EXPECT_EQ(result[0].pairs, c.record) << "no personal field is recorded";
+        EXPECT_EQ(Showing(LotteryExchangeDialog::DialogId), !c.closes);
+        if (!c.closes) {
+            EXPECT_TRUE(Shown(Form()->checkPanel.Get()));
+        }
+        EXPECT_FALSE(Form()->Redeeming());
+    }
+}
+
+}  // namespace
+}  // namespace lotterypage
