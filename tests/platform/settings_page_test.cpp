@@ -8,6 +8,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "game/cash/CashApi.h"
 #include "game/cash/CashController.h"
 #include "game/cash/CashProfitApi.h"
 #include "game/cash/CashProfitController.h"
@@ -64,10 +65,12 @@ TEST_F(SettingsPageTest, ThePageShowsBalanceProgressVersionAndTheRewardEntryOfTh
         ab["welfare_center"] = c.welfare;
         ab["investment_type"] = "1";
         Script::Set("ab", ab);
+        // The start-up answers of the profit cat and the withdraw information land first.
+        ASSERT_TRUE(test::RunUntil(*h, [] {
+            return !game::CashProfitApi::IsQueryInfo && !game::CashProfitApi::IsDoTask &&
+                   !game::CashApi::IsQueryWithdrawInfo;
+        }));
         KeepCashCache(1234);
-        // The start-up answers of the profit cat land first.
-        ASSERT_TRUE(test::RunUntil(
-            *h, [] { return !game::CashProfitApi::IsQueryInfo && !game::CashProfitApi::IsDoTask; }));
         game::CashProfitController::GetInstance().SetUserExpCache(2500);
         PlatformRecord::Clear();
         OpenSettings();
