@@ -45,7 +45,6 @@ namespace game {
 
 namespace {
 
-
 constexpr int kNativeAdPlacements[] = {1000401, 1000402};
 constexpr double kDoublePressMillis = 2000;
 
