@@ -71,7 +71,7 @@ void WelfareFragmentItemCpt::Awake() {
 
 void WelfareFragmentItemCpt::SetData(const WelfareCenterPrize& prize) {
     Owner()->SetActive(true);
-    if (numText) numText->SetText("x" + std::to_string(prize.num));
+    if (numText) numText->SetText(std::string("x").append(std::to_string(prize.num)));
     if (nameText) nameText->SetText(FragmentName(prize.kind));
     LoadHidden(iconImage, WelfareCenterAwardType::GetFragmentImageUrl(prize.kind));
 }
