@@ -6,6 +6,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "game/cash/CashController.h"
+#include "game/cash/OrderRows.h"
 #include "game/framework/ClickBinding.h"
 #include "game/framework/UIManager.h"
 
@@ -79,19 +80,8 @@ void CashWithdrawRecordDialog::OnBackBtnClick() {
 }
 
 void CashWithdrawRecordDialog::RefreshUI() {
-    if (scrollContnet)
-        if (auto* rect = scrollContnet->GetRectTransform()) rect->anchoredPosition = {0, 0};
-    if (scrollRect) scrollRect->StopMovement();
-    const size_t rows = itemList.size();
-    const size_t orders = orderList.size();
-    for (size_t i = 0; i < rows; ++i) {
-        if (!itemList[i]) continue;
-        if (i < orders)
-            itemList[i]->RefreshUI(orderList[i]);
-        else
-            itemList[i]->Owner()->SetActive(false);
-    }
-    for (size_t i = rows; i < orders; ++i) CreateItemContent(orderList[i]);
+    ShowOrderRows(scrollRect.Get(), scrollContnet.Get(), itemList, orderList,
+                  [this](const CashOrder& order) { CreateItemContent(order); });
 }
 
 void CashWithdrawRecordDialog::CreateItemContent(const CashOrder& order) {
@@ -99,15 +89,7 @@ void CashWithdrawRecordDialog::CreateItemContent(const CashOrder& order) {
 }
 
 engine::Routine CashWithdrawRecordDialog::MakeItem(CashOrder order) {
-    co_await engine::EndOfFrame();
-    if (!itemTemp || !scrollContnet) co_return;
-    engine::SceneObject* copy = engine::SceneObject::Instantiate(itemTemp.Get(), scrollContnet.Get());
-    if (!copy) co_return;
-    copy->GetTransform()->SetLocalScale(1.0f);
-    copy->SetActive(true);
-    auto* item = copy->AddComponent<CashWithdrawRecordItem>();
-    itemList.emplace_back(item);
-    item->RefreshUI(order);
+    return MakeOrderRow<CashWithdrawRecordItem>(itemTemp, scrollContnet, itemList, std::move(order));
 }
 
 }  // namespace game

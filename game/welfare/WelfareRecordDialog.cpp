@@ -8,6 +8,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "game/cash/CashController.h"
+#include "game/cash/OrderRows.h"
 #include "game/framework/SelfCall.h"
 #include "game/framework/UIManager.h"
 
@@ -69,20 +70,8 @@ void WelfareRecordDialog::OnBackBtnClick() {
 }
 
 void WelfareRecordDialog::RefreshUI() {
-    // The list starts at its top, at rest.
-    if (scrollContnet)
-        if (auto* rect = scrollContnet->GetRectTransform()) rect->anchoredPosition = {0, 0};
-    if (scrollRect) scrollRect->StopMovement();
-    const size_t rows = itemList.size();
-    const size_t orders = recordList.size();
-    for (size_t i = 0; i < rows; ++i) {
-        if (!itemList[i]) continue;
-        if (i < orders)
-            itemList[i]->RefreshUI(recordList[i]);
-        else
-            itemList[i]->Owner()->SetActive(false);
-    }
-    for (size_t i = rows; i < orders; ++i) CreateItemContent(recordList[i]);
+    ShowOrderRows(scrollRect.Get(), scrollContnet.Get(), itemList, recordList,
+                  [this](const CashOrder& order) { CreateItemContent(order); });
 }
 
 void WelfareRecordDialog::CreateItemContent(const CashOrder& order) {
@@ -90,15 +79,7 @@ void WelfareRecordDialog::CreateItemContent(const CashOrder& order) {
 }
 
 engine::Routine WelfareRecordDialog::CreateItem(CashOrder order) {
-    co_await engine::EndOfFrame();
-    if (!itemTemp || !scrollContnet) co_return;
-    engine::SceneObject* copy = engine::SceneObject::Instantiate(itemTemp.Get(), scrollContnet.Get());
-    if (!copy) co_return;
-    copy->GetTransform()->SetLocalScale(1.0f);
-    copy->SetActive(true);
-    auto* item = copy->AddComponent<WelfareRecordItem>();
-    itemList.emplace_back(item);
-    item->RefreshUI(order);
+    return MakeOrderRow<WelfareRecordItem>(itemTemp, scrollContnet, itemList, std::move(order));
 }
 
 }  // namespace game
