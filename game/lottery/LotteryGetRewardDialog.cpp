@@ -11,6 +11,7 @@
 #include "game/framework/ParamMap.h"
 #include "game/framework/UIManager.h"
 #include "game/lottery/LotteryConst.h"
+#include "game/lottery/LotteryDialogButtons.h"
 #include "game/lottery/LotteryRecords.h"
 #include "game/merge/ShopItemDatamodel.h"
 #include "game/merge/WorkShopManager.h"
@@ -133,12 +134,7 @@ void LotteryGetRewardDialog::RecordClick(const std::string& action) {
 }
 
 void LotteryGetRewardDialog::OnConfirmBtnClick() {
-    if (NeedRecord()) Usager::Record("Lucky_Draw_Pop_Btn_Click");
-    RecordClick("click");
-    std::string type = btnType;
-    UIManager::GetInstance().CloseDialog(DialogId);
-    LotteryTipClickEventArgs args(type);
-    EventManager::Instance().DispatchEvent(BuildGameDefine::EVENT_LOTTERY_TIP_BUTTON_CLICK, nullptr, &args);
+    LotteryDialogButtons<LotteryGetRewardDialog>::Confirm(*this, btnType);
 }
 
 void LotteryGetRewardDialog::OnConfirmBtnVideoClick() {
@@ -146,17 +142,11 @@ void LotteryGetRewardDialog::OnConfirmBtnVideoClick() {
 }
 
 void LotteryGetRewardDialog::OnCloseBtnClick() {
-    UIManager::GetInstance().CloseDialog(DialogId);
-    if (NeedRecord()) Usager::Record("Lucky_Draw_Pop_Close", {KeyValuePairExt::Paired("source", "btn")});
-    RecordClick("close");
+    LotteryDialogButtons<LotteryGetRewardDialog>::Close(*this);
 }
 
 void LotteryGetRewardDialog::OnClose(bool back) {
-    if (back) {
-        if (NeedRecord()) Usager::Record("Lucky_Draw_Pop_Close", {KeyValuePairExt::Paired("source", "sys")});
-        RecordClick("back");
-    }
-    EventManager::Instance().DispatchEvent(BuildGameDefine::EVENT_LOTTERY_DIALOG_DISMISS);
+    LotteryDialogButtons<LotteryGetRewardDialog>::Closed(*this, back);
 }
 
 }  // namespace game

@@ -11,6 +11,7 @@
 #include "game/framework/ParamMap.h"
 #include "game/framework/UIManager.h"
 #include "game/lottery/LotteryConst.h"
+#include "game/lottery/LotteryDialogButtons.h"
 #include "game/net/AsyncImageDownload.h"
 #include "game/net/KeyValuePairExt.h"
 #include "game/platform/Usager.h"
@@ -199,12 +200,7 @@ void LotteryTipDialog::RecordClick(const std::string& action) {
 }
 
 void LotteryTipDialog::OnConfirmBtnClick() {
-    if (NeedRecord()) Usager::Record("Lucky_Draw_Pop_Btn_Click");
-    RecordClick("click");
-    std::string type = tipType;
-    UIManager::GetInstance().CloseDialog(DialogId);
-    LotteryTipClickEventArgs args(type);
-    EventManager::Instance().DispatchEvent(BuildGameDefine::EVENT_LOTTERY_TIP_BUTTON_CLICK, nullptr, &args);
+    LotteryDialogButtons<LotteryTipDialog>::Confirm(*this, tipType);
 }
 
 void LotteryTipDialog::OnConfirmBtnVideoClick() {
@@ -212,17 +208,11 @@ void LotteryTipDialog::OnConfirmBtnVideoClick() {
 }
 
 void LotteryTipDialog::OnCloseBtnClick() {
-    UIManager::GetInstance().CloseDialog(DialogId);
-    if (NeedRecord()) Usager::Record("Lucky_Draw_Pop_Close", {KeyValuePairExt::Paired("source", "btn")});
-    RecordClick("close");
+    LotteryDialogButtons<LotteryTipDialog>::Close(*this);
 }
 
 void LotteryTipDialog::OnClose(bool back) {
-    if (back) {
-        if (NeedRecord()) Usager::Record("Lucky_Draw_Pop_Close", {KeyValuePairExt::Paired("source", "sys")});
-        RecordClick("back");
-    }
-    EventManager::Instance().DispatchEvent(BuildGameDefine::EVENT_LOTTERY_DIALOG_DISMISS);
+    LotteryDialogButtons<LotteryTipDialog>::Closed(*this, back);
 }
 
 }  // namespace game
