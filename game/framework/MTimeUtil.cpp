@@ -11,7 +11,7 @@ std::string Plain(int v) {
 }
 // The value as it stands when `plain`, else with a "0" in front.
 std::string Zero(int v, bool plain) {
-    return plain ? Plain(v) : "0" + Plain(v);
+    return plain ? Plain(v) : std::string("0").append(Plain(v));
 }
 
 struct Span {
