@@ -7,8 +7,8 @@
 #include "game/cash/CashController.h"
 
 #include "engine/scene/Transform.h"
-#include "game/features/BuildSpecialAwardAlertUI.h"
-#include "game/features/BuildSpecialAwardResultAlertUI.h"
+#include "game/features/TurntableAlertUI.h"
+#include "game/features/TurntableResultAlertUI.h"
 #include "game/redpacket/RedPacketApi.h"
 #include "game/redpacket/RedPacketController.h"
 #include "game/tower/BuildGame.h"

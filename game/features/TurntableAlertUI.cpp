@@ -1,4 +1,4 @@
-#include "game/features/BuildSpecialAwardAlertUI.h"
+#include "game/features/TurntableAlertUI.h"
 
 #include <optional>
 #include <utility>

@@ -1,4 +1,4 @@
-#include "game/features/BuildSpecialAwardResultAlertUI.h"
+#include "game/features/TurntableResultAlertUI.h"
 
 #include "engine/render/Sprite.h"
 #include "engine/scene/SceneObject.h"
@@ -8,7 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTweens.h"
-#include "game/features/BuildSpecialAwardAlertUI.h"
+#include "game/features/TurntableAlertUI.h"
 #include "game/framework/DelayUtils.h"
 #include "game/framework/EffectManager.h"
 #include "game/framework/EventManager.h"
