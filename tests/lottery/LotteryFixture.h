@@ -28,6 +28,7 @@
 #include "sim/server/LotteryRoutes.h"
 #include "tests/support/GameState.h"
 #include "tests/support/Harness.h"
+#include "tests/support/PastGuideGameTest.h"
 #include "tests/support/Probes.h"
 
 namespace lottery {
@@ -42,38 +43,16 @@ using sim::server::Answer;
 
 // The real game scene of a player past the guide, with the local game server and the simulated Java
 // lottery module; the start-up's page-info query has been answered.
-class LotteryTest : public ::testing::Test {
+class LotteryTest : public test::PastGuideGameTest {
 protected:
-    LotteryTest() {
-        test::ResetGameState();
-        engine::InstallModules();
-        game::RegisterComponents();
-        test::Harness::Options options;
-        options.localServer = true;
-        h = std::make_unique<test::Harness>(options);
-        engine::Settings::SetInt("IsGuideFinishKey", 1);
-    }
-    ~LotteryTest() override {
-        if (HasFailure())
-            for (const std::string& line : h->Logs().Errors()) std::cout << "  log: " << line << "\n";
-        h.reset();
-        test::ResetGameState();
-    }
-
     void Boot() {
-        sim::android::PlatformRecord::Clear();
-        game::BuildGameLogic::Instance().LoadGame();
-        game::DataSourceLoader::Instance().PreLoadSourceAtlas();
-        engine::SceneManager::LoadSceneNow("Game");
+        LoadGameScene();
         h->Frames(2);
         ASSERT_TRUE(RunUntil([] { return ctl().lotteryPageInfo().has_value(); }))
             << "the start-up's page info";
         h->Frames(2);
     }
 
-    bool RunUntil(const std::function<bool()>& done, double seconds = 10) {
-        return test::RunUntil(*h, done, seconds);
-    }
     sim::server::GameServer& server() { return *h->Server(); }
     size_t Requests(std::string_view path = {}) {
         size_t n = 0;
@@ -99,7 +78,6 @@ protected:
             });
     }
 
-    std::unique_ptr<test::Harness> h;
     std::vector<std::string> refreshes;
 };
 

@@ -27,6 +27,7 @@
 #include "sim/server/GameServer.h"
 #include "tests/support/GameState.h"
 #include "tests/support/Harness.h"
+#include "tests/support/PastGuideGameTest.h"
 #include "tests/support/Probes.h"
 
 namespace lotterypage {
@@ -90,29 +91,10 @@ inline Json PageJson() {
 
 // The real game scene of a player past the guide, with the local game server; the lottery page is
 // opened from the main screen's entry.
-class LotteryPageTest : public ::testing::Test {
+class LotteryPageTest : public test::PastGuideGameTest {
 protected:
-    LotteryPageTest() {
-        test::ResetGameState();
-        engine::InstallModules();
-        game::RegisterComponents();
-        test::Harness::Options options;
-        options.localServer = true;
-        h = std::make_unique<test::Harness>(options);
-        engine::Settings::SetInt("IsGuideFinishKey", 1);
-    }
-    ~LotteryPageTest() override {
-        if (HasFailure())
-            for (const std::string& line : h->Logs().Errors()) std::cout << "  log: " << line << "\n";
-        h.reset();
-        test::ResetGameState();
-    }
-
     void Boot() {
-        sim::android::PlatformRecord::Clear();
-        game::BuildGameLogic::Instance().LoadGame();
-        game::DataSourceLoader::Instance().PreLoadSourceAtlas();
-        engine::SceneManager::LoadSceneNow("Game");
+        LoadGameScene();
         h->Step(1.0);
         // The start-up's own page query is answered first, so a scripted answer goes to the page's.
         ASSERT_TRUE(RunUntil([] {
@@ -136,9 +118,6 @@ protected:
         ASSERT_NE(Page(), nullptr);
     }
 
-    bool RunUntil(const std::function<bool()>& done, double seconds = 10) {
-        return test::RunUntil(*h, done, seconds);
-    }
     // Until the wheel has landed.
     bool SpinDone() {
         return RunUntil([this] { return !Play()->isRotating && !Play()->isRequestResult; });
@@ -169,8 +148,6 @@ protected:
         return t ? t->GetText() : "<none>";
     }
     static bool Shown(engine::SceneObject* o) { return o && o->ActiveInHierarchy(); }
-
-    std::unique_ptr<test::Harness> h;
 };
 
 }  // namespace lotterypage

@@ -30,6 +30,7 @@
 #include "sim/server/WelfareRoutes.h"
 #include "tests/support/GameState.h"
 #include "tests/support/Harness.h"
+#include "tests/support/PastGuideGameTest.h"
 
 namespace welfare {
 
@@ -38,35 +39,12 @@ using game::WelfareCenterApi;
 using game::WelfareCenterController;
 using sim::android::Script;
 
-inline void ResetAll() {
-    test::ResetGameState();
-}
-
 // The real game scene of a player past the guide, with the local game server (all its routes).
-class WelfareTest : public ::testing::Test {
+class WelfareTest : public test::PastGuideGameTest {
 protected:
-    WelfareTest() {
-        ResetAll();
-        engine::InstallModules();
-        game::RegisterComponents();
-        test::Harness::Options options;
-        options.localServer = true;
-        h = std::make_unique<test::Harness>(options);
-        engine::Settings::SetInt("IsGuideFinishKey", 1);
-    }
-    ~WelfareTest() override {
-        if (HasFailure())
-            for (const std::string& line : h->Logs().Errors()) std::cout << "  log: " << line << "\n";
-        h.reset();
-        ResetAll();
-    }
-
     // Loads the game scene as the start-up does and waits for the start-up's welfare query.
     void Boot() {
-        sim::android::PlatformRecord::Clear();
-        game::BuildGameLogic::Instance().LoadGame();
-        game::DataSourceLoader::Instance().PreLoadSourceAtlas();
-        engine::SceneManager::LoadSceneNow("Game");
+        LoadGameScene();
         h->Frames(2);
         ASSERT_TRUE(Settle());
         SeedPictures();
@@ -92,15 +70,6 @@ protected:
         }
     }
 
-    bool RunUntil(const std::function<bool()>& done, double seconds = 10) {
-        auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > deadline) return false;
-            h->Frames(1);
-            if (!done()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return true;
-    }
     // Until no welfare call is in flight.
     bool Settle() {
         return RunUntil([] {
@@ -154,7 +123,6 @@ protected:
                              [this] { events.push_back("HOT"); });
     }
 
-    std::unique_ptr<test::Harness> h;
     std::vector<std::string> events;
 };
 
