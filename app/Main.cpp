@@ -16,6 +16,7 @@
 #include "app/ScriptPlayer.h"
 #include "app/StartupChecks.h"
 #include "engine/EngineModules.h"
+#include "engine/core/Clock.h"
 #include "engine/core/Config.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -104,6 +105,10 @@ private:
     void Start() {
         using namespace engine;
         MainThread::BindToCurrentThread();
+        if (o_.clockMillis) {
+            Clock::SetFixed(*o_.clockMillis);
+            teardown_.push_back([] { Clock::UseSystem(); });
+        }
         if (!o_.assetsDir.empty()) Paths::SetAssets(o_.assetsDir);
         if (!o_.dataDir.empty()) Paths::SetPersistentData(o_.dataDir);
         app::CheckDataFolder(Paths::PersistentData());
@@ -173,6 +178,14 @@ private:
         script_.SetStatusLine(GameStatus);
     }
 
+    // A chosen clock runs with the frames: one step of game time a frame, whole milliseconds carried over.
+    void AdvanceClock() {
+        clockCarry_ += kStep * 1000.0;
+        auto whole = static_cast<int64_t>(clockCarry_);
+        clockCarry_ -= static_cast<double>(whole);
+        engine::Clock::Advance(whole);
+    }
+
     int Loop() {
         using namespace engine;
         auto frameStart = std::chrono::steady_clock::now();
@@ -184,6 +197,7 @@ private:
             if (o_.fast) Settle();
             if (!o_.script.empty()) script_.Update(kStep);
             Engine::Tick(kStep);
+            if (o_.clockMillis) AdvanceClock();
             if (shotPending && Time::UnscaledTime() + 1e-9 >= o_.screenshotAfter) {
                 shotPending = false;
                 std::string why;
@@ -234,6 +248,7 @@ private:
     std::unique_ptr<sim::server::GameServer> server_;
     app::ScriptPlayer script_;
     bool windowed_ = false;
+    double clockCarry_ = 0;  // milliseconds of a chosen clock not yet advanced
     bool warnedSlowAnswer_ = false;
 };
 

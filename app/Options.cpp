@@ -1,6 +1,9 @@
 #include "app/Options.h"
 
+#include <cstdio>
 #include <stdexcept>
+
+#include "engine/core/Clock.h"
 
 #include "engine/net/Url.h"
 #include "engine/text/Format.h"
@@ -21,6 +24,9 @@ const char* Usage() {
            "  --after S             ... after S seconds (default 1)\n"
            "  --script FILE         play the taps, drags and waits of FILE\n"
            "  --config KEY=VALUE    override a configuration value (dotted key)\n"
+           "  --clock YYYY-MM-DDTHH:MM[:SS]\n"
+           "                        start the wall clock at this local time; it then runs with the game's\n"
+           "                        frames (scripted sessions on a chosen day)\n"
            "  --help                this text\n";
 }
 
@@ -33,6 +39,26 @@ void CheckServerUrl(const std::string& url) {
         throw OptionsError("--server needs an http(s) address, not '" + url + "'");
     if (parts->scheme == "http" && !engine::Url::IsLoopbackHost(parts->host))
         throw OptionsError("--server " + url + ": plain http only to this machine (127.0.0.1); use https");
+}
+
+// "2027-01-04T10:00" or "2027-01-04T10:00:30", local time, to unix milliseconds.
+int64_t ParseClock(const std::string& text) {
+    engine::DateTime t{};
+    int used = 0;
+    bool read = std::sscanf(text.c_str(), "%4d-%2d-%2dT%2d:%2d:%2d%n", &t.year, &t.month, &t.day, &t.hour,
+                            &t.minute, &t.second, &used) == 6 &&
+                used == static_cast<int>(text.size());
+    if (!read) {
+        t.second = used = 0;
+        read = std::sscanf(text.c_str(), "%4d-%2d-%2dT%2d:%2d%n", &t.year, &t.month, &t.day, &t.hour,
+                           &t.minute, &used) == 5 &&
+               used == static_cast<int>(text.size());
+    }
+    bool valid = read && t.year >= 1970 && t.year <= 9999 && t.month >= 1 && t.month <= 12 && t.day >= 1 &&
+                 t.day <= engine::Clock::DaysInMonth(t.year, t.month) && t.hour >= 0 && t.hour < 24 &&
+                 t.minute >= 0 && t.minute < 60 && t.second >= 0 && t.second < 60;
+    if (!valid) throw OptionsError("--clock needs a local time like 2027-01-04T10:00, not '" + text + "'");
+    return engine::Clock::FromLocal(t) * 1000;
 }
 
 }  // namespace
@@ -80,6 +106,8 @@ Options ParseOptions(const std::vector<std::string>& args) {
             auto eq = kv.find('=');
             if (eq == std::string::npos || eq == 0) throw OptionsError("--config needs KEY=VALUE");
             o.config[kv.substr(0, eq)] = kv.substr(eq + 1);
+        } else if (a == "--clock") {
+            o.clockMillis = ParseClock(value(i));
         } else if (a == "--fast") {
             o.fast = true;
         } else if (a == "--help" || a == "-h") {

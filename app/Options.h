@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <stdexcept>
@@ -22,6 +23,7 @@ struct Options {
     std::string scene;                          // --scene NAME (else the configuration's start scene)
     std::map<std::string, std::string> config;  // --config key=value
     bool fast = false;                          // --fast: headless frames as fast as possible, not paced
+    std::optional<int64_t> clockMillis;  // --clock: the wall clock starts here and runs with the frames
     bool help = false;
 };
 

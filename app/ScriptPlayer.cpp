@@ -8,6 +8,7 @@
 #include "engine/input/ScreenPoint.h"
 #include "engine/io/File.h"
 #include "engine/scene/SceneObject.h"
+#include "sim/android/Script.h"
 
 namespace app {
 
@@ -32,25 +33,40 @@ bool IsStep(const nlohmann::json& s) {
     if (auto it = s.find("drag"); it != s.end())
         return it->is_array() && it->size() == 2 && (*it)[0].is_string() && (*it)[1].is_string();
     if (auto it = s.find("log"); it != s.end()) return it->is_string();
+    if (auto it = s.find("android"); it != s.end()) return it->is_object();
     return s.contains("back") || s.contains("status");
 }
 
 constexpr int kDragMoves = 12;
+constexpr int kMaxIncludeDepth = 8;
 constexpr double kWaitForLimit = 15.0;
 
 }  // namespace
 
 void ScriptPlayer::Load(const std::string& path) {
+    LoadFile(path, 0);
+}
+
+void ScriptPlayer::LoadFile(const std::filesystem::path& path, int depth) {
+    const std::string name = path.string();
+    if (depth > kMaxIncludeDepth)
+        throw std::runtime_error("script " + name + ": included more than " +
+                                 std::to_string(kMaxIncludeDepth) + " deep (an include cycle?)");
     auto text = engine::File::ReadText(path);
-    if (!text) throw std::runtime_error("script " + path + ": cannot be read");
+    if (!text) throw std::runtime_error("script " + name + ": cannot be read");
     nlohmann::json doc = nlohmann::json::parse(*text, nullptr, false);
     if (doc.is_discarded() || !doc.is_array())
-        throw std::runtime_error("script " + path + ": expected a JSON list of steps");
+        throw std::runtime_error("script " + name + ": expected a JSON list of steps");
     for (size_t i = 0; i < doc.size(); ++i) {
-        if (!IsStep(doc[i]))
-            throw std::runtime_error("script " + path + ": step " + std::to_string(i + 1) +
+        const nlohmann::json& step = doc[i];
+        if (step.is_object() && step.size() == 1 && step.contains("include") && step["include"].is_string()) {
+            LoadFile(path.parent_path() / step["include"].get<std::string>(), depth + 1);
+            continue;
+        }
+        if (!IsStep(step))
+            throw std::runtime_error("script " + name + ": step " + std::to_string(i + 1) +
                                      " is not understood");
-        steps_.push_back(doc[i]);
+        steps_.push_back(step);
     }
 }
 
@@ -92,6 +108,10 @@ void ScriptPlayer::Update(float dt) {
         }
         if (auto it = s.find("log"); it != s.end()) {
             Print("script: " + it->get<std::string>());
+            continue;
+        }
+        if (auto it = s.find("android"); it != s.end()) {
+            sim::android::Script::Load(*it);
             continue;
         }
         if (s.contains("status")) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
@@ -21,6 +22,9 @@ namespace app {
 //   {"back": true}                   the back key
 //   {"log": "text"}                  a line on the console
 //   {"status": true}                 the game's status line on the console
+//   {"android": {...}}               merged into what the simulated Android side answers
+//   (sim::android::Script)
+//   {"include": "other.json"}        the steps of another script, its path relative to this one's folder
 // A target is a scene path ("Canvas/MainUI/Btn") or a name the program's resolver knows ("#slot:3").
 // A step whose target is missing or inactive is reported and skipped.
 class ScriptPlayer {
@@ -38,6 +42,7 @@ public:
     bool Done() const { return next_ >= steps_.size() && pending_.empty(); }
 
 private:
+    void LoadFile(const std::filesystem::path& path, int depth);
     std::optional<engine::Vector2> Locate(const std::string& target) const;
 
     std::vector<nlohmann::json> steps_;

@@ -281,6 +281,8 @@ TEST(Program, StartUpRefusesWhatCannotWorkWithAClearMessage) {
         {run + "--server not-an-address", 2, "--server needs an http(s) address"},
         {run + "--server http://example.com", 2, "plain http only to this machine"},
         {run + "--data-dir ''", 2, "--data-dir needs a folder"},
+        {run + "--clock 2027-02-29T10:00", 2, "--clock needs a local time"},
+        {run + "--clock 2027-01-04T10:00junk", 2, "--clock needs a local time"},
         {run + "--data-dir " + (data.Path() / "file/data").string(), 1, "data folder"},
         {run + "--assets " + (data.Path() / "assets").string() + " --data-dir " + data.Path().string(), 1,
          "static data table 'I18N'"},
@@ -304,6 +306,38 @@ TEST(Program, AHeadlessScriptedRunEndsWithItsScript) {
     EXPECT_NE(r.output.find("script: done"), std::string::npos) << r.output;
     EXPECT_NE(r.output.find("t=1.0s"), std::string::npos) << r.output;
     EXPECT_EQ(r.output.find("t=2.0s"), std::string::npos) << "the run went on after its script\n" << r.output;
+}
+
+// A script made of others, what it tells the Android side, and a session on a chosen day.
+TEST(Program, IncludedScriptsPlayInTurnOnTheChosenClock) {
+    test::TempDir data;
+    std::filesystem::create_directories(data.Path() / "parts");
+    std::ofstream(data.Path() / "parts/one.json") << R"([{"log": "one"}, {"include": "two.json"}])";
+    std::ofstream(data.Path() / "parts/two.json") << R"([{"wait": 0.5}, {"log": "two"}])";
+    std::ofstream(data.Path() / "main.json")
+        << R"([{"android": {"ab": {"redpacket_to_cash": "1"}}}, {"include": "parts/one.json"}, {"log": "end"}])";
+    const std::string dir = " --data-dir " + data.Path().string();
+    auto r = RunProgram("--headless --fast --seconds 30 --clock 2027-01-04T10:00 --script " +
+                        (data.Path() / "main.json").string() + dir);
+    EXPECT_EQ(r.status, 0) << r.output;
+    auto one = r.output.find("script: one"), two = r.output.find("script: two"),
+         end = r.output.find("script: end");
+    ASSERT_NE(end, std::string::npos) << r.output;
+    EXPECT_LT(one, two);
+    EXPECT_LT(two, end);
+    // The local server dates the new account by the chosen clock.
+    std::ifstream file(data.Path() / "local-server.json");
+    nlohmann::json state = nlohmann::json::parse(file, nullptr, false);
+    ASSERT_TRUE(state.is_object()) << r.output;
+    ASSERT_FALSE(state["accounts"].empty());
+    int64_t created = state["accounts"].begin().value()["state"].value("created_at", int64_t{0});
+    engine::DateTime day = engine::Clock::ToLocal(created);
+    EXPECT_EQ(day.year * 10000 + day.month * 100 + day.day, 20270104);
+
+    std::ofstream(data.Path() / "parts/two.json") << R"([{"include": "one.json"}])";
+    r = RunProgram("--headless --fast --seconds 1 --script " + (data.Path() / "main.json").string() + dir);
+    EXPECT_NE(r.status, 0);
+    EXPECT_NE(r.output.find("an include cycle"), std::string::npos) << r.output;
 }
 
 // Slow answers in real time (the server's) and on the Android side's clock (an ad that plays): with
