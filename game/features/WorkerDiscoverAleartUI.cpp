@@ -46,7 +46,8 @@ std::string TitleText(const std::string& name) {
         return "解锁" + name;
     }
     if (auto text = engine::Format::TryCompose(*format, name)) return "解锁" + *text;
-    engine::Log::Error("WorkerDiscoverAleartUI: text " + std::to_string(id) + " is no format");
+    engine::Log::Error(
+        std::string("WorkerDiscoverAleartUI: text ").append(std::to_string(id)).append(" is no format"));
     return "解锁" + name;
 }
 
