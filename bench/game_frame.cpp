@@ -3,7 +3,8 @@
 // "Entry" leading into "Game", a player who has agreed and finished the guide. The save holds a tower of
 // 25 floors (24 in business, the top one under construction with its three stations taken and the workers
 // awake) and a full merge board; one minute of play before the measurement lets every timed feature come
-// up (bubbles, superman, events, flying gift, entries). Reports the time and the heap allocations per frame.
+// up (bubbles, superman, events, flying gift, entries). Reports the time and the heap allocations per frame
+// (allocs_per_frame), and the share of frames that allocate nothing (alloc_free_frames).
 // BENCH_FLOORS=n in the environment builds n floors instead (the top one under construction).
 // BENCH_ALLOC_TRACE=n runs n more frames after the measurement and prints where their allocations
 // come from (call stacks, grouped, most frequent first).
@@ -355,14 +356,20 @@ private:
 
 void BM_GameFrame(benchmark::State& state) {
     long long frames = 0;
+    long long quiet = 0;  // frames that allocated nothing
     long long before = g_allocations.load();
     for (auto _ : state) {
+        long long start = g_allocations.load(std::memory_order_relaxed);
         Frame();
+        if (g_allocations.load(std::memory_order_relaxed) == start) ++quiet;
         ++frames;
     }
     long long allocations = g_allocations.load() - before;
-    state.counters["allocs_per_frame"] =
-        benchmark::Counter(frames ? static_cast<double>(allocations) / static_cast<double>(frames) : 0);
+    auto perFrame = [frames](long long n) {
+        return frames ? static_cast<double>(n) / static_cast<double>(frames) : 0.0;
+    };
+    state.counters["allocs_per_frame"] = benchmark::Counter(perFrame(allocations));
+    state.counters["alloc_free_frames"] = benchmark::Counter(perFrame(quiet));
     game::BuildGame* scene = game::BuildGame::Instance();
     state.counters["floors"] = static_cast<double>(scene ? scene->building.size() : 0);
 }
