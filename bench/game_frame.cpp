@@ -1,9 +1,14 @@
-// One frame of the game scene: the tower with 25 floors (24 in business, the top one under construction
-// with its three stations taken and the workers awake), a full merge board, the main screen, the reward
-// bubbles and the ambience (clouds, birds, cars). Reports the time and the heap allocations per frame.
+// One ordinary frame of the real game scene, started as the program starts it: every component registered
+// by the program's own registration, the simulated Android side, the local game server, the start scene
+// "Entry" leading into "Game", a player who has agreed and finished the guide. The save holds a tower of
+// 25 floors (24 in business, the top one under construction with its three stations taken and the workers
+// awake) and a full merge board; one minute of play before the measurement lets every timed feature come
+// up (bubbles, superman, events, flying gift, entries). Reports the time and the heap allocations per frame
+// (allocs_per_frame), and the share of frames that allocate nothing (alloc_free_frames).
 // BENCH_FLOORS=n in the environment builds n floors instead (the top one under construction).
 // BENCH_ALLOC_TRACE=n runs n more frames after the measurement and prints where their allocations
 // come from (call stacks, grouped, most frequent first).
+// BENCH_SCREENSHOT=file.png writes what the measured scene shows (offscreen; needs the SDL build).
 #include <benchmark/benchmark.h>
 
 #include <dlfcn.h>
@@ -15,9 +20,10 @@
 #include <cstdlib>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <new>
-#include <nlohmann/json.hpp>
 #include <random>
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
@@ -30,20 +36,27 @@
 #include "engine/core/MainThread.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/input/ScreenPoint.h"
 #include "engine/io/Paths.h"
 #include "engine/io/Settings.h"
+#include "engine/net/WebRequest.h"
+#include "engine/render/Window.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
-#include "engine/scene/Template.h"
+#include "engine/scene/SceneObject.h"
 #include "game/GameRegistration.h"
+#include "game/framework/UIManager.h"
 #include "game/merge/MergeGameLogic.h"
-#include "game/merge/MergeRegistration.h"
+#include "game/net/CommonConfigManager.h"
 #include "game/tower/BuildGame.h"
 #include "game/tower/BuildGameLogic.h"
+#include "game/tower/BuildingStatus.h"
+#include "game/tower/FloorData.h"
 #include "game/tower/FloorcontentSData.h"
-#include "game/tower/MainScreenRegistration.h"
-#include "game/tower/SceneRegistration.h"
-#include "game/tower/StartupRegistration.h"
 #include "sim/android/Android.h"
+#include "sim/android/UiThread.h"
+#include "sim/server/GameServer.h"
+#include "sim/server/LocalServer.h"
 
 namespace {
 
@@ -120,6 +133,23 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// Template arguments and an unknown place left out: "f<...>(...) at ??:?" reads "f<>()".
+std::string Shorten(const std::string& symbol) {
+    std::string out;
+    int depth = 0;
+    for (char c : symbol) {
+        if (c == '<' || c == '(') {
+            if (depth++ == 0) out += c;
+        } else if (c == '>' || c == ')') {
+            if (--depth == 0) out += c;
+        } else if (depth == 0) {
+            out += c;
+        }
+    }
+    if (auto at = out.find(" at ??:?"); at != std::string::npos) out.erase(at);
+    return out;
+}
+
 // "function at file:line" for a return address, through addr2line.
 std::string Symbolize(void* address) {
     static std::map<void*, std::string> known;
@@ -140,25 +170,35 @@ std::string Symbolize(void* address) {
     }
     if (out.empty() || out.starts_with("??")) out = info.dli_sname ? info.dli_sname : info.dli_fname;
     while (!out.empty() && out.back() == '\n') out.pop_back();
-    return known[address] = out;
+    return known[address] = Shorten(out);
 }
 
+// Grouped by the chain of the game's and the engine's own functions on the stack (library frames left out),
+// innermost first.
 void PrintAllocationTraces(long long frames) {
     int count = std::min(g_traceCount.load(), kMaxTraces);
-    std::map<std::vector<void*>, int> groups;
+    std::map<std::string, int> groups;
     // Frames 0-1 are the counting hook and operator new.
-    for (int i = 0; i < count; ++i)
-        groups[std::vector<void*>(g_traces[i].frames + 2, g_traces[i].frames + g_traces[i].depth)]++;
-    std::vector<std::pair<int, const std::vector<void*>*>> sorted;
-    for (auto& [stack, n] : groups) sorted.emplace_back(n, &stack);
-    std::sort(sorted.begin(), sorted.end(), [](auto& a, auto& b) { return a.first > b.first; });
-    std::fprintf(stderr, "%d allocations in %lld traced frames, %zu distinct stacks\n", count, frames,
-                 sorted.size());
-    for (auto& [n, stack] : sorted) {
-        std::fprintf(stderr, "\n%d x (%.2f per frame)\n", n, static_cast<double>(n) / frames);
-        for (size_t i = 0; i < stack->size() && i < 12; ++i)
-            std::fprintf(stderr, "    %s\n", Symbolize((*stack)[i]).c_str());
+    for (int i = 0; i < count; ++i) {
+        std::string chain;
+        int kept = 0;
+        for (int f = 2; f < g_traces[i].depth && kept < 8; ++f) {
+            std::string name = Symbolize(g_traces[i].frames[f]);
+            if (name.find("game::") == std::string::npos && name.find("engine::") == std::string::npos)
+                continue;
+            chain += "    " + name + "\n";
+            ++kept;
+        }
+        groups[chain.empty() ? "    (outside the game and the engine)\n" : chain]++;
     }
+    std::vector<std::pair<int, const std::string*>> sorted;
+    for (auto& [chain, n] : groups) sorted.emplace_back(n, &chain);
+    std::sort(sorted.begin(), sorted.end(), [](auto& a, auto& b) { return a.first > b.first; });
+    std::fprintf(stderr, "%d allocations in %lld traced frames, %zu distinct chains\n", count, frames,
+                 sorted.size());
+    for (auto& [n, chain] : sorted)
+        std::fprintf(stderr, "\n%d x (%.2f per frame)\n%s", n, static_cast<double>(n) / frames,
+                     chain->c_str());
 }
 
 fs::path DataDir() {
@@ -168,51 +208,10 @@ fs::path DataDir() {
     return p;
 }
 
-nlohmann::json GameScene() {
-    auto full = [](const char* name) {
-        return nlohmann::json{
-            {"name", name}, {"rect", {{"anchorMin", {0, 0}}, {"anchorMax", {1, 1}}, {"sizeDelta", {0, 0}}}}};
-    };
-    nlohmann::json board = {
-        {"name", "Board"},
-        {"rect", {{"anchoredPosition", {0, -520}}, {"sizeDelta", {1000, 560}}}},
-        {"components", {{{"type", "MergeGame"}, {"gameboard", "@Canvas/Board"}}}},
-        {"children",
-         {{{"name", "GameFiled"},
-           {"rect", {{"anchorMin", {0, 0}}, {"anchorMax", {1, 1}}, {"sizeDelta", {0, 0}}}},
-           {"components",
-            {{{"type", "GridLayoutGroup"}, {"cellSize", {180, 180}}, {"spacing", {20, 20}}}}}}}}};
-    return {{"objects",
-             {{{"name", "Main Camera"},
-               {"tag", "MainCamera"},
-               {"transform", {{"position", {0, 0, -10}}}},
-               {"components", {{{"type", "Camera"}}}}},
-              {{"name", "SoundManager"}, {"components", {{{"type", "SoundManager"}}}}},
-              {{"name", "BuffManager"}, {"components", {{{"type", "BuffManager"}}}}},
-              {{"name", "Canvas"},
-               {"rect", nlohmann::json::object()},
-               {"components",
-                {{{"type", "Canvas"}, {"renderMode", "ScreenSpaceOverlay"}},
-                 {{"type", "CanvasScaler"},
-                  {"uiScaleMode", "ScaleWithScreenSize"},
-                  {"referenceResolution", {1080, 1920}}}}},
-               {"children",
-                {{{"template", "prefabs/BuildGameTouch"}},
-                 board,
-                 {{"template", "prefabs/BubbleManager"}},
-                 {{"template", "Prefabs/MainUI"}},
-                 full("DialogRoot"),
-                 full("TopViewRoot")}}},
-              {{"name", "GameManager"},
-               {"components",
-                {{{"type", "GameManager"},
-                  {"DialogRoot", "@Canvas/DialogRoot"},
-                  {"TopViewRoot", "@Canvas/TopViewRoot"},
-                  {"animationAtlas", "$atlas/Animation"}}}}},
-              {{"template", "prefabs/BuildGame"}}}}};
-}
+constexpr float kFrame = 1.0f / 60;
 
-void BuildTower() {
+// The saved progress the game starts from.
+void SaveProgress() {
     game::BuildGameLogic& model = game::BuildGameLogic::Instance();
     model.LoadGame();
     int floors = std::getenv("BENCH_FLOORS") ? std::atoi(std::getenv("BENCH_FLOORS")) : 25;
@@ -221,89 +220,196 @@ void BuildTower() {
         auto f = contents.empty() ? nullptr : model.NewFloor(contents[0]->id);
         if (f && i < floors - 1) f->status = game::BuildingStatus::InBusiness;
     }
-    // Twelve board workers; three of them take the stations.
+    model.floorWorkerWakeUp = true;
+    model.CalculateFloorConstructionTime();
+    model.SaveGame(true);
     game::MergeGameLogic& board = game::MergeGameLogic::Instance();
     for (int slot = 0; slot < 12; ++slot) {
         auto row = board.GetStaticMergItemDataByLevel(22 + slot % 4);
         if (row) board.SetItem(slot, board.NewItem(game::MergeItemType::TYPE_WOKRER, row->id));
     }
-    model.floorWorkerWakeUp = true;
+    board.SaveGame(true);
+    engine::Settings::SetInt("KEY_AGREEMENT",
+                             game::CommonConfigManager::GetInstance().commonConfigWithFallback().version);
+    engine::Settings::SetInt("IsGuideFinishKey", 1);
+    engine::Settings::Save();
 }
 
-void BM_GameFrame(benchmark::State& state) {
-    fs::path dir = DataDir();
-    engine::Log::SetConsole(false);
-    engine::Clock::SetFixed(1767196800000);
-    engine::Random::Seed(7);
-    engine::MainThread::BindToCurrentThread();
-    engine::Engine::SetScreenSize(1080, 1920);
-    engine::Paths::SetPersistentData(dir);
-    engine::Config::Load(engine::Paths::Assets() / "config.json", dir / "config.json");
-    engine::Settings::Open(dir);
-    engine::InstallModules();
-    sim::android::Install();
-    game::RegisterComponents();
-    game::RegisterMergeComponents();
-    game::RegisterStartupComponents();
-    game::RegisterMainScreenComponents();
-    game::RegisterTowerSceneComponents();
+// A frame as the program runs it faster than real time: the answers in flight arrive first.
+void SettledFrame() {
+    sim::android::UiThread::WaitIdle(10);
+    engine::WebRequest::WaitForTransfers(10);
+    engine::Clock::Advance(16);
+    engine::Engine::Tick(kFrame);
+}
 
-    BuildTower();
-    engine::Template::FromJson("bench/GameScene", GameScene())
-        ->InstantiateScene(engine::SceneManager::ActiveScene());
-    const float dt = 1.0f / 60;
-    for (int i = 0; i < 3; ++i) engine::Engine::Tick(dt);
-    game::BuildGame* scene = game::BuildGame::Instance();
-    for (int station = 0; station < 3; ++station)
-        scene->AddWorker(station, station, game::BuildGame::AddWorkerType::auto_);
-    // The construction never ends during the run; one minute of warm-up fills the pools and caches.
-    auto under = game::BuildGameLogic::Instance().GetBuildingUnderConstruction();
-    for (int i = 0; i < 3600; ++i) {
-        if (under) under->TimeUsed = 10;
-        engine::Clock::Advance(16);
-        engine::Engine::Tick(dt);
+// Keeps the floor under construction from finishing, so every measured frame is alike.
+void HoldConstruction() {
+    if (auto under = game::BuildGameLogic::Instance().GetBuildingUnderConstruction()) under->TimeUsed = 10;
+}
+
+// What opened by itself (a random event) is closed, as a player would close it.
+void CloseDialogs() {
+    game::UIManager& ui = game::UIManager::GetInstance();
+    const std::vector<std::string> showing = ui.showingWindowsName;
+    for (auto it = showing.rbegin(); it != showing.rend(); ++it) ui.CloseDialog(*it);
+}
+
+void Frame() {
+    if (!game::UIManager::GetInstance().showingWindowsName.empty()) CloseDialogs();
+    HoldConstruction();
+    engine::Clock::Advance(16);
+    engine::Engine::Tick(kFrame);
+}
+
+bool ActiveAt(const char* path) {
+    engine::SceneObject* o = engine::FindByPath(path);
+    return o && o->ActiveInHierarchy();
+}
+
+int CountActive(engine::SceneObject* o) {
+    if (!o->ActiveSelf()) return 0;
+    int n = 1;
+    for (int i = 0; i < o->ChildCount(); ++i) n += CountActive(o->Child(i));
+    return n;
+}
+
+// What the measured scene holds, once, on stderr.
+void PrintScene() {
+    int objects = 0;
+    for (engine::Scene* scene : engine::SceneManager::LoadedScenes())
+        for (engine::SceneObject* root : scene->Roots()) objects += CountActive(root);
+    std::string windows;
+    for (const std::string& id : game::UIManager::GetInstance().showingWindowsName) windows += " " + id;
+    std::fprintf(stderr, "scene '%s': %d active objects, %zu floors, dialogs:%s\n",
+                 engine::SceneManager::ActiveScene()->Name().c_str(), objects,
+                 game::BuildGame::Instance() ? game::BuildGame::Instance()->building.size() : 0,
+                 windows.empty() ? " none" : windows.c_str());
+    std::string shown;
+    std::string hidden;
+    for (const char* path :
+         {"Canvas/MainUI/TopbarLeft/Investment", "Canvas/MainUI/TopbarLeft/RedCashBtn",
+          "Canvas/MainUI/TopbarLeft/Countdown", "Canvas/MainUI/TopbarLeft/TopbarLottery",
+          "Canvas/MainUI/BtnLottery", "Canvas/MainUI/BtnSignIn", "Canvas/MainUI/WelfareIcon",
+          "Canvas/MainUI/CashProfit", "Canvas/MainUI/CashProfitLimitEntry", "Canvas/MainUI/SupermanButton",
+          "Canvas/MainUI/btnSuperman", "Canvas/MainUI/BottomBar/EnergyRedPacket",
+          "Canvas/MainUI/BottomBar/TaskBar/Content", "Canvas/prefabs/GiftManager/UFO", "Canvas/MainUI/UFO"})
+        (ActiveAt(path) ? shown : hidden) += std::string(" ") + path;
+    std::fprintf(stderr, "shown:%s\nhidden:%s\n", shown.c_str(), hidden.c_str());
+}
+
+// The program's start-up, up to the running game scene.
+class Game {
+public:
+    Game() : dir_(DataDir()) {
+        using namespace engine;
+        Log::SetConsole(false);
+        Clock::SetFixed(1767196800000);
+        Random::Seed(7);
+        MainThread::BindToCurrentThread();
+        Engine::SetScreenSize(1080, 1920);
+        Paths::SetPersistentData(dir_);
+        Config::Load(Paths::Assets() / "config.json", dir_ / "config.json");
+        Settings::Open(dir_);
+        InstallModules();
+        game::RegisterComponents();
+        sim::android::UiThread::SetTimeSource(&Time::RealtimeSinceStartup);
+        sim::android::Install();
+        server_ = sim::server::StartLocalGameServer();
+        SaveProgress();
+
+        SceneManager::LoadSceneNow(Config::GetString("startScene", "Entry"));
+        for (int i = 0; i < 60 * 60 && !Running(); ++i) SettledFrame();
+        if (!Running()) throw std::runtime_error("the game scene did not start");
+        // The workers of the floor under construction, then whatever opened at start-up closed.
+        for (int station = 0; station < 3; ++station)
+            game::BuildGame::Instance()->AddWorker(station, station, game::BuildGame::AddWorkerType::auto_);
+        // One minute of play fills the pools and caches and lets the timed features come up.
+        for (int i = 0; i < 3600; ++i) {
+            HoldConstruction();
+            CloseDialogs();
+            SettledFrame();
+        }
+    }
+    ~Game() {
+        engine::Engine::Quit();
+        engine::Engine::Shutdown();
+        sim::android::Shutdown();
+        server_->Stop();
+        engine::Settings::Close();
+        std::error_code ec;
+        fs::remove_all(dir_, ec);
+    }
+    Game(const Game&) = delete;
+    Game& operator=(const Game&) = delete;
+
+    static bool Running() {
+        engine::Scene* scene = engine::SceneManager::ActiveScene();
+        return scene && scene->Name() == "Game" && game::BuildGame::Instance() &&
+               engine::FindByPath("Canvas/MainUI") && engine::FindByPath("GameLifecycle");
     }
 
+private:
+    fs::path dir_;
+    std::unique_ptr<sim::server::GameServer> server_;
+};
+
+void BM_GameFrame(benchmark::State& state) {
     long long frames = 0;
+    long long quiet = 0;  // frames that allocated nothing
     long long before = g_allocations.load();
     for (auto _ : state) {
-        if (under) under->TimeUsed = 10;
-        engine::Clock::Advance(16);
-        engine::Engine::Tick(dt);
+        long long start = g_allocations.load(std::memory_order_relaxed);
+        Frame();
+        if (g_allocations.load(std::memory_order_relaxed) == start) ++quiet;
         ++frames;
     }
     long long allocations = g_allocations.load() - before;
-    state.counters["allocs_per_frame"] =
-        benchmark::Counter(frames ? static_cast<double>(allocations) / static_cast<double>(frames) : 0);
+    auto perFrame = [frames](long long n) {
+        return frames ? static_cast<double>(n) / static_cast<double>(frames) : 0.0;
+    };
+    state.counters["allocs_per_frame"] = benchmark::Counter(perFrame(allocations));
+    state.counters["alloc_free_frames"] = benchmark::Counter(perFrame(quiet));
+    game::BuildGame* scene = game::BuildGame::Instance();
     state.counters["floors"] = static_cast<double>(scene ? scene->building.size() : 0);
-
-    // Once: the library runs this function several times while it sizes the measurement.
-    static bool traced = false;
-    if (const char* trace = std::getenv("BENCH_ALLOC_TRACE"); trace && !traced) {
-        traced = true;
-        long long traceFrames = std::max(1, std::atoi(trace));
-        void* warm[2];
-        backtrace(warm, 2);  // loads the unwinder before tracing starts
-        g_traceThread = std::this_thread::get_id();
-        g_traceCount = 0;
-        g_tracing = true;
-        for (long long i = 0; i < traceFrames; ++i) {
-            if (under) under->TimeUsed = 10;
-            engine::Clock::Advance(16);
-            engine::Engine::Tick(dt);
-        }
-        g_tracing = false;
-        PrintAllocationTraces(traceFrames);
-    }
-
-    engine::Engine::Shutdown();
-    sim::android::Shutdown();
-    engine::Settings::Close();
-    std::error_code ec;
-    fs::remove_all(dir, ec);
 }
 BENCHMARK(BM_GameFrame)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
 
+void TraceAllocations(long long frames) {
+    void* warm[2];
+    backtrace(warm, 2);  // loads the unwinder before tracing starts
+    g_traceThread = std::this_thread::get_id();
+    g_traceCount = 0;
+    g_tracing = true;
+    for (long long i = 0; i < frames; ++i) Frame();
+    g_tracing = false;
+    PrintAllocationTraces(frames);
+}
+
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    try {
+        Game game;
+        PrintScene();
+        benchmark::RunSpecifiedBenchmarks();
+        if (const char* trace = std::getenv("BENCH_ALLOC_TRACE"))
+            TraceAllocations(std::max(1, std::atoi(trace)));
+        if (const char* shot = std::getenv("BENCH_SCREENSHOT")) {
+            std::string why;
+            engine::WindowOptions offscreen;
+            offscreen.offscreen = true;
+            if (!engine::Window::Open(offscreen, &why) || (Frame(), !engine::Window::Screenshot(shot, &why)))
+                std::fprintf(stderr, "no screenshot: %s\n", why.c_str());
+            engine::Window::Close();
+        }
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "bench_game_frame: %s\n", e.what());
+        benchmark::Shutdown();
+        return 1;
+    }
+    benchmark::Shutdown();
+    return 0;
+}

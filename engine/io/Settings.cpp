@@ -566,6 +566,15 @@ void Settings::SetString(std::string_view key, std::string_view v) {
     Change(key, Value(std::string(v)));
 }
 
+bool Settings::StringIs(std::string_view key, std::string_view text) {
+    auto& s = S();
+    std::lock_guard lock(s.mutex);
+    auto it = s.values.find(key);
+    if (it == s.values.end()) return false;
+    const std::string* value = std::get_if<std::string>(&it->second);
+    return value && *value == text;
+}
+
 bool Settings::HasKey(std::string_view key) {
     auto& s = S();
     std::lock_guard lock(s.mutex);

@@ -28,6 +28,8 @@ public:
     static void SetFloat(std::string_view key, float v);
     static std::string GetString(std::string_view key, std::string def = {});
     static void SetString(std::string_view key, std::string_view v);
+    // True when the key holds text equal to `text`; compares in place, copies nothing.
+    static bool StringIs(std::string_view key, std::string_view text);
     static bool HasKey(std::string_view key);
     static void DeleteKey(std::string_view key);
     static void DeleteAll();

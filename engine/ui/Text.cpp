@@ -5,9 +5,9 @@
 
 namespace engine {
 
-void Text::SetText(std::string text) {
+void Text::SetText(std::string_view text) {
     if (text_ == text) return;
-    text_ = std::move(text);
+    text_.assign(text);
     SetVerticesDirty();
 }
 

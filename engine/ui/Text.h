@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "engine/scene/Field.h"
 #include "engine/ui/Graphic.h"
@@ -38,7 +39,9 @@ struct EnumNames<FontStyle> {
 class Text : public Graphic, public ILayoutElement {
 public:
     const std::string& GetText() const { return text_; }
-    void SetText(std::string text);
+    // Copied into the label's own buffer, which keeps its capacity: a text no longer than one before
+    // allocates nothing.
+    void SetText(std::string_view text);
     int FontSize() const { return fontSize_; }
     void SetFontSize(int size);
     TextAnchor Alignment() const { return alignment_; }

@@ -14,7 +14,6 @@
 #include "game/framework/Spin.h"
 #include "game/framework/UIManager.h"
 #include "game/merge/MergeItemSData.h"
-#include "game/merge/MergeNeighbours.h"
 #include "game/net/KeyValuePairExt.h"
 #include "game/platform/AdsHelper.h"
 #include "game/platform/Usager.h"
@@ -81,7 +80,7 @@ void FreeWorkerAlertUI::OnPreShow() {
         if (engine::Image* icon = imgMainIcon.Get()) {
             GameManager* manager = GameManager::Instance();
             icon->SetSprite(manager ? manager->GetWorkerIcon(item_->icon)
-                                    : MergeNeighbours::WorkerIcon(item_->icon));
+                                    : GameManager::WorkerIcon(item_->icon));
         }
         if (engine::Text* text = txtLevel.Get()) text->SetText(std::to_string(item_->level));
         if (engine::Text* text = txtContent.Get()) text->SetText(item_->title);

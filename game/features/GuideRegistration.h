@@ -2,8 +2,7 @@
 
 namespace game {
 
-// Registers the guide's component classes and answers the tower's, the board's and the platform's
-// questions about the guide (their Neighbours entries) from GuideManager::Instance(). Idempotent.
+// Registers the guide's component classes. Idempotent.
 void RegisterGuide();
 
 }  // namespace game

@@ -16,7 +16,6 @@
 #include "game/framework/UIManager.h"
 #include "game/merge/MergeGameLogic.h"
 #include "game/merge/MergeItemSData.h"
-#include "game/merge/MergeNeighbours.h"
 #include "game/merge/WorkShopManager.h"
 #include "game/net/KeyValuePairExt.h"
 #include "game/platform/ABHelper.h"
@@ -34,7 +33,7 @@ constexpr int kFuCatLevel = 4;
 
 std::shared_ptr<engine::Sprite> WorkerSprite(const std::string& icon) {
     if (GameManager* manager = GameManager::Instance()) return manager->GetWorkerIcon(icon);
-    return MergeNeighbours::WorkerIcon(icon);
+    return GameManager::WorkerIcon(icon);
 }
 
 // "解锁" and the text id's format with the worker's name; the bare name when the text is missing or
@@ -47,7 +46,8 @@ std::string TitleText(const std::string& name) {
         return "解锁" + name;
     }
     if (auto text = engine::Format::TryCompose(*format, name)) return "解锁" + *text;
-    engine::Log::Error("WorkerDiscoverAleartUI: text " + std::to_string(id) + " is no format");
+    engine::Log::Error(
+        std::string("WorkerDiscoverAleartUI: text ").append(std::to_string(id)).append(" is no format"));
     return "解锁" + name;
 }
 

@@ -10,20 +10,11 @@
 #include "game/framework/InfoView.h"
 #include "game/framework/ResManager.h"
 #include "game/framework/UIWindow.h"
+#include "game/platform/AdsHelper.h"
 
 namespace game {
 
 namespace {
-std::function<bool()>& NativeAdCheck() {
-    static std::function<bool()> check;
-    return check;
-}
-
-bool IsShowingNativeAd() {
-    auto& check = NativeAdCheck();
-    return check && check();
-}
-
 // Instantiates "UI/<name>" under `parent` as its last child; none (logged) when it cannot be built.
 engine::SceneObject* InstantiateUI(const std::string& name, engine::SceneObject* parent) {
     try {
@@ -45,10 +36,6 @@ engine::SceneObject* InstantiateUI(const std::string& name, engine::SceneObject*
 UIManager& UIManager::GetInstance() {
     if (!instance) instance = new UIManager();
     return *instance;
-}
-
-void UIManager::SetNativeAdCheck(std::function<bool()> isShowingNativeAd) {
-    NativeAdCheck() = std::move(isShowingNativeAd);
 }
 
 void UIManager::InitUI(engine::SceneObject* dialogRoot, engine::SceneObject* topViewRoot) {
@@ -112,7 +99,7 @@ UIWindow* UIManager::ShowDialog(const std::string& id, std::any param, bool need
     }
 
     engine::SceneObject* object = window->Owner();
-    if (IsShowingNativeAd() || CheckShowFirst(id)) {
+    if (AdsHelper::IsShowingNativeAd() || CheckShowFirst(id)) {
         object->SetAsFirstSibling();
         if (showingWindows.empty() || showingWindows.front().Get() != window) {
             showingWindows.insert(showingWindows.begin(), engine::Ref<UIWindow>(window));

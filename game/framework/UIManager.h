@@ -2,7 +2,6 @@
 
 #include <any>
 #include <array>
-#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -59,10 +58,6 @@ public:
     int GetMaxSiblingIndexFromShowingWin() const;
     // True when the window must open behind the others.
     bool CheckShowFirst(const std::string& id) const;
-
-    // The native-ad test of the ad facade (installed by the platform layer): while it answers true,
-    // windows open behind the others. Without one, no native ad is showing.
-    static void SetNativeAdCheck(std::function<bool()> isShowingNativeAd);
 
     std::vector<engine::Ref<UIWindow>> showingWindows;
     std::vector<std::string> showingWindowsName;

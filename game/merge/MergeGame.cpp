@@ -28,7 +28,6 @@
 #include "game/merge/MergeGameLogic.h"
 #include "game/merge/MergeItemMoveHandler.h"
 #include "game/merge/MergeItemUI.h"
-#include "game/merge/MergeNeighbours.h"
 #include "game/merge/OnBoardRedEvelope.h"
 #include "game/net/KeyValuePairExt.h"
 #include "game/platform/ABHelper.h"

@@ -17,14 +17,15 @@
 #include "game/merge/MergeGameConstants.h"
 #include "game/merge/MergeItemMoveHandler.h"
 #include "game/merge/MergeItemUI.h"
-#include "game/merge/MergeNeighbours.h"
 #include "game/merge/WorkShopManager.h"
 #include "game/net/KeyValuePairExt.h"
 #include "game/platform/ABHelper.h"
 #include "game/platform/Usager.h"
+#include "game/tower/BuildGame.h"
 #include "game/tower/BuildGameDefine.h"
 #include "game/tower/BuildGameLogic.h"
 #include "game/tower/FloorSData.h"
+#include "game/tower/GameManager.h"
 
 namespace game {
 
@@ -232,7 +233,10 @@ void MergeGameLogic::TryFloorAddWorker(int stationIndex) {
         if (!best || candidate.second > best->second) best = candidate;
     if (best) {
         PlaySound(SoundManager::SOUND_KEY_MERGED);
-        MergeNeighbours::SendWorker(best->first, stationIndex, MergeNeighbours::AddWorkerClick);
+        if (BuildGame* scene = BuildGame::Instance())
+            scene->AddWorker(best->first, stationIndex, BuildGame::AddWorkerType::click);
+        else
+            BuildGame::AddWorkerWithoutScene(best->first, stationIndex);
         return;
     }
     std::string format =
@@ -262,7 +266,10 @@ void MergeGameLogic::TryAutoFloorAddWorker() {
         if (tower.GetFreeWorkerStation() == -1) break;
         int index = IndexOfItem(item);
         if (index < 0) continue;
-        MergeNeighbours::SendWorker(index, -1, MergeNeighbours::AddWorkerAuto);
+        if (BuildGame* scene = BuildGame::Instance())
+            scene->AddWorker(index, -1, BuildGame::AddWorkerType::auto_);
+        else
+            BuildGame::AddWorkerWithoutScene(index, -1);
     }
 }
 
@@ -303,9 +310,9 @@ bool MergeGameLogic::DoDoubleLevelUp(const std::shared_ptr<MergeItemData>& toIte
     if (!origin || !object) return false;
     ParamMap param;
     param["OriginLevel"] = level;
-    param["OriginSprite"] = MergeNeighbours::WorkerIcon(origin->icon);
+    param["OriginSprite"] = GameManager::WorkerIcon(origin->icon);
     param["ObjectLevel"] = target;
-    param["ObjectSprite"] = MergeNeighbours::WorkerIcon(object->icon);
+    param["ObjectSprite"] = GameManager::WorkerIcon(object->icon);
     param["Item"] = toItem;
     param["ItemIndex"] = toItemIdx;
     param["uiItem"] = engine::Ref<MergeItemUI>(localItem);

@@ -9,9 +9,9 @@
 #include "game/framework/GameUtils.h"
 #include "game/merge/MergeGameEventDefine.h"
 #include "game/merge/MergeGameLogic.h"
-#include "game/merge/MergeNeighbours.h"
 #include "game/merge/OpenBoxClound.h"
 #include "game/tower/BuildGameDefine.h"
+#include "game/tower/GameManager.h"
 
 namespace game {
 
@@ -98,7 +98,7 @@ void MergeItemUI::RefreshUI() {
             Show(go_red, false);
             auto row = data->StaticData();
             if (engine::Image* icon = itemIcon.Get()) {
-                icon->SetSprite(row ? MergeNeighbours::WorkerIcon(row->icon) : nullptr);
+                icon->SetSprite(row ? GameManager::WorkerIcon(row->icon) : nullptr);
                 engine::Color c = engine::Color::White();
                 if (data->OnStation) c.a = StationAlpha;
                 icon->SetColor(c);

@@ -12,7 +12,6 @@
 #include "game/framework/EffectManager.h"
 #include "game/framework/SoundManager.h"
 #include "game/merge/MergeGame.h"
-#include "game/merge/MergeNeighbours.h"
 #include "game/merge/ShopItemDatamodel.h"
 #include "game/merge/WorkShopManager.h"
 #include "game/net/KeyValuePairExt.h"
@@ -21,6 +20,7 @@
 #include "game/tower/BuildGameDefine.h"
 #include "game/tower/BuildGameLogic.h"
 #include "game/tower/CurrencyManager.h"
+#include "game/tower/GameManager.h"
 #include "game/welfare/TaskManager.h"
 
 namespace game {
@@ -69,7 +69,7 @@ void SpawnButton::UpdateData() {
     if (engine::Text* text = priceText.Get()) text->SetText(CurrencyManager::GetSuffix(_currentPrice));
     // The worker's picture is the row's icon, as everywhere else.
     if (engine::Image* image = workerImage.Get())
-        image->SetSprite(_itemModel->itemModel ? MergeNeighbours::WorkerIcon(_itemModel->itemModel->icon)
+        image->SetSprite(_itemModel->itemModel ? GameManager::WorkerIcon(_itemModel->itemModel->icon)
                                                : nullptr);
 }
 

@@ -12,7 +12,6 @@
 #include "game/framework/UIManager.h"
 #include "game/framework/UIUtils.h"
 #include "game/merge/MergeGame.h"
-#include "game/merge/MergeNeighbours.h"
 #include "game/merge/ShopItemDatamodel.h"
 #include "game/merge/WorkShopManager.h"
 #include "game/net/KeyValuePairExt.h"
@@ -20,6 +19,7 @@
 #include "game/platform/Usager.h"
 #include "game/tower/BuildGameDefine.h"
 #include "game/tower/CurrencyManager.h"
+#include "game/tower/GameManager.h"
 #include "game/welfare/TaskManager.h"
 
 namespace game {
@@ -76,7 +76,7 @@ void WorkerAlertItem::SetItemData(std::shared_ptr<ShopItemDatamodel> dataModel, 
     callback = std::move(cb);
     if (!_dataModel) return;
     const auto& row = _dataModel->itemModel;
-    std::shared_ptr<engine::Sprite> picture = row ? MergeNeighbours::WorkerIcon(row->icon) : nullptr;
+    std::shared_ptr<engine::Sprite> picture = row ? GameManager::WorkerIcon(row->icon) : nullptr;
     if (_dataModel->locked) {
         Show(ObjectOf(nameText), false);
         Show(ObjectOf(workerImage), false);

@@ -116,6 +116,8 @@ public:
     static void ShowNativeAdOver(int korrimId, engine::RectTransform* area);
     static void RemoveNativeAd();
     static bool IsShowingNativeAd();
+    // A new process: no native ad showing. Calls nothing on the Java side.
+    static void ResetFlags() { _isShowingNativeAd = false; }
 
     // The icon ad drawn into the root's own image and bound to its own button.
     static void ShowPemloIconAd(int korrimId, engine::SceneObject* root, bool refreshWhenClick,

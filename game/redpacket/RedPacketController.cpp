@@ -89,14 +89,17 @@ RedPacketController& RedPacketController::GetInstance() {
 
 // The store.
 
-std::optional<CommonInfo> RedPacketController::commonInfo() const {
-    std::string text = engine::Settings::GetString(KEY_RED_PACKET_COMMON_INFO);
-    if (text.empty()) return std::nullopt;
+const std::optional<CommonInfo>& RedPacketController::CachedCommonInfo() const {
+    if (parsedText_ && engine::Settings::StringIs(KEY_RED_PACKET_COMMON_INFO, *parsedText_))
+        return parsedInfo_;
+    parsedText_ = engine::Settings::GetString(KEY_RED_PACKET_COMMON_INFO);
+    parsedInfo_.reset();
+    if (parsedText_->empty()) return parsedInfo_;
     JsonErrors errors;
-    auto info = JsonMapper::Parse<CommonInfo>(text, errors);
-    if (!info)
+    parsedInfo_ = JsonMapper::Parse<CommonInfo>(*parsedText_, errors);
+    if (!parsedInfo_)
         engine::Log::Warning("RedPacketController.commonInfo: unreadable record, " + errors.lastMessage);
-    return info;
+    return parsedInfo_;
 }
 
 void RedPacketController::SetCommonInfo(const std::optional<CommonInfo>& info) {
@@ -120,14 +123,14 @@ void RedPacketController::SetUserId(const std::string& id) {
 }
 
 int RedPacketController::signInContinuousNum() const {
-    auto info = commonInfo();
+    const auto& info = CachedCommonInfo();
     return info && info->sign_in ? info->sign_in->continuous_num : 0;
 }
 
 // Availability tests.
 
 std::optional<NewUserRewardInfo> RedPacketController::QueryNewUserRedPacket() {
-    auto info = commonInfo();
+    const auto& info = CachedCommonInfo();
     if (!info) {
         RedPacketApi::QueryCommonInfo();
         return std::nullopt;
@@ -137,7 +140,7 @@ std::optional<NewUserRewardInfo> RedPacketController::QueryNewUserRedPacket() {
 }
 
 std::optional<ActRewardInfo> RedPacketController::QueryGradeRedPacket(int level, bool forceUpdate) {
-    auto info = commonInfo();
+    const auto& info = CachedCommonInfo();
     if (!info) {
         if (forceUpdate) RedPacketApi::QueryCommonInfo();
         return std::nullopt;
@@ -146,7 +149,7 @@ std::optional<ActRewardInfo> RedPacketController::QueryGradeRedPacket(int level,
 }
 
 std::optional<ActRewardInfo> RedPacketController::QueryFloorLevelRedPacket(int level, bool needQuery) {
-    auto info = commonInfo();
+    const auto& info = CachedCommonInfo();
     if (!info) {
         if (needQuery) RedPacketApi::QueryCommonInfo();
         return std::nullopt;
@@ -156,7 +159,7 @@ std::optional<ActRewardInfo> RedPacketController::QueryFloorLevelRedPacket(int l
 
 std::optional<ActRewardInfo> RedPacketController::QueryFloorLevelSXRedPacket(int level, int sX,
                                                                              bool needQuery) {
-    auto info = commonInfo();
+    const auto& info = CachedCommonInfo();
     if (!info) {
         if (needQuery) RedPacketApi::QueryCommonInfo();
         return std::nullopt;
@@ -165,46 +168,46 @@ std::optional<ActRewardInfo> RedPacketController::QueryFloorLevelSXRedPacket(int
 }
 
 std::optional<BubbleRewardInfo> RedPacketController::QueryBubbleRedPacket() const {
-    auto info = commonInfo();
+    const auto& info = CachedCommonInfo();
     return info ? IfCanGet(info->bubble_award) : std::nullopt;
 }
 
 std::optional<CountdownInfo> RedPacketController::QueryCountdownRedPacket() const {
-    auto info = commonInfo();
+    const auto& info = CachedCommonInfo();
     return info ? IfCanGet(info->gift_rain_s1) : std::nullopt;
 }
 
 std::optional<EnergyInfo> RedPacketController::QueryEnergyRedPacket() const {
-    auto info = commonInfo();
+    const auto& info = CachedCommonInfo();
     return info ? IfCanGet(info->gift_rain_s2) : std::nullopt;
 }
 
 std::optional<GiftInfo> RedPacketController::QueryGiftRedPacket() const {
-    auto info = commonInfo();
+    const auto& info = CachedCommonInfo();
     return info ? IfCanGet(info->gift_rain_s3) : std::nullopt;
 }
 
 std::optional<FreeBoxInfo> RedPacketController::QueryFreeBoxRedPacket() const {
-    auto info = commonInfo();
+    const auto& info = CachedCommonInfo();
     return info ? IfCanGet(info->gift_rain_s4) : std::nullopt;
 }
 
 std::optional<RainInfo> RedPacketController::QueryRainRedPacket() const {
     if (!ABHelper::EnableRainRedPacket()) return std::nullopt;
-    auto info = commonInfo();
+    const auto& info = CachedCommonInfo();
     if (!info || !info->gift_rain || !info->gift_rain->EnableGot()) return std::nullopt;
     if (!TaskHelper::EnableDoTask(TASK_RED_PACKET_RAIN)) return std::nullopt;
     return info->gift_rain;
 }
 
 std::optional<std::vector<SignInfoDetail>> RedPacketController::QuerySignRedPacketDetailList() const {
-    auto info = commonInfo();
+    const auto& info = CachedCommonInfo();
     if (!info || !info->sign_in) return std::nullopt;
     return info->sign_in->GetWeekOfDetail();
 }
 
 std::optional<SignInfoDetail> RedPacketController::QuerySignRedPacketTodayDetail() const {
-    auto info = commonInfo();
+    const auto& info = CachedCommonInfo();
     if (!info || !info->sign_in) return std::nullopt;
     return info->sign_in->GetTodayDetail();
 }

@@ -10,8 +10,8 @@
 namespace game {
 
 // Whether a red packet of a kind may be offered now, and the launches of the red-packet dialogs.
-// Every answer is computed from the stored common information ("KEY_RED_PACKET_COMMON_INFO"), which is
-// parsed afresh on every read; the class holds no state. A single instance; main thread.
+// Every answer is computed from the stored common information ("KEY_RED_PACKET_COMMON_INFO"), parsed
+// again whenever the stored text differs from the one parsed last. A single instance; main thread.
 class RedPacketController {
 public:
     enum class RedPacketType {
@@ -51,10 +51,12 @@ public:
 
     static RedPacketController& GetInstance();
 
-    // The store. commonInfo(): the stored record parsed anew, none when absent, empty or unreadable.
+    // The store. commonInfo(): the stored record, none when absent, empty or unreadable. CachedCommonInfo:
+    // the same, kept until the stored text changes (valid until the next store call).
     // SetCommonInfo: none leaves the stored text alone; a record replaces the members it lists and keeps
     // any others of the stored text.
-    std::optional<CommonInfo> commonInfo() const;
+    std::optional<CommonInfo> commonInfo() const { return CachedCommonInfo(); }
+    const std::optional<CommonInfo>& CachedCommonInfo() const;
     void SetCommonInfo(const std::optional<CommonInfo>& info);
     std::string userId() const;
     void SetUserId(const std::string& id);
@@ -127,6 +129,9 @@ public:
 
 private:
     RedPacketController() = default;
+    // The text CachedCommonInfo parsed last, and its record.
+    mutable std::optional<std::string> parsedText_;
+    mutable std::optional<CommonInfo> parsedInfo_;
     bool TryShowFloorLevelSXRedPacketDialog(int level, int sX);
     // The level's packet from the stored information, when it has one to claim.
     bool ShowGradeRedPacketDialog(int level);

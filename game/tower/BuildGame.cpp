@@ -27,7 +27,6 @@
 #include "game/merge/ItemSlotUI.h"
 #include "game/merge/MergeGame.h"
 #include "game/merge/MergeGameLogic.h"
-#include "game/merge/MergeNeighbours.h"
 #include "game/merge/WorkerChangedEventArgs.h"
 #include "game/platform/ABHelper.h"
 #include "game/platform/RouteHelper.h"
@@ -521,6 +520,21 @@ void BuildGame::MovingCamAnimated(float objPosY) {
 }
 
 // ---- Floor workers ----
+
+void BuildGame::AddWorkerWithoutScene(int workerIdx, int stationIndex) {
+    BuildGameLogic& tower = BuildGameLogic::Instance();
+    int station = tower.ChooseWorkerStation(stationIndex);
+    if (station < 0) return;
+    if (!MergeGameLogic::Instance().GetItem(workerIdx)) {
+        engine::Log::Warning("BuildGame.AddWorkerWithoutScene: no item at board index " +
+                             std::to_string(workerIdx));
+        return;
+    }
+    bool isChange = false;
+    if (!tower.SetWorker(station, workerIdx, isChange)) return;
+    tower.SaveGame(true);
+    MergeGameLogic::Instance().SaveGame(true);
+}
 
 void BuildGame::AddWorker(int workerIdx, int stationIndex, AddWorkerType workerType) {
     BuildGameLogic& model = Model();

@@ -87,6 +87,9 @@ public:
 
     // Floor workers.
     void AddWorker(int workerIdx, int stationIndex, AddWorkerType workerType);
+    // A board without the tower scene: the tower model takes the worker itself (SetWorker on the station
+    // ChooseWorkerStation gives) and both models are saved.
+    static void AddWorkerWithoutScene(int workerIdx, int stationIndex);
     void AddHightestWorker(int stationIndex);
     void RemoveWorker(int station_index);
 

@@ -1,5 +1,7 @@
 #include "game/tower/CurrencyText.h"
 
+#include <string_view>
+
 #include "engine/scene/SceneObject.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Text.h"
@@ -17,24 +19,34 @@ void CurrencyText::InitUIComponents() {
 }
 
 std::string CurrencyText::FormatLong(const BigInteger& value) {
-    std::string digits = value.ToString();
-    std::string sign;
-    if (!digits.empty() && digits[0] == '-') {
-        sign = "-";
-        digits.erase(0, 1);
-    }
-    if (digits == "0") return "0";
+    std::string digits;
     std::string out;
-    int n = static_cast<int>(digits.size());
+    FormatLongInto(value, digits, out);
+    return out;
+}
+
+void CurrencyText::FormatLongInto(const BigInteger& value, std::string& digits, std::string& out) {
+    // The digits written in place: no allocation once both buffers have grown.
+    digits.resize(mpz_sizeinbase(value.Value().get_mpz_t(), 10) + 2);
+    mpz_get_str(digits.data(), 10, value.Value().get_mpz_t());
+    digits.resize(std::char_traits<char>::length(digits.data()));
+    out.clear();
+    std::string_view d = digits;
+    if (!d.empty() && d[0] == '-') {
+        out += '-';
+        d.remove_prefix(1);
+    }
+    const int n = static_cast<int>(d.size());
     for (int i = 0; i < n; ++i) {
         if (i > 0 && (n - i) % 3 == 0) out += ',';
-        out += digits[i];
+        out += d[static_cast<size_t>(i)];
     }
-    return sign + out;
 }
 
 void CurrencyText::SetLongCoinText(const BigInteger& value) {
-    if (text) text->SetText(FormatLong(value));
+    if (!text) return;
+    FormatLongInto(value, digits_, formatted_);
+    text->SetText(formatted_);
 }
 
 void CurrencyText::Update(float) {

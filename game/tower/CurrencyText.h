@@ -34,6 +34,8 @@ public:
 
     // "###,###": digits in groups of three; 0 gives "0".
     static std::string FormatLong(const BigInteger& value);
+    // The same into `out`, with `digits` as scratch; reuses both buffers.
+    static void FormatLongInto(const BigInteger& value, std::string& digits, std::string& out);
     void SetLongCoinText(const BigInteger& value);
     void StartRollText();
 
@@ -49,6 +51,8 @@ private:
     void PlayPop();
 
     engine::RoutineHandle roll_;
+    std::string digits_;  // buffers of SetLongCoinText
+    std::string formatted_;
 };
 
 }  // namespace game

@@ -80,6 +80,11 @@ std::shared_ptr<engine::Sprite> GameManager::GetWorkerIcon(const std::string& ic
     return SpriteOf(atlasWorker, "worker" + icon);
 }
 
+std::shared_ptr<engine::Sprite> GameManager::WorkerIcon(const std::string& icon) {
+    if (GameManager* manager = Instance()) return manager->GetWorkerIcon(icon);
+    return SpriteOf(ResManager::Instance().LoadSpriteAtlas(GlobalConstants::RES_KEY_MERGE), "worker" + icon);
+}
+
 std::shared_ptr<engine::Sprite> GameManager::GetWorkerIconWithLevel(int worker_level) const {
     StaticDataManager& statics = StaticDataManager::Instance();
     if (!statics.HasTable(kMergeItemTable)) statics.LoadCSV<MergeItemSData>(kMergeItemTable);

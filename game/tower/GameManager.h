@@ -48,6 +48,9 @@ public:
 
     // "worker" + icon of the worker atlas.
     std::shared_ptr<engine::Sprite> GetWorkerIcon(const std::string& icon) const;
+    // GetWorkerIcon of the scene's manager; without one (a board without the game scene) the same sprite
+    // of the worker atlas "atlas/MergeItems".
+    static std::shared_ptr<engine::Sprite> WorkerIcon(const std::string& icon);
     // The icon of the first "MergeItem" row (in table order) of that level.
     std::shared_ptr<engine::Sprite> GetWorkerIconWithLevel(int worker_level) const;
     // The building-atlas sprite of the "floorcontent" row's icon.

@@ -1,6 +1,8 @@
 #include "game/welfare/TaskHelper.h"
 
 #include <climits>
+#include <string>
+#include <string_view>
 
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
@@ -13,11 +15,19 @@ namespace {
 
 constexpr const char* kTimeFormat = "yyyy-MM-dd HH:mm:ss";
 
+// prefix + key in a buffer the thread keeps, so that a per-frame read allocates nothing once it has
+// grown; valid until the next call on the thread.
+std::string_view KeyOf(std::string_view prefix, std::string_view key) {
+    thread_local std::string buffer;
+    buffer.assign(prefix).append(key);
+    return buffer;
+}
+
 }  // namespace
 
 int TaskHelper::GetTaskProgress(const std::string& key) {
-    if (engine::Settings::GetString("key_task_progress_date_" + key) != engine::Format::Today()) return 0;
-    return engine::Settings::GetInt("key_task_progress_" + key, 0);
+    if (!engine::Settings::StringIs(KeyOf("key_task_progress_date_", key), engine::Format::Today())) return 0;
+    return engine::Settings::GetInt(KeyOf("key_task_progress_", key), 0);
 }
 
 int TaskHelper::GetTaskTotal(const std::string& key) {

@@ -134,6 +134,26 @@ TEST_F(SettingsTest, ReadingAsAnotherTypeConvertsAnIntAndOtherwiseGivesTheDefaul
     EXPECT_EQ(Settings::GetString("k"), "now text");
 }
 
+TEST_F(SettingsTest, StringIsComparesStoredTextOnly) {
+    Settings::Open(dir_);
+    Settings::SetString("t", "abc");
+    Settings::SetString("empty", "");
+    Settings::SetInt("i", 5);
+    struct Case {
+        const char* key;
+        const char* text;
+        bool is;
+    } cases[] = {{"t", "abc", true},  {"t", "ab", false},    {"t", "abcd", false},
+                 {"empty", "", true}, {"absent", "", false}, {"i", "5", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.key) + " / " + c.text);
+        EXPECT_EQ(Settings::StringIs(c.key, c.text), c.is);
+    }
+    Settings::SetString("t", "changed");
+    EXPECT_FALSE(Settings::StringIs("t", "abc"));
+    EXPECT_TRUE(Settings::StringIs("t", "changed"));
+}
+
 TEST_F(SettingsTest, KeysAndValuesWithSqlTextAreStoredAsGiven) {
     const std::vector<std::string> keys = {
         "it's", "\"quoted\"", "x'); DROP TABLE settings; --", "a%_b", "键 名", "", "semi;colon"};

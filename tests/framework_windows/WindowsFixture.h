@@ -62,10 +62,8 @@ protected:
         dialogRoot = engine::SceneObject::CreateUI("DialogRoot", canvas);
         topViewRoot = engine::SceneObject::CreateUI("TopViewRoot", canvas);
         ui().InitUI(dialogRoot, topViewRoot);
-        ui().SetNativeAdCheck(nullptr);
         h.Frames(1);
     }
-    ~WindowsTest() override { game::UIManager::SetNativeAdCheck(nullptr); }
 
     static game::UIManager& ui() { return game::UIManager::GetInstance(); }
 

@@ -7,6 +7,9 @@
 #include "engine/world/AudioSource.h"
 #include "game/framework/EventManager.h"
 #include "game/framework/ParamMap.h"
+#include "game/platform/AdsHelper.h"
+#include "sim/android/PlatformRecord.h"
+#include "sim/android/Script.h"
 #include "tests/framework_windows/WindowsFixture.h"
 
 using fwtest::TestWindow;
@@ -15,7 +18,19 @@ using Strings = std::vector<std::string>;
 
 namespace {
 
-class UIManagerTest : public fwtest::WindowsTest {};
+class UIManagerTest : public fwtest::WindowsTest {
+protected:
+    // A native ad shown or removed through the ad facade and the simulated Android side.
+    static void NativeAd(bool showing) {
+        if (showing) {
+            sim::android::Script::Set("ads.cache." + std::to_string(kNativeAdId), true);
+            game::AdsHelper::ShowNativeAd(kNativeAdId, 0, 0, 300, 250);
+        } else {
+            game::AdsHelper::RemoveNativeAd();
+        }
+    }
+    static constexpr int kNativeAdId = 1000042;
+};
 
 // The back key by the state of the last listed window "B", with a showing window "A" below it.
 TEST_F(UIManagerTest, BackKeyTable) {
@@ -153,11 +168,10 @@ TEST_F(UIManagerTest, PlacementBehindOrOnTop) {
         TestWindow* below = AddWindow(c.below);
         TestWindow* shown = AddWindow(c.id);
         ui().ShowDialog(c.below);
-        bool ad = c.nativeAd;
-        game::UIManager::SetNativeAdCheck([ad] { return ad; });
+        NativeAd(c.nativeAd);
         EXPECT_EQ(ui().CheckShowFirst(c.id), !c.nativeAd && c.behind);
         ui().ShowDialog(c.id);
-        game::UIManager::SetNativeAdCheck(nullptr);
+        NativeAd(false);
         Strings expected = c.behind ? Strings{c.id, c.below} : Strings{c.below, c.id};
         EXPECT_EQ(Listed(), expected);
         EXPECT_EQ(shown->Owner()->SiblingIndex(), c.behind ? 0 : 1);
@@ -170,9 +184,12 @@ TEST_F(UIManagerTest, WindowOpenedBehindIsReachedLastByTheBackKey) {
     TestWindow* a = AddWindow("A");
     TestWindow* b = AddWindow("B");
     ui().ShowDialog("A");
-    game::UIManager::SetNativeAdCheck([] { return true; });
+    NativeAd(true);
     ui().ShowDialog("B");
-    game::UIManager::SetNativeAdCheck(nullptr);
+    NativeAd(false);
+    h.Frames(1);
+    EXPECT_EQ(sim::android::PlatformRecord::Count("showNativeAd"), 1u);
+    EXPECT_EQ(sim::android::PlatformRecord::Count("removeNativeAd"), 1u);
     EXPECT_TRUE(ui().HandleBackPress());
     EXPECT_FALSE(a->Visible());
     EXPECT_TRUE(b->Visible());

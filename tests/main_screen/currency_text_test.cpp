@@ -41,6 +41,29 @@ protected:
     game::CurrencyText* counter = nullptr;
 };
 
+TEST(CurrencyTextFormat, DigitsInGroupsOfThreeAlsoIntoReusedBuffers) {
+    struct Case {
+        const char* value;
+        const char* text;
+    } cases[] = {{"0", "0"},
+                 {"7", "7"},
+                 {"999", "999"},
+                 {"1000", "1,000"},
+                 {"123456789", "123,456,789"},
+                 {"-1234", "-1,234"},
+                 {"-999", "-999"},
+                 {"123456789012345678901234567890", "123,456,789,012,345,678,901,234,567,890"}};
+    std::string digits;
+    std::string out = "left over from before";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.value);
+        game::BigInteger v = game::BigInteger::Parse(c.value);
+        EXPECT_EQ(game::CurrencyText::FormatLong(v), c.text);
+        game::CurrencyText::FormatLongInto(v, digits, out);  // longer and shorter than the one before
+        EXPECT_EQ(out, c.text);
+    }
+}
+
 TEST_F(CurrencyTextTest, LongCounterRollsAndEndsOnTheBalance) {
     EXPECT_EQ(text->GetText(), "template");  // a balance that has been 0 since creation changes nothing
     SetCoins(1000);

@@ -38,7 +38,6 @@
 #include "game/merge/MergeGameLogic.h"
 #include "game/merge/MergeItemMoveHandler.h"
 #include "game/merge/MergeItemUI.h"
-#include "game/merge/MergeNeighbours.h"
 #include "game/merge/MergeRegistration.h"
 #include "game/merge/WorkShopManager.h"
 #include "game/tower/BuildGameLogic.h"
@@ -61,8 +60,8 @@ using ::test::board::SetAb;
 // A dialog stand-in that keeps what it was shown with.
 class RecordingWindow : public game::UIWindow {};
 
-// A headless game with a fresh data folder, fresh board, shop and tower models, and every neighbour the
-// board calls recorded. The board itself is built by StartBoard.
+// A headless game with a fresh data folder and fresh board, shop and tower models. The board itself is
+// built by StartBoard.
 class MergeFixture : public ::testing::Test {
 protected:
     void SetUp() override {

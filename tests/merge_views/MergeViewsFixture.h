@@ -37,7 +37,6 @@
 #include "game/merge/MergeGameLogic.h"
 #include "game/merge/MergeItemMoveHandler.h"
 #include "game/merge/MergeItemUI.h"
-#include "game/merge/MergeNeighbours.h"
 #include "game/merge/MergeRegistration.h"
 #include "game/merge/MergeViewsRegistration.h"
 #include "game/merge/SellButton.h"
@@ -87,8 +86,7 @@ public:
 };
 
 // A headless game with fresh models and a board on a 1080×1920 overlay canvas: twelve slots in a grid of
-// four columns, a drag layer above them, a sell button, and the dialog roots. Every neighbour the views
-// call is recorded.
+// four columns, a drag layer above them, a sell button, and the dialog roots.
 class MergeViewsFixture : public ::testing::Test {
 protected:
     void SetUp() override {

@@ -27,7 +27,6 @@
 #include "game/framework/UIManager.h"
 #include "game/framework/UIWindow.h"
 #include "game/merge/MergeGameLogic.h"
-#include "game/merge/MergeNeighbours.h"
 #include "game/merge/WorkShopManager.h"
 #include "game/platform/ABHelper.h"
 #include "game/platform/RouteHelper.h"

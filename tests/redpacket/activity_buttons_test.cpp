@@ -8,7 +8,6 @@
 #include "engine/ui/Text.h"
 #include "engine/world/Animator.h"
 #include "game/merge/MergeGameEventDefine.h"
-#include "game/merge/MergeNeighbours.h"
 #include "game/redpacket/ActivityManager.h"
 #include "game/redpacket/CountdownRedPacket.h"
 #include "game/redpacket/EnergyRedPacket.h"

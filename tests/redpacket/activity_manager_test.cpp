@@ -5,7 +5,6 @@
 
 #include "engine/core/Clock.h"
 #include "engine/text/Format.h"
-#include "game/merge/MergeNeighbours.h"
 #include "game/tower/BuildGameDefine.h"
 #include "game/tower/GameLifeCycle.h"
 #include "tests/redpacket/activity_fixture.h"

@@ -3,7 +3,6 @@
 
 #include "engine/core/Clock.h"
 #include "game/cash/CashController.h"
-#include "game/merge/MergeNeighbours.h"
 #include "game/tower/BuildGameDefine.h"
 #include "sim/server/CashRoutes.h"
 #include "sim/server/RedPacketRoutes.h"

@@ -74,6 +74,32 @@ TEST_F(StoreTest, ReadsAreIndependentCopiesAndUnreadableTextIsNone) {
     EXPECT_FALSE(rp().commonInfo());
 }
 
+// The record is parsed once per stored text: every change of the text, however it is made, is read.
+TEST_F(StoreTest, AReadFollowsEveryChangeOfTheStoredText) {
+    const std::string& key = RedPacketController::KEY_RED_PACKET_COMMON_INFO;
+    StoreInfo({{"uid", "a"}});
+    ASSERT_TRUE(rp().commonInfo());
+    EXPECT_EQ(rp().CachedCommonInfo()->uid, "a");
+    EXPECT_EQ(&rp().CachedCommonInfo(), &rp().CachedCommonInfo());
+    StoreInfo({{"uid", "b"}});
+    EXPECT_EQ(rp().commonInfo()->uid, "b");
+    engine::Settings::DeleteKey(key);
+    EXPECT_FALSE(rp().commonInfo());
+    StoreInfo({{"uid", "b"}});
+    EXPECT_EQ(rp().commonInfo()->uid, "b");
+    engine::Settings::DeleteAll();
+    EXPECT_FALSE(rp().commonInfo());
+    engine::Settings::SetInt(key, 7);
+    EXPECT_FALSE(rp().commonInfo());
+    StoreInfo({{"uid", "c"}, {"sign_in", {{"continuous_num", 2}}}});
+    EXPECT_EQ(rp().signInContinuousNum(), 2);
+    game::CommonInfo renamed;
+    renamed.uid = "d";
+    rp().SetCommonInfo(renamed);
+    EXPECT_EQ(rp().commonInfo()->uid, "d");
+    EXPECT_EQ(rp().signInContinuousNum(), 2);
+}
+
 TEST_F(StoreTest, WritingBackKeepsMembersTheGameDoesNotRead) {
     Json info = {{"uid", "u1"},
                  {"server_extra", {{"a", 1}}},

@@ -30,7 +30,6 @@ struct DialogStage {
             rt->sizeDelta = {0, 0};
         }
         game::UIManager::GetInstance().InitUI(s.dialogRoot, s.topViewRoot);
-        game::UIManager::SetNativeAdCheck(nullptr);
         return s;
     }
 };

@@ -7,7 +7,6 @@
 #include "game/features/InvestmentManager.h"
 #include "game/features/Superman.h"
 #include "game/framework/EventManager.h"
-#include "game/framework/UIManager.h"
 #include "game/lottery/Lottery.h"
 #include "game/lottery/LotteryApi.h"
 #include "game/lottery/LotteryController.h"
@@ -16,6 +15,7 @@
 #include "game/merge/WorkShopManager.h"
 #include "game/net/CommonConfigApi.h"
 #include "game/net/SwitchPersonalApi.h"
+#include "game/platform/AdsHelper.h"
 #include "game/platform/DebugTessik.h"
 #include "game/platform/RouteHelper.h"
 #include "game/platform/StartTimeRecord.h"
@@ -60,11 +60,7 @@ void ClearInFlightFlags() {
     game::WXApi::IsGettingWXOpenId = false;
     game::WelfareCenterApi::Reset();
     game::LotteryApi::Reset();
-}
-
-// The hook whose owner is not built yet.
-void UnsetHooks() {
-    game::UIManager::SetNativeAdCheck(nullptr);
+    game::AdsHelper::ResetFlags();
 }
 
 void EndDrags() {
@@ -85,7 +81,6 @@ void ResetGameProcess() {
 void ResetGameState() {
     game::EventManager::Instance().Dispose();
     ResetGameProcess();
-    UnsetHooks();
     game::RouteHelper::GetInstance().isProcessingPush = false;
     game::StartTimeRecord::Instance().hasAgree = false;
     game::StartTimeRecord::Instance().hasPause = false;

@@ -20,7 +20,6 @@
 #include "game/framework/UIWindow.h"
 #include "game/merge/MergeGameLogic.h"
 #include "game/merge/MergeItemMoveHandler.h"
-#include "game/merge/MergeNeighbours.h"
 #include "game/merge/WorkShopManager.h"
 #include "game/platform/RouteHelper.h"
 #include "game/tower/BuildGame.h"
