@@ -61,8 +61,11 @@ void ExpectVisited(const Session& s, std::initializer_list<const char*> features
 
 void CheckFirstDay(const Session& s) {
     SCOPED_TRACE("day 1");
-    ExpectVisited(s, {"the lucky draw", "the lucky draw's redeem form", "tasks", "achievements",
-                      "the settings page", "feedback", "the certification", "investments", "the superman"});
+    ExpectVisited(
+        s, {"the lucky draw", "the lucky draw's redeem form", "tasks", "achievements", "the settings page",
+            "feedback", "the certification", "investments", "the superman", "random events"});
+    // Random events come only to a tower with two floors in business, which the road builds.
+    EXPECT_TRUE(s.Printed("floors 2 (in business 2)"));
 
     // The lucky draw: two draws on the page and one through a new-player reward, the video task, the
     // day's sign-in and its fragment.
@@ -113,7 +116,9 @@ void CheckFirstDay(const Session& s) {
 
 void CheckNextDay(const Session& day1, const Session& s) {
     SCOPED_TRACE("day 2");
-    ExpectVisited(s, {"the rich list", "investments on the next day", "the lucky draw on the next day"});
+    ExpectVisited(s, {"the rich list: the player climbed overnight", "the rich list from its button",
+                      "random events on the next day", "investments on the next day",
+                      "the lucky draw on the next day"});
 
     // The lottery's day counts start again; what was won stays, and the second sign-in adds to the first.
     const Json& l = Lottery(s);
