@@ -99,6 +99,8 @@ void CheckFirstDay(const Session& s) {
     // Feedback and the certification form were opened and left: nothing sent, the player not certified.
     EXPECT_TRUE(s.server.value("feedback", Json::array()).empty());
     EXPECT_FALSE(AntiAddiction(s).value("authenticated", true));
+    // The anti-addiction SDK counted the day's play time.
+    EXPECT_GT(AntiAddiction(s).value("playSeconds", 0), 0);
 
     // Investments: the day's first breakfast and a running investment.
     const Json breakfast = Investment(s, 10001);
@@ -155,6 +157,12 @@ void CheckNextDay(const Session& day1, const Session& s) {
     }
     EXPECT_EQ(StoredJson(s, "AchiTaskRewardedKey"), StoredJson(day1, "AchiTaskRewardedKey"));
     EXPECT_FALSE(AntiAddiction(s).value("authenticated", true));
+    // The anti-addiction play time starts again on the new day (this day's run is shorter than the first,
+    // so a count carried over would be larger).
+    const Json before = AntiAddiction(day1), now = AntiAddiction(s);
+    EXPECT_EQ(now.value("playDay", 0), before.value("playDay", 0) + 1);
+    EXPECT_GT(now.value("playSeconds", 0), 0);
+    EXPECT_LT(now.value("playSeconds", 0), before.value("playSeconds", 0));
 }
 
 }  // namespace
