@@ -3,13 +3,174 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <string>
+
 #include "tests/playthrough/Play.h"
 
 namespace playthrough {
 
+namespace {
+
+using Json = nlohmann::json;
+
+constexpr const char* kFirstDay = "2027-01-04";
+constexpr const char* kNextDay = "2027-01-05";
+
+// A stored setting holding JSON; null when unset or unreadable.
+Json StoredJson(const Session& s, const std::string& key) {
+    return Json::parse(s.Setting(key), nullptr, false);
+}
+
+const Json& Lottery(const Session& s) {
+    static const Json none = Json::object();
+    auto it = s.server.find("lottery");
+    return it != s.server.end() && it->is_object() ? *it : none;
+}
+
+int LotteryTaskDone(const Session& s, const std::string& id) {
+    for (const auto& t : Lottery(s).value("tasks", Json::array()))
+        if (t.value("task_id", "") == id) return t.value("user_current_num", -1);
+    return -1;
+}
+
+Json Fragment(const Session& s, const std::string& type) {
+    for (const auto& f : Lottery(s).value("fragment", Json::array()))
+        if (f.value("award_type", "") == type) return f;
+    return Json::object();
+}
+
+// The row of an investment in the stored list.
+Json Investment(const Session& s, int id) {
+    Json list = StoredJson(s, "InvestmentDataKey");
+    if (list.is_array())
+        for (const auto& m : list)
+            if (m.contains("data") && m["data"].value("id", 0) == id) return m;
+    return Json::object();
+}
+
+// The simulated anti-addiction SDK's state on the device.
+Json AntiAddiction(const Session& s) {
+    std::ifstream file(s.data / "sim-antiaddiction.json");
+    return Json::parse(file, nullptr, false);
+}
+
+void ExpectVisited(const Session& s, std::initializer_list<const char*> features) {
+    for (const char* f : features) EXPECT_TRUE(s.Printed(std::string("visit: ") + f)) << "not visited: " << f;
+}
+
+void CheckFirstDay(const Session& s) {
+    SCOPED_TRACE("day 1");
+    ExpectVisited(
+        s, {"the lucky draw", "the lucky draw's redeem form", "tasks", "achievements", "the settings page",
+            "feedback", "the certification", "investments", "the superman", "random events"});
+    // Random events come only to a tower with two floors in business, which the road builds.
+    EXPECT_TRUE(s.Printed("floors 2 (in business 2)"));
+
+    // The lucky draw: two draws on the page and one through a new-player reward, the video task, the
+    // day's sign-in and its fragment.
+    const Json& l = Lottery(s);
+    EXPECT_GE(l.value("draws", 0), 3);
+    EXPECT_GE(l.value("today_draws", 0), 3);
+    EXPECT_EQ(l.value("last_draw_day", ""), kFirstDay);
+    EXPECT_EQ(LotteryTaskDone(s, "watch_ad"), 1);
+    EXPECT_GE(LotteryTaskDone(s, "new_user_welfare"), 1);
+    ASSERT_TRUE(l.contains("sign_in"));
+    EXPECT_EQ(l["sign_in"].value("total_sign_in_num", 0), 1);
+    EXPECT_EQ(l["sign_in"].value("last_day", ""), kFirstDay);
+    EXPECT_EQ(l["sign_in"].value("award_day", ""), kFirstDay) << "the sign-in's fragment after its video";
+    // The phone's fragments came from the draws and the sign-in; too few to redeem, so the redeem entry
+    // showed its tip and nothing was redeemed.
+    const Json mobile = Fragment(s, "mobile");
+    EXPECT_GT(mobile.value("user_get_num", 0.0), 0.0);
+    EXPECT_LT(mobile.value("user_get_num", 0.0), mobile.value("min_claim_num", 0));
+    EXPECT_TRUE(l.value("redeemed", Json::array()).empty());
+
+    // Tasks and achievements: the first task is claimed, and the coin achievement's reward.
+    EXPECT_GT(s.SettingInt("CurrentTaskIdKey", 0), 100001) << "the finished task was claimed";
+    Json achievements = StoredJson(s, "AchiTaskRewardedKey");
+    EXPECT_TRUE(achievements.is_object() && achievements.contains("20003"))
+        << s.Setting("AchiTaskRewardedKey");
+
+    // The settings page switched music and sound off (stored as 1).
+    EXPECT_EQ(s.SettingInt("MUSIC", 0), 1);
+    EXPECT_EQ(s.SettingInt("SOUND", 0), 1);
+
+    // Feedback and the certification form were opened and left: nothing sent, the player not certified.
+    EXPECT_TRUE(s.server.value("feedback", Json::array()).empty());
+    EXPECT_FALSE(AntiAddiction(s).value("authenticated", true));
+    // The anti-addiction SDK counted the day's play time.
+    EXPECT_GT(AntiAddiction(s).value("playSeconds", 0), 0);
+
+    // Investments: the day's first breakfast and a running investment.
+    const Json breakfast = Investment(s, 10001);
+    EXPECT_EQ(breakfast.value("getCount", 0), 1);
+    EXPECT_EQ(breakfast.value("startTime", "").substr(0, 10), kFirstDay);
+    const Json stall = Investment(s, 10002);
+    EXPECT_TRUE(stall.value("investmenting", false));
+    EXPECT_NE(stall.value("originSpend", Json()).dump(), "null");
+
+    // The superman's speed-up was used today.
+    Json buffs = StoredJson(s, "AllBuffDataKey");
+    ASSERT_TRUE(buffs.is_object()) << s.Setting("AllBuffDataKey");
+    EXPECT_EQ(buffs["speedUpBuilding"].value("startDate", ""), "20270104");
+}
+
+void CheckNextDay(const Session& day1, const Session& s) {
+    SCOPED_TRACE("day 2");
+    ExpectVisited(s, {"the rich list: the player climbed overnight", "the rich list from its button",
+                      "random events on the next day", "investments on the next day",
+                      "the lucky draw on the next day"});
+
+    // The lottery's day counts start again; what was won stays, and the second sign-in adds to the first.
+    const Json& l = Lottery(s);
+    EXPECT_EQ(l.value("day", ""), kNextDay);
+    EXPECT_EQ(l.value("draws", 0), Lottery(day1).value("draws", -1)) << "no draw today";
+    EXPECT_EQ(l.value("today_draws", -1), 0);
+    EXPECT_EQ(LotteryTaskDone(s, "watch_ad"), 0) << "the daily video task starts again";
+    EXPECT_EQ(LotteryTaskDone(s, "new_user_welfare"), LotteryTaskDone(day1, "new_user_welfare"));
+    ASSERT_TRUE(l.contains("sign_in"));
+    EXPECT_EQ(l["sign_in"].value("total_sign_in_num", 0), 2);
+    EXPECT_EQ(l["sign_in"].value("last_day", ""), kNextDay);
+    EXPECT_EQ(l["sign_in"].value("award_day", ""), kNextDay);
+    EXPECT_DOUBLE_EQ(Fragment(s, "mobile").value("user_get_num", 0.0),
+                     Fragment(day1, "mobile").value("user_get_num", 0.0) + 1)
+        << "yesterday's fragments and today's sign-in fragment";
+
+    // The rich list: the player climbed overnight and the stored place says so.
+    EXPECT_LT(s.SettingInt("data_key_myrank", 0), day1.SettingInt("data_key_myrank", 0));
+    EXPECT_TRUE(StoredJson(s, "ranking_data_new").is_array());
+
+    // Investments: the breakfast's daily count started again (one claim today), and yesterday's
+    // investment paid out.
+    const Json breakfast = Investment(s, 10001);
+    EXPECT_EQ(breakfast.value("getCount", 0), 1);
+    EXPECT_EQ(breakfast.value("startTime", "").substr(0, 10), kNextDay);
+    const Json stall = Investment(s, 10002);
+    EXPECT_FALSE(stall.value("investmenting", true));
+    EXPECT_EQ(stall.value("originSpend", Json()), "0");
+
+    // Stored settings come back as they were.
+    for (const char* key : {"MUSIC", "SOUND", "CurrentTaskIdKey"}) {
+        SCOPED_TRACE(key);
+        EXPECT_EQ(s.SettingInt(key, -1), day1.SettingInt(key, -2));
+    }
+    EXPECT_EQ(StoredJson(s, "AchiTaskRewardedKey"), StoredJson(day1, "AchiTaskRewardedKey"));
+    EXPECT_FALSE(AntiAddiction(s).value("authenticated", true));
+    // The anti-addiction play time starts again on the new day (this day's run is shorter than the first,
+    // so a count carried over would be larger).
+    const Json before = AntiAddiction(day1), now = AntiAddiction(s);
+    EXPECT_EQ(now.value("playDay", 0), before.value("playDay", 0) + 1);
+    EXPECT_GT(now.value("playSeconds", 0), 0);
+    EXPECT_LT(now.value("playSeconds", 0), before.value("playSeconds", 0));
+}
+
+}  // namespace
+
 void CheckLuckyAndSideFeatures(const Play& play) {
     SCOPED_TRACE("lucky draw and side features");
-    (void)play;
+    CheckFirstDay(play.day1);
+    CheckNextDay(play.day1, play.day2);
 }
 
 }  // namespace playthrough
