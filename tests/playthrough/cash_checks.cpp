@@ -59,7 +59,9 @@ void CheckFirstDay(const Session& d1) {
     EXPECT_EQ(orders[0]["status"], 0);
     EXPECT_EQ(IntAt(s, "/cash/withdrawals_today"_json_pointer), 1);
     EXPECT_EQ(IntAt(s, "/cash/goods/0/current_withdraw_num"_json_pointer), 1);
-    EXPECT_EQ(d1.State("cash").find(".00元"), std::string::npos) << d1.State("cash");
+    char balance[32];
+    std::snprintf(balance, sizeof balance, "%.2f元", s.value("cash_fen", 0) / 100.0);
+    EXPECT_EQ(Before(d1.State("cash"), ", "), balance) << "the state shows the server's balance";
 
     // The active value: its video counted on the server, and the value the state shows is the server's.
     EXPECT_GE(IntAt(s, "/cash/tasks_today/watch_ad"_json_pointer), 1);
@@ -110,8 +112,12 @@ void CheckNextDay(const Session& d1, const Session& d2) {
     // profit cat's progress and the welfare fragments (coins moved on with the offline earnings).
     EXPECT_EQ(Before(d2.State("tower", false), ", coins"), Before(d1.State("tower"), ", coins"));
     EXPECT_FALSE(d1.State("tower").empty());
-    for (const char* feature : {"board", "cash", "welfare"})
-        EXPECT_EQ(d2.State(feature, false), d1.State(feature)) << feature;
+    EXPECT_EQ(d2.State("board", false), d1.State("board"));
+    EXPECT_EQ(Before(d2.State("welfare", false), ", signed today"),
+              Before(d1.State("welfare"), ", signed today"));
+    EXPECT_NE(d1.State("welfare").find("signed today yes"), std::string::npos);
+    EXPECT_NE(d2.State("welfare", false).find("signed today no"), std::string::npos) << "a new day to sign";
+    EXPECT_EQ(Before(d2.State("cash", false), ", active"), Before(d1.State("cash"), ", active"));
     EXPECT_EQ(Before(d2.State("profit cat", false), ", paid today"),
               Before(d1.State("profit cat"), ", paid today"));
     EXPECT_FALSE(d2.Printed("visit: the guide"));
@@ -127,8 +133,12 @@ void CheckNextDay(const Session& d1, const Session& d2) {
     EXPECT_EQ(IntAt(b, "/cash/goods/0/current_day_withdraw_num"_json_pointer), 0);
     EXPECT_EQ(IntAt(b, "/cash/goods/0/current_withdraw_num"_json_pointer), 1)
         << "a once-only option stays used";
-    EXPECT_EQ(IntAt(b, "/cash/tasks_today/watch_ad"_json_pointer), 1)
-        << "the one active-value video of today";
+    EXPECT_EQ(IntAt(a, "/cash/tasks_today/build_new_floor"_json_pointer), 1);
+    EXPECT_EQ(IntAt(b, "/cash/tasks_today/build_new_floor"_json_pointer), -1) << "no floor was built today";
+    EXPECT_LT(IntAt(b, "/cash/tasks_today/watch_ad"_json_pointer),
+              IntAt(a, "/cash/tasks_today/watch_ad"_json_pointer));
+    EXPECT_GT(IntAt(b, "/cash/active_score"_json_pointer), IntAt(a, "/cash/active_score"_json_pointer))
+        << "the active value is kept and grows with today's tasks";
     EXPECT_EQ(b["profit_cat"].value("day", std::string()), "2027-01-05");
     EXPECT_LT(Find(b["profit_cat"]["tasks"], "task_id", "cat_watch_ad").value("today_do_num", 0),
               Find(a["profit_cat"]["tasks"], "task_id", "cat_watch_ad").value("today_do_num", 0));
