@@ -372,7 +372,7 @@ TEST(Program, AStateStepPrintsThePlayersStateAndTargetsPickRowsByPlace) {
         {"include": ")" << Asset("scripts/first-play.json").string()
                                               << R"("},
         {"tap": "Canvas/MainUI/BottomBar/SpawnButton[1]"},
-        {"tap": "Canvas/MainUI/BottomBar[0]"},
+        {"tap": "Canvas[0]/MainUI/BottomBar"},
         {"tap": "Canvas/MainUI/BottomBar/SpawnButton[0]"},
         {"wait": 0.5},
         {"state": true}])";
@@ -390,7 +390,7 @@ TEST(Program, AStateStepPrintsThePlayersStateAndTargetsPickRowsByPlace) {
     EXPECT_NE(r.output.find("script: nothing to tap at 'Canvas/MainUI/BottomBar/SpawnButton[1]'"),
               std::string::npos)
         << r.output;
-    EXPECT_NE(r.output.find("script: nothing to tap at 'Canvas/MainUI/BottomBar[0]'"), std::string::npos)
+    EXPECT_NE(r.output.find("script: nothing to tap at 'Canvas[0]/MainUI/BottomBar'"), std::string::npos)
         << "an index needs a parent\n"
         << r.output;
     EXPECT_NE(r.output.find("script: tap Canvas/MainUI/BottomBar/SpawnButton[0]"), std::string::npos)
