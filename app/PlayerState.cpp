@@ -25,6 +25,18 @@ std::string YesNo(bool b) {
     return b ? "yes" : "no";
 }
 
+// Rich text without its tags ("<color=#f93>(2/3)</color>" -> "(2/3)").
+std::string PlainText(const std::string& text) {
+    std::string out;
+    bool inTag = false;
+    for (char c : text) {
+        if (c == '<') inTag = true;
+        if (!inTag) out += c;
+        if (c == '>') inTag = false;
+    }
+    return out;
+}
+
 std::string Tower() {
     game::BuildGameLogic& tower = game::BuildGameLogic::Instance();
     return "tower: floors " + std::to_string(tower.Stroreys().size()) + " (in business " +
@@ -111,8 +123,9 @@ std::string LuckyDraw() {
 std::string TasksAndAchievements() {
     game::TaskManager& tasks = game::TaskManager::Instance();
     game::AchievemrntManager& achievements = game::AchievemrntManager::Instance();
-    std::string line = "tasks: current " + std::to_string(tasks.currentTaskId) + " (" +
-                       (tasks.taskAllComplete ? std::string("all done") : tasks.GetCurrentTaskTitle()) + ")";
+    std::string line =
+        "tasks: current " + std::to_string(tasks.currentTaskId) + " (" +
+        (tasks.taskAllComplete ? std::string("all done") : PlainText(tasks.GetCurrentTaskTitle())) + ")";
     line += "; achievements: title " + (achievements.currentAchi ? achievements.currentAchi->title : "-") +
             ", rewards taken " + std::to_string(achievements.achiTaskRewardedDic.size());
     return line;
@@ -120,8 +133,7 @@ std::string TasksAndAchievements() {
 
 std::string RichList() {
     game::Ranking& ranking = game::BuildGameLogic::Instance().ranking;
-    return "rich list: place " + std::to_string(ranking.MyRank()) + ", best " +
-           std::to_string(ranking.minRank);
+    return "rich list: place " + std::to_string(ranking.MyRank());
 }
 
 std::string Investments() {
