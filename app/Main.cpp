@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "app/Options.h"
+#include "app/PlayerState.h"
 #include "app/ScriptPlayer.h"
 #include "app/StartupChecks.h"
 #include "engine/EngineModules.h"
@@ -176,6 +177,7 @@ private:
             return std::nullopt;
         });
         script_.SetStatusLine(GameStatus);
+        script_.SetStateLines(app::PlayerStateLines);
     }
 
     // A chosen clock runs with the frames: one step of game time a frame, whole milliseconds carried over.

@@ -34,7 +34,44 @@ bool IsStep(const nlohmann::json& s) {
         return it->is_array() && it->size() == 2 && (*it)[0].is_string() && (*it)[1].is_string();
     if (auto it = s.find("log"); it != s.end()) return it->is_string();
     if (auto it = s.find("android"); it != s.end()) return it->is_object();
-    return s.contains("back") || s.contains("status");
+    return s.contains("back") || s.contains("status") || s.contains("state");
+}
+
+// A scene path whose parts may end in "[n]": the n-th (from 0) shown child of that name, for rows made
+// from one template.
+engine::SceneObject* FindTarget(const std::string& path) {
+    if (path.find('[') == std::string::npos) return engine::FindByPath(path);
+    engine::SceneObject* cur = nullptr;
+    size_t start = 0;
+    while (start <= path.size()) {
+        size_t slash = path.find('/', start);
+        std::string part = path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
+        int index = -1;
+        if (size_t open = part.find('['); open != std::string::npos && part.back() == ']') {
+            try {
+                index = std::stoi(part.substr(open + 1, part.size() - open - 2));
+            } catch (const std::exception&) {
+                return nullptr;
+            }
+            part.resize(open);
+        }
+        if (!cur) {
+            if (index >= 0) return nullptr;
+            cur = engine::FindByPath(part);
+        } else if (index < 0) {
+            cur = cur->FindChild(part);
+        } else {
+            engine::SceneObject* found = nullptr;
+            for (int i = 0, n = 0; i < cur->ChildCount() && !found; ++i) {
+                engine::SceneObject* c = cur->Child(i);
+                if (c->Name() == part && c->ActiveInHierarchy() && n++ == index) found = c;
+            }
+            cur = found;
+        }
+        if (!cur || slash == std::string::npos) break;
+        start = slash + 1;
+    }
+    return cur;
 }
 
 constexpr int kDragMoves = 12;
@@ -72,7 +109,7 @@ void ScriptPlayer::LoadFile(const std::filesystem::path& path, int depth) {
 
 std::optional<engine::Vector2> ScriptPlayer::Locate(const std::string& target) const {
     if (target.starts_with('#')) return resolver_ ? resolver_(target) : std::nullopt;
-    engine::SceneObject* o = engine::FindByPath(target);
+    engine::SceneObject* o = FindTarget(target);
     return o && o->ActiveInHierarchy() ? engine::ScreenCentre(o) : std::nullopt;
 }
 
@@ -116,6 +153,12 @@ void ScriptPlayer::Update(float dt) {
         }
         if (s.contains("status")) {
             Print("script: " + (status_ ? status_() : std::string()));
+            continue;
+        }
+        if (s.contains("state")) {
+            Print("script: the player's state");
+            if (state_)
+                for (const std::string& line : state_()) Print("script: state: " + line);
             continue;
         }
         if (s.contains("back")) {

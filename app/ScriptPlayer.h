@@ -22,21 +22,26 @@ namespace app {
 //   {"back": true}                   the back key
 //   {"log": "text"}                  a line on the console
 //   {"status": true}                 the game's status line on the console
+//   {"state": true}                  the player's state, a line a feature, on the console
 //   {"android": {...}}               merged into what the simulated Android side answers
 //   (sim::android::Script)
 //   {"include": "other.json"}        the steps of another script, its path relative to this one's folder
-// A target is a scene path ("Canvas/MainUI/Btn") or a name the program's resolver knows ("#slot:3").
+// A target is a scene path ("Canvas/MainUI/Btn"; "Items/Row[2]" is the third shown "Row" of "Items") or a
+// name the program's resolver knows ("#slot:3").
 // A step whose target is missing or inactive is reported and skipped.
 class ScriptPlayer {
 public:
     using Resolver = std::function<std::optional<engine::Vector2>(const std::string& target)>;
     using StatusLine = std::function<std::string()>;
+    using StateLines = std::function<std::vector<std::string>()>;
 
     // Throws std::runtime_error naming the file and the step when the script is malformed.
     void Load(const std::string& path);
     // Targets starting with '#'; status lines for "status" steps.
     void SetResolver(Resolver resolver) { resolver_ = std::move(resolver); }
     void SetStatusLine(StatusLine status) { status_ = std::move(status); }
+    // The lines of a "state" step.
+    void SetStateLines(StateLines state) { state_ = std::move(state); }
     // Once a frame, before the engine's tick.
     void Update(float dt);
     bool Done() const { return next_ >= steps_.size() && pending_.empty(); }
@@ -52,6 +57,7 @@ private:
     std::deque<std::function<void()>> pending_;  // input of a started tap, key press or drag, one a frame
     Resolver resolver_;
     StatusLine status_;
+    StateLines state_;
 };
 
 }  // namespace app

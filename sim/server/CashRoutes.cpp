@@ -342,7 +342,10 @@ Json& CashState(Json& account, int64_t now) {
     Json& cash = account["cash"];
     if (!cash.is_object()) cash = Json::object();
     auto ensure = [&cash](const char* key, Json value) {
-        if (!cash.contains(key) || cash[key].type() != value.type()) cash[key] = std::move(value);
+        // A number read back from the state file may be unsigned: any number keeps its value.
+        bool same = cash.contains(key) &&
+                    (cash[key].type() == value.type() || (cash[key].is_number() && value.is_number()));
+        if (!same) cash[key] = std::move(value);
     };
     std::string today = ServerDay(now);
     ensure("day", today);

@@ -362,3 +362,48 @@ TEST(Program, FastScriptedPlayWaitsForSlowAnswers) {
     EXPECT_EQ(r.output.find("was not shown in time"), std::string::npos) << r.output;
     EXPECT_NE(r.output.find("script: floors 1 (in business 1)"), std::string::npos) << r.output;
 }
+
+// A "state" step prints the player's state feature by feature from the game's managers; a target's
+// "[n]" picks one of the rows of the same name.
+TEST(Program, AStateStepPrintsThePlayersStateAndTargetsPickRowsByPlace) {
+    test::TempDir data;
+    std::ofstream(data.Path() / "state.json") << R"([
+        {"state": true},
+        {"include": ")" << Asset("scripts/first-play.json").string()
+                                              << R"("},
+        {"tap": "Canvas/MainUI/BottomBar/SpawnButton[1]"},
+        {"tap": "Canvas[0]/MainUI/BottomBar"},
+        {"tap": "Canvas/MainUI/BottomBar/SpawnButton[0]"},
+        {"wait": 0.5},
+        {"state": true}])";
+    auto r = RunProgram("--headless --fast --seconds 120 --clock 2027-01-04T10:00 --script " +
+                        (data.Path() / "state.json").string() + " --data-dir " + data.Path().string());
+    EXPECT_EQ(r.status, 0) << r.output;
+    // Before the game scene there is no player to show.
+    size_t first = r.output.find("script: the player's state");
+    ASSERT_NE(first, std::string::npos) << r.output;
+    EXPECT_EQ(r.output.find("script: state: ", first),
+              r.output.find("script: state: ", r.output.rfind("script: the player's state")))
+        << "the first block is empty\n"
+        << r.output;
+
+    EXPECT_NE(r.output.find("script: nothing to tap at 'Canvas/MainUI/BottomBar/SpawnButton[1]'"),
+              std::string::npos)
+        << r.output;
+    EXPECT_NE(r.output.find("script: nothing to tap at 'Canvas[0]/MainUI/BottomBar'"), std::string::npos)
+        << "an index needs a parent\n"
+        << r.output;
+    EXPECT_NE(r.output.find("script: tap Canvas/MainUI/BottomBar/SpawnButton[0]"), std::string::npos)
+        << r.output;
+
+    // The guide's road: its floor, its workers, its red packets (38.12 yuan) and no sign-in yet.
+    for (const char* line :
+         {"script: state: tower: floors 1 (in business 1), coins ", "script: state: board: workers ",
+          "script: state: cash: 38.12元, active value ",
+          "script: state: red packets: countdown claimed today 0",
+          "script: state: sign-in: days in a row 0, signed this week 0, today 2027-01-04 open",
+          "script: state: welfare: ", "script: state: profit cat: exp ",
+          "script: state: lucky draw: ", "script: state: tasks: current ", "script: state: rich list: place ",
+          "script: state: investments: running 0"})
+        EXPECT_NE(r.output.find(line), std::string::npos) << line << "\n" << r.output;
+}

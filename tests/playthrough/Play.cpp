@@ -68,6 +68,14 @@ bool Session::Printed(const std::string& line) const {
     return output.find("script: " + line) != std::string::npos;
 }
 
+std::string Session::State(const std::string& feature, bool last) const {
+    const std::string marker = "script: state: " + feature + ": ";
+    size_t at = last ? output.rfind(marker) : output.find(marker);
+    if (at == std::string::npos) return {};
+    at += marker.size();
+    return output.substr(at, output.find('\n', at) - at);
+}
+
 const Play& PlayTheWholeGame() {
     static const std::unique_ptr<Play> play = [] {
         static test::TempDir dir;

@@ -18,6 +18,9 @@ struct Session {
     int SettingInt(const std::string& key, int def = 0) const;
     // Whether the console holds the script line "script: " + line.
     bool Printed(const std::string& line) const;
+    // The text of the state line "feature: ..." of a "state" step (the first block, or the last one), with
+    // the feature's name left out; empty when not printed.
+    std::string State(const std::string& feature, bool last = true) const;
 };
 
 // The scripted play of the whole game: assets/scripts/whole-game.json on 2027-01-04 at 10:00, then

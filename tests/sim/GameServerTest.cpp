@@ -15,6 +15,7 @@
 #include "engine/io/File.h"
 #include "engine/io/Paths.h"
 #include "engine/net/WebRequest.h"
+#include "sim/server/CashRoutes.h"
 #include "sim/server/Envelope.h"
 #include "sim/server/GameServer.h"
 #include "sim/server/LocalServer.h"
@@ -305,6 +306,46 @@ TEST(GameServerPersistence, StateSurvivesARestartAndABadFileIsLeftAlone) {
     GameServer third;
     EXPECT_THROW(third.SetPersistenceFile(file), std::runtime_error);
     EXPECT_EQ(*engine::File::ReadText(file), "{\"accounts\": [");
+    std::filesystem::remove_all(dir);
+}
+
+// The withdraw state read back from the file (its numbers come back unsigned) keeps the active value, the
+// day's counts and the order numbering.
+TEST(GameServerPersistence, TheWithdrawStateSurvivesARestart) {
+    auto dir = std::filesystem::temp_directory_path() / ("game-server-cash-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    auto file = dir / "state.json";
+    auto post = [](GameServer& server, const char* path, const std::string& body) {
+        auto request = WebRequest::Create("POST", server.BaseUrl() + path, body);
+        request->SetRequestHeader("Cookie", "auth_token=" + kToken);
+        nettest::SendAndWait(request);
+        return nlohmann::json::parse(request->Text(), nullptr, false);
+    };
+    {
+        GameServer first;
+        first.SetPersistenceFile(file);
+        first.AddAccount(kToken);
+        first.Start();
+        post(first, sim::server::kCashTaskPath, R"({"task_id": "watch_ad"})");
+        first.UpdateAccountState(kToken, [](nlohmann::ordered_json& s) {
+            s["cash"]["next_order"] = 5;
+            s["cash"]["withdrawals_today"] = 2;
+        });
+        first.Stop();
+    }
+    GameServer second;
+    second.SetPersistenceFile(file);
+    second.Start();
+    auto info = post(second, sim::server::kWithdrawInfoPath, "{}");
+    ASSERT_TRUE(info.is_object()) << info;
+    EXPECT_DOUBLE_EQ(info["data"]["ticket_num"].get<double>(), 1.5);
+    auto state = second.AccountState(kToken);
+    ASSERT_TRUE(state);
+    EXPECT_EQ(state->at("cash").at("active_score"), 150);
+    EXPECT_EQ(state->at("cash").at("next_order"), 5);
+    EXPECT_EQ(state->at("cash").at("withdrawals_today"), 2);
+    EXPECT_EQ(state->at("cash").at("tasks_today").at("watch_ad"), 1);
+    second.Stop();
     std::filesystem::remove_all(dir);
 }
 

@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# Plays the whole game as the play-through test does, for a person to watch: the first day on 2027-01-04 at
+# 10:00, then the next day at 10:30 on the same data folder. Builds nothing: it runs build/release/towergame,
+# or the program named by $TOWERGAME. Usage: scripts/play-through.sh [DATA_DIR] (default: a new temporary
+# folder, kept afterwards). The program's own options come from $TOWERGAME_OPTIONS (default
+# "--headless --fast", as the test runs it; set it empty to watch it in a window in real time).
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+game="${TOWERGAME:-$root/build/release/towergame}"
+if [[ ! -x "$game" ]]; then
+  echo "play-through: no program at $game (build it, or set TOWERGAME)" >&2
+  exit 2
+fi
+data="${1:-$(mktemp -d -t towergame-play.XXXXXX)}"
+if [[ -e "$data" && -n "$(ls -A "$data" 2>/dev/null)" ]]; then
+  echo "play-through: $data is not empty; give a new or empty folder" >&2
+  exit 2
+fi
+mkdir -p "$data"
+read -r -a extra <<<"${TOWERGAME_OPTIONS---headless --fast}"
+run_day() {
+  echo "== $1 ($2)"
+  "$game" "${extra[@]}" --seconds 1800 --clock "$2" --data-dir "$data" --script "$root/assets/scripts/$3"
+}
+run_day "the first day" 2027-01-04T10:00 whole-game.json
+run_day "the next day" 2027-01-05T10:30 whole-game-next-day.json
+echo "== the data folder: $data"
