@@ -66,7 +66,8 @@ void CheckFirstDay(const Session& d1) {
     ASSERT_EQ(orders.size(), 1u);
     EXPECT_EQ(orders[0]["amount"], 30);
     EXPECT_EQ(orders[0]["bank"], "origin_wxpay");
-    EXPECT_EQ(orders[0]["status"], 0);
+    // Paid out a minute after it was made: waiting (0) or, later in the day, paid (7).
+    EXPECT_TRUE(orders[0]["status"] == 0 || orders[0]["status"] == 7) << orders[0]["status"];
     EXPECT_EQ(IntAt(s, "/cash/withdrawals_today"_json_pointer), 1);
     EXPECT_EQ(IntAt(s, "/cash/goods/0/current_withdraw_num"_json_pointer), 1);
     char balance[32];
