@@ -23,6 +23,7 @@
 #include "game/features/SpecialTableReward.h"
 #include "game/features/TurntableAlertUI.h"
 #include "game/framework/ParamMap.h"
+#include "game/lottery/LotteryConst.h"
 #include "game/lottery/LotteryController.h"
 #include "game/lottery/LotteryView.h"
 #include "game/merge/MergeGameLogic.h"
@@ -36,6 +37,7 @@
 #include "game/tower/BuildingStatus.h"
 #include "game/tower/FloorData.h"
 #include "game/tower/FloorcontentSData.h"
+#include "game/tower/GameManager.h"
 #include "game/welfare/AchievementAlertUI.h"
 #include "game/welfare/AchievemrntManager.h"
 #include "game/welfare/SignInListDialog.h"
@@ -75,7 +77,7 @@ std::shared_ptr<game::FloorData> Floor() {
 }
 
 std::vector<game::WelfareCenterPrize> Prizes() {
-    return {{"coin", 2000}, {"mobile", 3}};
+    return {{"Prop", 2}, {"P40", 3}};
 }
 
 game::LotteryPlayResult FragmentDraw() {
@@ -86,6 +88,7 @@ game::LotteryPlayResult FragmentDraw() {
     prize.kind = game::LotteryPrize::KIND_FRAGMENT;
     prize.intro = "手机碎片";
     result.prize = prize;
+    result.toast = game::LotteryToast{"", "集齐30个手机碎片即可兑换手机", "手机碎片 x2"};
     result.free_draw = 2;
     return result;
 }
@@ -143,8 +146,13 @@ std::vector<DialogCase> Cases() {
         {"OfflineAlertUI", BuildGameDefine::DIALOG_OFFLINE, [] { Open(BuildGameDefine::DIALOG_OFFLINE); }},
         {"WorkerUpgradeAlertUI", BuildGameDefine::ALERT_UI_UPGRADER_WORKER,
          [] {
-             Open(BuildGameDefine::ALERT_UI_UPGRADER_WORKER,
-                  ParamMap{{"OriginLevel", 3}, {"ObjectLevel", 4}, {"ItemIndex", 0}});
+             game::GameManager* game = game::GameManager::Instance();
+             ParamMap param{{"OriginLevel", 3}, {"ObjectLevel", 4}, {"ItemIndex", 0}};
+             if (game) {
+                 param["OriginSprite"] = game->GetWorkerIconWithLevel(3);
+                 param["ObjectSprite"] = game->GetWorkerIconWithLevel(4);
+             }
+             Open(BuildGameDefine::ALERT_UI_UPGRADER_WORKER, param);
          }},
         {"FreeWorkerAlertUI", BuildGameDefine::ALERT_UI_GIFT_BOX,
          [] {
@@ -282,7 +290,8 @@ std::vector<DialogCase> Cases() {
          [] { game::LotteryView::ShowPage("main_entry"); }},
         {"LotteryTipDialog", BuildGameDefine::DIALOG_LOTTERY_TIP,
          [] {
-             game::LotteryController::GetInstance().ShowTipsDialog("main_entry", "free_draw", 3, "", false);
+             game::LotteryController::GetInstance().ShowTipsDialog(
+                 "main_entry", game::LotteryConst::TIPS_NO_CHANCE, 0, "", true);
          }},
         {"LotteryGetRewardDialog", BuildGameDefine::DIALOG_LOTTERY_GET_REWARD,
          [] { game::LotteryController::GetInstance().ShowPlayResultDialog("main_entry", FragmentDraw()); }},
@@ -321,8 +330,8 @@ std::vector<DialogCase> Cases() {
         {"WelfareFragmentNotEnoughDialog", BuildGameDefine::DIALOG_WELFARE_FRAGMENT_NOT_ENOUGH,
          [] {
              game::WelfareCenterFragment fragment;
-             fragment.award_type = "mobile";
-             fragment.intro = "华为手机";
+             fragment.award_type = "P40";
+             fragment.intro = "华为P40";
              fragment.min_claim_num = 30;
              fragment.user_get_num = 12;
              game::WelfareFragmentNotEnoughDialog::ShowDialog(fragment);
