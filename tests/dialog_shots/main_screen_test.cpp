@@ -8,6 +8,8 @@
 #include "engine/ui/Button.h"
 #include "game/framework/UIManager.h"
 #include "game/lottery/Lottery.h"
+#include "game/tower/BuildGameBubble.h"
+#include "game/tower/BuildGameBubbleManager.h"
 #include "game/tower/BuildGameDefine.h"
 #include "sim/android/Script.h"
 #include "tests/dialog_shots/ShotsFixture.h"
@@ -139,6 +141,38 @@ TEST_F(MainScreenShotsTest, EachEntryOpensItsWindow) {
     ExpectEachOpens(cases);
     for (const char* hidden : {"TopbarRight/TopbarLottery", "BottomBar/RankingMainButton", "CashProfit"})
         EXPECT_FALSE(h->Find(kMain + hidden)->ActiveInHierarchy()) << hidden;
+}
+
+// A bubble of the tower screen opens its window when tapped where it floats.
+TEST_F(MainScreenShotsTest, EachKindOfBubbleOpensItsWindowWhenTapped) {
+    struct BubbleCase {
+        const char* kind;
+        void (game::BuildGameBubbleManager::*add)();
+        std::string window;
+    };
+    const BubbleCase cases[] = {
+        {"card", &game::BuildGameBubbleManager::AddCardBubble, BuildGameDefine::DIALOG_OVER_TURN_CARD},
+        {"red packet", &game::BuildGameBubbleManager::AddRedPacketBubble,
+         BuildGameDefine::DIALOG_RED_PACKET_NEW},
+    };
+    for (const BubbleCase& c : cases) {
+        SCOPED_TRACE(c.kind);
+        game::BuildGameBubbleManager* bubbles = game::BuildGameBubbleManager::Instance();
+        ASSERT_NE(bubbles, nullptr);
+        (bubbles->*c.add)();
+        h->Step(0.5);
+        game::BuildGameBubble* shown = nullptr;
+        for (auto* b : h->Find("Canvas")->GetComponentsInChildren<game::BuildGameBubble>())
+            if (!b->Collected() && b->currentBubbleType != game::BubbleType::Money) shown = b;
+        ASSERT_NE(shown, nullptr) << "no bubble floats";
+        auto rect = ScreenRectOf(shown->Owner());
+        ASSERT_TRUE(rect);
+        h->TapAt(rect->Center().x, rect->Center().y);
+        EXPECT_TRUE(RunUntil([&] { return ShowingWindow(c.window) != nullptr; }, 5))
+            << "the " << c.kind << " bubble does not open " << c.window;
+        Settle();
+        CloseAll();
+    }
 }
 
 // The other arm of both switches: the top bar's lottery entry, the profit-cat entry of the left column
