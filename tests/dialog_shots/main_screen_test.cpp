@@ -137,10 +137,19 @@ TEST_F(MainScreenShotsTest, EachEntryOpensItsWindow) {
         {"BottomBar/DoubleIncome", UIManager::DoubleInComeAlertUI},
         {"BottomBar/WorkerMarket", UIManager::WorkerShopAlertUI},
         {"BottomBar/ShareRed", BuildGameDefine::CASH_PROFIT_MAIN_PAGE},
+        {"CashProfitLimitEntry/LimitCash/Container", BuildGameDefine::DIALOG_CASH_PROFIT_LIMIT_LOCKED},
     };
     ExpectEachOpens(cases);
     for (const char* hidden : {"TopbarRight/TopbarLottery", "BottomBar/RankingMainButton", "CashProfit"})
         EXPECT_FALSE(h->Find(kMain + hidden)->ActiveInHierarchy()) << hidden;
+}
+
+// The countdown red packet answers once its countdown has run out.
+TEST_F(MainScreenShotsTest, TheCountdownRedPacketOpensItsPacketOnceItsTimeIsUp) {
+    h->Step(65);
+    Settle();
+    CloseAll();
+    ExpectEachOpens({{"TopbarRight/Countdown", BuildGameDefine::DIALOG_RED_PACKET_NEW}});
 }
 
 // A bubble of the tower screen opens its window when tapped where it floats.
