@@ -46,6 +46,13 @@ public:
         Compact();
     }
 
+    // True while the listener with that id is registered.
+    bool HasListener(int id) const {
+        for (auto& e : entries_)
+            if (e.id == id && e.alive) return true;
+        return false;
+    }
+
     int ListenerCount() const {
         int n = 0;
         for (auto& e : entries_) n += e.alive ? 1 : 0;

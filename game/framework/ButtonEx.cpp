@@ -21,16 +21,22 @@ void ButtonEx::Start() {
 
 void ButtonEx::InitButton() {
     engine::Ref<ButtonEx> self(this);
-    onClick.AddListener([self] {
+    ownListeners_.push_back(onClick.AddListener([self] {
         if (self) self->PlayButtonSound();
-    });
+    }));
     if (AnimationType == ButtonExAnimationType::ClickScale) {
-        onClick.AddListener([self] {
+        ownListeners_.push_back(onClick.AddListener([self] {
             if (self && self->AnimationType == ButtonExAnimationType::ClickScale) self->ClickBounce();
-        });
+        }));
     } else if (AnimationType == ButtonExAnimationType::ScaleLoop) {
         GameUtils::AddScaleLoopAnim(GetTransform(), scale);
     }
+}
+
+int ButtonEx::OwnListenerCount() const {
+    int n = 0;
+    for (int id : ownListeners_) n += onClick.HasListener(id) ? 1 : 0;
+    return n;
 }
 
 void ButtonEx::ClickBounce() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <utility>
+#include <vector>
 
 #include "engine/scene/Field.h"
 #include "engine/ui/Button.h"
@@ -31,12 +32,16 @@ public:
     void InitButton();
     void SetAnimationType(ButtonExAnimationType type);
     void PlayButtonSound();
+    // The click listeners of its own (sound, bounce) still registered: the others answer the tap.
+    int OwnListenerCount() const;
 
     void Start() override;
     void Describe(engine::FieldVisitor& v) override;
 
 private:
     void ClickBounce();
+
+    std::vector<int> ownListeners_;
 };
 
 }  // namespace game

@@ -106,6 +106,10 @@ void MainUI::InitUIComponents() {
         if (auto* button = lottery->GetComponent<engine::Button>())
             button->onClick.AddListener([this] { OnLotteryClick(); });
     }
+    // The top bar's lucky-draw entry enters the draw as the button does.
+    if (topLottery)
+        if (auto* button = topLottery->GetComponent<engine::Button>())
+            button->onClick.AddListener([this] { OnLotteryClick(); });
     if (engine::SceneObject* icon = GameUtils::DeepFindChild(root, "BtnLottery/IconLottery"))
         iconLotteryAnimator = icon->GetComponent<engine::Animator>();
 

@@ -1,0 +1,152 @@
+#include "tests/dialog_shots/ScreenChecks.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+
+#include "engine/input/EventHandlers.h"
+#include "engine/render/Window.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/RichText.h"
+#include "engine/ui/Text.h"
+#include "game/framework/ButtonEx.h"
+
+namespace shots {
+
+namespace {
+
+constexpr float kScreenWidth = 1080, kScreenHeight = 1920;
+constexpr float kSlack = 1.5f;  // rounding of scaled rectangles
+
+std::optional<engine::Rect> Intersect(const engine::Rect& a, const engine::Rect& b) {
+    float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+    float x1 = std::min(a.x + a.width, b.x + b.width), y1 = std::min(a.y + a.height, b.y + b.height);
+    if (x1 <= x0 || y1 <= y0) return std::nullopt;
+    return engine::Rect{x0, y0, x1 - x0, y1 - y0};
+}
+
+bool OnScreen(const engine::Rect& r) {
+    return r.x >= -kSlack && r.y >= -kSlack && r.x + r.width <= kScreenWidth + kSlack &&
+           r.y + r.height <= kScreenHeight + kSlack;
+}
+
+// The part of the object a player can see, or none when a mask hides it all.
+std::optional<engine::Rect> VisibleRect(engine::SceneObject* object) {
+    auto rect = ScreenRectOf(object);
+    if (!rect) return std::nullopt;
+    engine::Canvas* canvas = engine::FindCanvas(object);
+    if (auto clip = engine::UiClipRect(object, canvas ? canvas->EventCamera() : nullptr))
+        return Intersect(*rect, *clip);
+    return rect;
+}
+
+// The listeners of a button beyond those its own class adds (the game button's sound and bounce).
+int AnsweringListeners(const engine::Button& button) {
+    int count = button.onClick.ListenerCount();
+    if (const auto* ex = dynamic_cast<const game::ButtonEx*>(&button)) count -= ex->OwnListenerCount();
+    return count;
+}
+
+// Another component of the object that takes the click itself.
+bool HasClickHandler(const engine::SceneObject* object, const engine::Button& button) {
+    for (const auto& c : object->Components())
+        if (c.get() != &button && dynamic_cast<engine::IPointerClickHandler*>(c.get())) return true;
+    return false;
+}
+
+void CheckText(engine::SceneObject* root, engine::Text& text, Findings& out) {
+    if (text.PlainText().empty() || !VisibleRect(text.Owner())) return;
+    const std::string path = PathBelow(root, text.Owner()) + " \"" + text.PlainText() + "\"";
+    engine::Rect box = text.Owner()->GetRectTransform()->GetRect();
+    std::optional<float> wrap;
+    if (text.HorizontalOverflow() == engine::HorizontalWrapMode::Wrap) wrap = box.width;
+    engine::Vector2 size = engine::TextMetrics::Measure(text.Runs(static_cast<float>(text.FittedFontSize())),
+                                                        text.LineSpacing(), wrap);
+    const bool overflows = size.x > box.width + kSlack || size.y > box.height + kSlack;
+    if (overflows)
+        out.overflow.push_back(path + " needs " + std::to_string(int(size.x)) + "x" +
+                               std::to_string(int(size.y)) + ", has " + std::to_string(int(box.width)) + "x" +
+                               std::to_string(int(box.height)));
+    // The drawn lines (an overflowing text spills around its box's centre), less what a mask hides.
+    engine::Rect drawn = *ScreenRectOf(text.Owner());
+    if (overflows) {
+        engine::Vector2 c = drawn.Center();
+        float sx = box.width > 0 ? drawn.width / box.width : 1,
+              sy = box.height > 0 ? drawn.height / box.height : 1;
+        float w = std::max(drawn.width, size.x * sx), h = std::max(drawn.height, size.y * sy);
+        drawn = engine::Rect{c.x - w / 2, c.y - h / 2, w, h};
+    }
+    engine::Canvas* canvas = engine::FindCanvas(text.Owner());
+    if (auto clip = engine::UiClipRect(text.Owner(), canvas ? canvas->EventCamera() : nullptr)) {
+        auto seen = Intersect(drawn, *clip);
+        if (!seen) return;
+        drawn = *seen;
+    }
+    if (!OnScreen(drawn)) out.offScreen.push_back(path);
+}
+
+void CheckButton(engine::SceneObject* root, engine::Button& button, Findings& out) {
+    const std::string path = PathBelow(root, button.Owner());
+    auto visible = VisibleRect(button.Owner());
+    if (!visible) return;
+    if (!OnScreen(*visible)) out.offScreen.push_back(path);
+    if (button.IsInteractable() && AnsweringListeners(button) <= 0 &&
+        !HasClickHandler(button.Owner(), button))
+        out.deadButton.push_back(path);
+}
+
+}  // namespace
+
+std::string PathBelow(const engine::SceneObject* root, const engine::SceneObject* object) {
+    std::string path;
+    for (const engine::SceneObject* o = object; o && o != root; o = o->Parent())
+        path = path.empty() ? o->Name() : o->Name() + "/" + path;
+    return path.empty() ? object->Name() : path;
+}
+
+std::optional<engine::Rect> ScreenRectOf(engine::SceneObject* object) {
+    engine::RectTransform* rt = object->GetRectTransform();
+    engine::Canvas* canvas = engine::FindCanvas(object);
+    if (!rt || !canvas) return std::nullopt;
+    engine::Canvas::ForceUpdateCanvases();
+    return engine::RectTransformUtility::ScreenRect(rt, canvas->EventCamera());
+}
+
+Findings Inspect(engine::SceneObject* root) {
+    Findings out;
+    for (engine::Text* text : root->GetComponentsInChildren<engine::Text>())
+        if (text->Enabled()) CheckText(root, *text, out);
+    for (engine::Button* button : root->GetComponentsInChildren<engine::Button>())
+        if (button->Enabled()) CheckButton(root, *button, out);
+    return out;
+}
+
+const Exceptions& DeadButtonExceptions() {
+    static const Exceptions exceptions = {
+        {"MySettingDialogNew:Panel/Head/Avatar",
+         "the settings page's avatar is a picture to the player; only the cheat build gives it a hidden "
+         "gesture (five taps show the debug panel)"},
+    };
+    return exceptions;
+}
+
+bool Shot(const std::string& name) {
+    const char* dir = std::getenv("TOWER_SHOTS");
+    if (!dir || !*dir) return true;
+    std::string error;
+    if (!engine::Window::IsOpen() &&
+        !engine::Window::Open(engine::WindowOptions{.offscreen = true}, &error)) {
+        std::cout << "  no offscreen window: " << error << "\n";
+        return false;
+    }
+    std::filesystem::create_directories(dir);
+    if (engine::Window::Screenshot(std::filesystem::path(dir) / (name + ".png"), &error)) return true;
+    std::cout << "  " << name << ": " << error << "\n";
+    return false;
+}
+
+}  // namespace shots

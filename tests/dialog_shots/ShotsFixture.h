@@ -1,0 +1,104 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "engine/net/WebRequest.h"
+#include "engine/scene/SceneObject.h"
+#include "game/framework/UIManager.h"
+#include "game/framework/UIWindow.h"
+#include "game/tower/BuildGameLogic.h"
+#include "game/tower/BuildingStatus.h"
+#include "game/tower/FloorData.h"
+#include "game/tower/FloorcontentSData.h"
+#include "tests/dialog_shots/ScreenChecks.h"
+#include "tests/support/PastGuideGameTest.h"
+
+namespace shots {
+
+// The real game scene past the guide, settled: the start-up answers are in and whatever the start-up
+// opened is closed again.
+class ShotsTest : public test::PastGuideGameTest {
+protected:
+    void SetUp() override {
+        ASSERT_NO_FATAL_FAILURE(SaveTowerWithOneFloor());
+        LoadGameScene();
+        ASSERT_TRUE(RunUntil([this] {
+            engine::SceneObject* main = h->Find("Canvas/MainUI");
+            return main && main->ActiveInHierarchy();
+        }));
+        Settle();
+        CloseAll();
+    }
+
+    // A player with the first floor open for business, so that every entry may be used.
+    static void SaveTowerWithOneFloor() {
+        game::BuildGameLogic& tower = game::BuildGameLogic::Instance();
+        tower.LoadGame();
+        auto contents = tower.GetAvailableFloorContent();
+        ASSERT_FALSE(contents.empty());
+        auto floor = tower.NewFloor(contents[0]->id);
+        ASSERT_TRUE(floor);
+        floor->status = game::BuildingStatus::InBusiness;
+        tower.CalculateFloorConstructionTime();
+        tower.SaveGame(true);
+    }
+
+    // Runs until no request is on its way, then long enough for opening animations to end.
+    void Settle() {
+        for (int quiet = 0; quiet < 3;) {
+            RunUntil([] { return engine::WebRequest::ActiveCount() == 0; }, 5);
+            h->Step(0.3);
+            quiet = engine::WebRequest::ActiveCount() == 0 ? quiet + 1 : 0;
+        }
+        h->Step(0.5);
+    }
+
+    void CloseAll() {
+        game::UIManager& ui = game::UIManager::GetInstance();
+        for (int guard = 0; guard < 20 && ui.GetShowingWindowsCount() > 0; ++guard) {
+            for (auto& [id, window] : ui.uiCache)
+                if (window && window->windowShowing) ui.CloseDialog(id);
+            for (int i = 0; ui.DialogRoot && i < ui.DialogRoot->ChildCount(); ++i)
+                if (auto* window = ui.DialogRoot->Child(i)->GetComponent<game::UIWindow>();
+                    window && window->windowShowing)
+                    window->Close(false);
+            h->Step(0.5);
+        }
+        h->Step(0.3);
+    }
+
+    // The showing window of a dialog path, cached or not; none when it is not showing.
+    static game::UIWindow* ShowingWindow(const std::string& id) {
+        game::UIManager& ui = game::UIManager::GetInstance();
+        if (ui.IsWindowShowing(id)) return ui.uiCache[id].Get();
+        const std::string name = id.substr(id.rfind('/') + 1);
+        engine::SceneObject* root = ui.DialogRoot.Get();
+        for (int i = 0; root && i < root->ChildCount(); ++i) {
+            engine::SceneObject* child = root->Child(i);
+            auto* window = child->GetComponent<game::UIWindow>();
+            if (child->Name() == name && child->ActiveInHierarchy() && window && window->windowShowing)
+                return window;
+        }
+        return nullptr;
+    }
+
+    // Every finding on one screen, named, as one failure each.
+    void ExpectClean(const std::string& screen, const Findings& f) {
+        auto report = [&](const std::string& finding) {
+            if (reported_.insert(screen + finding).second) ADD_FAILURE() << screen << ": " << finding;
+        };
+        for (const std::string& s : f.offScreen) report("off screen: " + s);
+        for (const std::string& s : f.overflow) report("text overflows: " + s);
+        const Exceptions& known = DeadButtonExceptions();
+        for (const std::string& s : f.deadButton)
+            if (!known.count(screen + ":" + s)) report("nothing answers " + s);
+    }
+
+private:
+    std::set<std::string> reported_;  // each finding once
+};
+
+}  // namespace shots

@@ -1,0 +1,97 @@
+// The screen checks find what a player would meet on a window built with each fault, and pass over
+// what a player never sees (a row scrolled out of its mask, a greyed-out button).
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/Text.h"
+#include "game/framework/ButtonEx.h"
+#include "tests/dialog_shots/ShotsFixture.h"
+
+namespace shots {
+namespace {
+
+bool Names(const std::vector<std::string>& findings, const std::string& path) {
+    return std::any_of(findings.begin(), findings.end(),
+                       [&](const std::string& f) { return f.rfind(path, 0) == 0; });
+}
+
+class ChecksTest : public ShotsTest {
+protected:
+    // A full-screen window under the dialog root.
+    engine::SceneObject* Window() {
+        engine::SceneObject* window = engine::SceneObject::CreateUI("Probe", h->Find("Canvas/DialogRoot"));
+        auto* rt = window->GetRectTransform();
+        rt->anchorMin = {0, 0};
+        rt->anchorMax = {1, 1};
+        rt->sizeDelta = {0, 0};
+        return window;
+    }
+    static engine::SceneObject* Widget(engine::SceneObject* parent, const std::string& name,
+                                       engine::Vector2 at, engine::Vector2 size) {
+        engine::SceneObject* o = engine::SceneObject::CreateUI(name, parent);
+        o->GetRectTransform()->anchoredPosition = at;
+        o->GetRectTransform()->sizeDelta = size;
+        return o;
+    }
+    static engine::Text* Label(engine::SceneObject* o, const std::string& text, int size) {
+        auto* t = o->AddComponent<engine::Text>();
+        t->SetText(text);
+        t->SetFontSize(size);
+        return t;
+    }
+    static engine::Button* Tappable(engine::SceneObject* o, bool answered) {
+        o->AddComponent<engine::Image>();
+        auto* b = o->AddComponent<engine::Button>();
+        if (answered) b->onClick.AddListener([] {});
+        return b;
+    }
+};
+
+TEST_F(ChecksTest, EachFaultIsFoundAndWhatNoPlayerSeesIsPassedOver) {
+    engine::SceneObject* w = Window();
+    Label(Widget(w, "Fits", {0, 600}, {400, 80}), "领取奖励", 40);
+    Label(Widget(w, "TooLong", {0, 500}, {200, 60}), "这段文字太长放不下这个小框", 40);
+    Label(Widget(w, "Wrapped", {0, 400}, {200, 60}), "这段文字折行之后高度不够", 40);
+    Tappable(Widget(w, "Answered", {0, 200}, {300, 100}), true);
+    Tappable(Widget(w, "OffRight", {700, 0}, {300, 100}), true);
+    Tappable(Widget(w, "Dead", {0, -200}, {300, 100}), false);
+    Tappable(Widget(w, "Greyed", {0, -350}, {300, 100}), false)->SetInteractable(false);
+    engine::SceneObject* ex = Widget(w, "SoundOnly", {0, -500}, {300, 100});
+    ex->AddComponent<engine::Image>();
+    ex->AddComponent<game::ButtonEx>()->SoundType = game::ButtonExSoundType::CommonClick;
+    engine::SceneObject* list = Widget(w, "List", {0, -700}, {600, 120});
+    list->AddComponent<engine::Image>();
+    list->AddComponent<engine::Mask>();
+    Tappable(Widget(list, "ScrolledAway", {0, -400}, {300, 100}), false);
+    Label(Widget(list, "ScrolledAwayText", {0, -400}, {100, 30}), "看不见的长长的一行字", 40);
+    engine::SceneObject* re = Widget(w, "Rewired", {0, -850}, {300, 60});
+    re->AddComponent<engine::Image>();
+    auto* rewired = re->AddComponent<game::ButtonEx>();
+    rewired->AnimationType = game::ButtonExAnimationType::ClickScale;
+    h->Step(0.1);                           // the game button's own listeners join on its first frame
+    rewired->onClick.RemoveAllListeners();  // as a feature that clears and wires it again
+    rewired->onClick.AddListener([] {});
+
+    const Findings f = Inspect(w);
+    for (const char* clean : {"Fits", "Answered", "Greyed", "List/ScrolledAway", "Rewired"}) {
+        SCOPED_TRACE(clean);
+        EXPECT_FALSE(Names(f.offScreen, clean) || Names(f.overflow, clean) || Names(f.deadButton, clean));
+    }
+    EXPECT_TRUE(Names(f.overflow, "TooLong"));
+    EXPECT_TRUE(Names(f.overflow, "Wrapped"));
+    EXPECT_TRUE(Names(f.offScreen, "OffRight"));
+    EXPECT_FALSE(Names(f.deadButton, "OffRight"));
+    EXPECT_TRUE(Names(f.deadButton, "Dead"));
+    EXPECT_TRUE(Names(f.deadButton, "SoundOnly")) << "a click sound alone answers nothing";
+    EXPECT_EQ(f.offScreen.size() + f.overflow.size() + f.deadButton.size(), 5u)
+        << ::testing::PrintToString(f.offScreen) << ::testing::PrintToString(f.overflow)
+        << ::testing::PrintToString(f.deadButton);
+}
+
+}  // namespace
+}  // namespace shots
