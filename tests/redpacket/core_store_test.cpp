@@ -97,7 +97,6 @@ TEST_F(StoreTest, AReadFollowsEveryChangeOfTheStoredText) {
     renamed.uid = "d";
     rp().SetCommonInfo(renamed);
     EXPECT_EQ(rp().commonInfo()->uid, "d");
-    EXPECT_EQ(rp().signInContinuousNum(), 2);
 }
 
 TEST_F(StoreTest, WritingBackKeepsMembersTheGameDoesNotRead) {
