@@ -8,6 +8,8 @@
 #include "engine/world/AudioClip.h"
 #include "engine/world/AudioSource.h"
 #include "engine/world/Camera.h"
+#include "game/tower/BuildGame.h"
+#include "game/tower/Floor.h"
 
 namespace game {
 
@@ -87,7 +89,9 @@ void SoundManager::TurnMusic(bool noChange) {
 void SoundManager::TurnSound(bool noChange) {
     if (!noChange) isSound = !isSound;
     engine::Settings::SetInt(kSoundKey, isSound ? 0 : 1);
-    if (soundSwitchHook_) soundSwitchHook_();
+    // The floor being built starts or stops its construction sound.
+    if (BuildGame* scene = BuildGame::Instance())
+        if (Floor* top = scene->TopFloor()) top->CheckSound();
 }
 
 void SoundManager::ChangeMusicState(bool paused) {

@@ -53,10 +53,6 @@ public:
     void LoadNewSoundsEffects();
     void ChangeMusicState(bool paused);
 
-    // Called by TurnSound so the tower's top floor can re-check its construction sound; set by the tower
-    // scene.
-    static void SetSoundSwitchHook(std::function<void()> hook) { soundSwitchHook_ = std::move(hook); }
-
     void Awake() override;
     void Start() override;
     void OnApplicationFocus(bool focused) override;
@@ -66,7 +62,6 @@ public:
 
 private:
     static inline engine::Ref<SoundManager> instance_;
-    static inline std::function<void()> soundSwitchHook_;
 };
 
 }  // namespace game

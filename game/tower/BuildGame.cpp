@@ -93,18 +93,12 @@ void BuildGame::Describe(engine::FieldVisitor& v) {
 
 void BuildGame::Awake() {
     instance_ = this;
-    // What the sound switch asks of the scene.
-    SoundManager::SetSoundSwitchHook([] {
-        if (BuildGame* g = Instance())
-            if (Floor* f = g->TopFloor()) f->CheckSound();
-    });
 }
 
 void BuildGame::OnDestroy() {
     EventManager::Instance().RemoveEventListeners(this);
     if (instance_.Get() == this) {
         instance_.Reset();
-        SoundManager::SetSoundSwitchHook(nullptr);
     }
     cameraTween_.Kill();
 }

@@ -61,16 +61,12 @@ TEST_F(SoundTest, StoredSwitchesAreRead) {
 
 TEST_F(SoundTest, TogglingSoundTwiceReturnsToTheStart) {
     SoundManager* sound = MakeSound();
-    int hookCalls = 0;
-    SoundManager::SetSoundSwitchHook([&] { ++hookCalls; });
     sound->TurnSound(false);
     EXPECT_FALSE(sound->isSound);
     EXPECT_EQ(engine::Settings::GetInt("SOUND"), 1);
     sound->TurnSound(false);
     EXPECT_TRUE(sound->isSound);
     EXPECT_EQ(engine::Settings::GetInt("SOUND"), 0);
-    EXPECT_EQ(hookCalls, 2);
-    SoundManager::SetSoundSwitchHook(nullptr);
 }
 
 TEST_F(SoundTest, EffectsPlayOnlyWhenOnAndInTheForeground) {

@@ -3,9 +3,11 @@
 #include "engine/input/PointerEventData.h"
 #include "engine/io/Settings.h"
 #include "engine/ui/Text.h"
+#include "engine/world/AudioSource.h"
 #include "engine/world/BoxCollider2D.h"
 #include "engine/world/Camera.h"
 #include "engine/world/SpriteRenderer.h"
+#include "game/framework/SoundManager.h"
 #include "game/merge/ItemSlotUI.h"
 #include "game/merge/MergeItemUI.h"
 #include "game/tower/BuildGameDefine.h"
@@ -137,6 +139,24 @@ TEST_F(WorkersTest, SendWorkerTaskCountsOnlyWorkersThatArrived) {
     EXPECT_EQ(SendWorkerRecords(), 1);
     Scene().AddWorker(9, 2, BuildGame::AddWorkerType::click);  // an empty board slot
     EXPECT_EQ(SendWorkerRecords(), 1);
+}
+
+// The floor being built sounds while it has a worker and sound effects are on; the sound switch is heard
+// at once.
+TEST_F(WorkersTest, TheConstructionSoundFollowsTheWorkersAndTheSoundSwitch) {
+    PutWorker(0, 3);
+    Tower();
+    engine::AudioSource* source = Building()->Owner()->GetComponentInChildren<engine::AudioSource>(true);
+    ASSERT_NE(source, nullptr);
+    Scene().AddWorker(0, 0, BuildGame::AddWorkerType::click);
+    EXPECT_TRUE(source->Enabled() && source->IsPlaying());
+
+    game::SoundManager* sound = game::SoundManager::Instance();
+    ASSERT_NE(sound, nullptr);
+    sound->TurnSound(false);
+    EXPECT_FALSE(source->Enabled());
+    sound->TurnSound(false);
+    EXPECT_TRUE(source->Enabled() && source->IsPlaying());
 }
 
 TEST_F(WorkersTest, RemovingAnEmptyStationStillSavesBothGames) {
