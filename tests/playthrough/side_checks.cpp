@@ -92,6 +92,16 @@ void CheckFirstDay(const Session& s) {
     EXPECT_EQ(LotteryTaskDone(s, "welfare_card"), 1);
     EXPECT_EQ(s.Setting("overTurnDateKey"), "20270104");
 
+    // The third floor unlocked the profit cat's time-limited award; its five minutes of play paid it (the
+    // doubled amount, no video watched) into the balance.
+    EXPECT_TRUE(s.Printed("visit: the time-limited award, paid at floor 3"));
+    EXPECT_TRUE(s.Printed("floors 3 (in business 3)"));
+    const Json limit = s.server.value("profit_cat", Json::object()).value("level_award", Json::array());
+    ASSERT_FALSE(limit.empty());
+    EXPECT_EQ(limit[0].value("level", 0), 3);
+    EXPECT_TRUE(limit[0].value("award", false)) << limit.dump();
+    EXPECT_NE(s.State("profit cat").find("next at floor 6"), std::string::npos) << s.State("profit cat");
+
     // Tasks and achievements: the first task is claimed, and the coin achievement's reward.
     EXPECT_GT(s.SettingInt("CurrentTaskIdKey", 0), 100001) << "the finished task was claimed";
     Json achievements = StoredJson(s, "AchiTaskRewardedKey");
@@ -140,6 +150,8 @@ void CheckNextDay(const Session& day1, const Session& s) {
     EXPECT_EQ(l.value("today_draws", -1), 0);
     EXPECT_EQ(LotteryTaskDone(s, "watch_ad"), 0) << "the daily video task starts again";
     EXPECT_EQ(LotteryTaskDone(s, "welfare_card"), 0) << "so does the flip cards' one";
+    EXPECT_TRUE(s.server["profit_cat"]["level_award"][0].value("award", false))
+        << "the paid award stays paid";
     EXPECT_EQ(LotteryTaskDone(s, "new_user_welfare"), LotteryTaskDone(day1, "new_user_welfare"));
     ASSERT_TRUE(l.contains("sign_in"));
     EXPECT_EQ(l["sign_in"].value("total_sign_in_num", 0), 2);
