@@ -36,6 +36,8 @@
 #include "game/cash/CashController.h"
 #include "game/features/GuideTargets.h"
 #include "game/framework/StringUtils.h"
+#include "game/tower/BuildGameBubble.h"
+#include "game/tower/BuildGameBubbleManager.h"
 #include "game/tower/BuildGameLogic.h"
 #include "sim/android/Android.h"
 #include "sim/android/UiThread.h"
@@ -68,6 +70,26 @@ std::string EngineStatus() {
 }
 
 // The player's progress in the game scene: floors, coins and the cash balance.
+// "#bubble:card" / "#bubble:redpacket": the tower's shown bubble of that kind (both kinds share one object
+// name, so it is found by its component).
+std::optional<engine::Vector2> BubbleTarget(std::string_view kind) {
+    game::BubbleType type;
+    if (kind == "card") {
+        type = game::BubbleType::Card;
+    } else if (kind == "redpacket") {
+        type = game::BubbleType::RedPacket;
+    } else {
+        return std::nullopt;
+    }
+    game::BuildGameBubbleManager* manager = game::BuildGameBubbleManager::Instance();
+    if (!manager) return std::nullopt;
+    for (game::BuildGameBubble* b : manager->Owner()->GetComponentsInChildren<game::BuildGameBubble>()) {
+        if (b->free || b->Collected() || b->currentBubbleType != type) continue;
+        if (auto rect = game::GuideTargets::ScreenRectOf(b->Owner())) return rect->Center();
+    }
+    return std::nullopt;
+}
+
 std::string GameStatus() {
     engine::Scene* scene = engine::SceneManager::ActiveScene();
     if (!scene || scene->Name() != "Game") return {};
@@ -173,6 +195,7 @@ private:
         if (o_.script.empty()) return;
         script_.Load(o_.script);
         script_.SetResolver([](const std::string& target) -> std::optional<engine::Vector2> {
+            if (target.starts_with("#bubble:")) return BubbleTarget(std::string_view(target).substr(8));
             if (auto rect = game::GuideTargets::ScreenRectOf(target)) return rect->Center();
             return std::nullopt;
         });

@@ -7,7 +7,9 @@
 #include "engine/input/Input.h"
 #include "engine/input/ScreenPoint.h"
 #include "engine/io/File.h"
+#include "engine/scene/Ref.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/InputField.h"
 #include "sim/android/Script.h"
 
 namespace app {
@@ -28,9 +30,12 @@ bool IsStep(const nlohmann::json& s) {
     if (!s.is_object() || s.size() != 1) return false;
     if (auto it = s.find("wait"); it != s.end()) return it->is_number() && it->get<double>() >= 0;
     if (auto it = s.find("tap"); it != s.end()) return it->is_string();
+    if (auto it = s.find("tapIfShown"); it != s.end()) return it->is_string();
     if (auto it = s.find("waitFor"); it != s.end()) return it->is_string();
     if (auto it = s.find("tapAt"); it != s.end()) return IsPoint(*it);
     if (auto it = s.find("drag"); it != s.end())
+        return it->is_array() && it->size() == 2 && (*it)[0].is_string() && (*it)[1].is_string();
+    if (auto it = s.find("type"); it != s.end())
         return it->is_array() && it->size() == 2 && (*it)[0].is_string() && (*it)[1].is_string();
     if (auto it = s.find("log"); it != s.end()) return it->is_string();
     if (auto it = s.find("android"); it != s.end()) return it->is_object();
@@ -113,6 +118,32 @@ std::optional<engine::Vector2> ScriptPlayer::Locate(const std::string& target) c
     return o && o->ActiveInHierarchy() ? engine::ScreenCentre(o) : std::nullopt;
 }
 
+bool ScriptPlayer::Type(const std::string& target, const std::string& text) {
+    engine::SceneObject* o = FindTarget(target);
+    engine::Ref<engine::InputField> field(o && o->ActiveInHierarchy() ? o->GetComponent<engine::InputField>()
+                                                                      : nullptr);
+    if (!field) {
+        Print("script: nothing to type into at '" + target + "'");
+        return false;
+    }
+    field->ActivateInputField();
+    if (!field->IsFocused()) {
+        Print("script: nothing to type into at '" + target + "' (it takes no input)");
+        return false;
+    }
+    Print("script: type into " + target);
+    // The field is focused this frame; the old text goes, the new one is typed, then the edit ends.
+    pending_.push_back([field, text] {
+        if (!field) return;
+        if (!field->GetText().empty()) field->SetText("");
+        field->AppendText(text);
+    });
+    pending_.push_back([field] {
+        if (field) field->DeactivateInputField();
+    });
+    return true;
+}
+
 void ScriptPlayer::Update(float dt) {
     if (!pending_.empty()) {
         auto next = std::move(pending_.front());
@@ -183,14 +214,19 @@ void ScriptPlayer::Update(float dt) {
             pending_.push_back([p = *b] { engine::Input::PushPointerUp(0, p); });
             return;
         }
+        if (auto it = s.find("type"); it != s.end()) {
+            if (Type((*it)[0].get<std::string>(), (*it)[1].get<std::string>())) return;
+            continue;
+        }
         engine::Vector2 p;
         if (auto it = s.find("tapAt"); it != s.end()) {
             p = {(*it)[0].get<float>(), (*it)[1].get<float>()};
         } else {
-            std::string target = s["tap"].get<std::string>();
+            const bool always = s.contains("tap");
+            std::string target = s[always ? "tap" : "tapIfShown"].get<std::string>();
             auto centre = Locate(target);
             if (!centre) {
-                Print("script: nothing to tap at '" + target + "'");
+                if (always) Print("script: nothing to tap at '" + target + "'");
                 continue;
             }
             p = *centre;

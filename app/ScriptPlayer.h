@@ -16,9 +16,11 @@ namespace app {
 // Plays a scripted session: a JSON list of steps, each run once the previous one is done.
 //   {"wait": 1.5}                    game seconds
 //   {"tap": "Canvas/Btn"}            press and release on the centre of a target (next frame)
+//   {"tapIfShown": "Canvas/Btn"}     the same when the target is shown; nothing (and no report) otherwise
 //   {"tapAt": [540, 960]}            the same at a screen point (pixels, origin bottom-left)
 //   {"drag": ["#slot:0", "#floor"]}  press on the first target, move over 12 frames, release on the second
 //   {"waitFor": "Canvas/Dialog/Btn"} until the target is shown (at most 15 game seconds)
+//   {"type": ["Canvas/Form/Input", "text"]}  focus an input field, replace its text as typed, end the edit
 //   {"back": true}                   the back key
 //   {"log": "text"}                  a line on the console
 //   {"status": true}                 the game's status line on the console
@@ -49,6 +51,8 @@ public:
 private:
     void LoadFile(const std::filesystem::path& path, int depth);
     std::optional<engine::Vector2> Locate(const std::string& target) const;
+    // Starts typing into the input field at a scene path; false (reported) when there is none to type into.
+    bool Type(const std::string& target, const std::string& text);
 
     std::vector<nlohmann::json> steps_;
     size_t next_ = 0;

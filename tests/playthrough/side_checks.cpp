@@ -63,7 +63,7 @@ void CheckFirstDay(const Session& s) {
     SCOPED_TRACE("day 1");
     ExpectVisited(
         s, {"the lucky draw", "the lucky draw's redeem form", "tasks", "achievements", "the settings page",
-            "feedback", "the certification", "investments", "the superman", "random events"});
+            "feedback", "the certification", "investments", "the superman", "random events", "flip cards"});
     // Random events come only to a tower with two floors in business, which the road builds.
     EXPECT_TRUE(s.Printed("floors 2 (in business 2)"));
 
@@ -86,6 +86,22 @@ void CheckFirstDay(const Session& s) {
     EXPECT_LT(mobile.value("user_get_num", 0.0), mobile.value("min_claim_num", 0));
     EXPECT_TRUE(l.value("redeemed", Json::array()).empty());
 
+    // Flip cards: the card bubble's page played its free game of the day, which reported the lottery's
+    // card task and played one draw on the server.
+    EXPECT_TRUE(s.Printed("tap #bubble:card"));
+    EXPECT_EQ(LotteryTaskDone(s, "welfare_card"), 1);
+    EXPECT_EQ(s.Setting("overTurnDateKey"), "20270104");
+
+    // The third floor unlocked the profit cat's time-limited award; its five minutes of play paid it (the
+    // doubled amount, no video watched) into the balance.
+    EXPECT_TRUE(s.Printed("visit: the time-limited award, paid at floor 3"));
+    EXPECT_TRUE(s.Printed("floors 3 (in business 3)"));
+    const Json limit = s.server.value("profit_cat", Json::object()).value("level_award", Json::array());
+    ASSERT_FALSE(limit.empty());
+    EXPECT_EQ(limit[0].value("level", 0), 3);
+    EXPECT_TRUE(limit[0].value("award", false)) << limit.dump();
+    EXPECT_NE(s.State("profit cat").find("next at floor 6"), std::string::npos) << s.State("profit cat");
+
     // Tasks and achievements: the first task is claimed, and the coin achievement's reward.
     EXPECT_GT(s.SettingInt("CurrentTaskIdKey", 0), 100001) << "the finished task was claimed";
     Json achievements = StoredJson(s, "AchiTaskRewardedKey");
@@ -96,9 +112,14 @@ void CheckFirstDay(const Session& s) {
     EXPECT_EQ(s.SettingInt("MUSIC", 0), 1);
     EXPECT_EQ(s.SettingInt("SOUND", 0), 1);
 
-    // Feedback and the certification form were opened and left: nothing sent, the player not certified.
-    EXPECT_TRUE(s.server.value("feedback", Json::array()).empty());
-    EXPECT_FALSE(AntiAddiction(s).value("authenticated", true));
+    // The feedback form was sent: the server keeps it with the phone number typed.
+    const Json feedback = s.server.value("feedback", Json::array());
+    ASSERT_EQ(feedback.size(), 1u) << feedback.dump();
+    EXPECT_EQ(feedback[0].value("content", ""), "楼层建好后红包动画有点慢");
+    EXPECT_EQ(feedback[0].value("phone_num", ""), "13812345678");
+    // The certification form was sent and the SDK certified the player (an adult by default).
+    EXPECT_TRUE(AntiAddiction(s).value("authenticated", false));
+    EXPECT_TRUE(s.Printed("type into Canvas/DialogRoot/RealnameCertificationDialog/Panel/IdInput"));
     // The anti-addiction SDK counted the day's play time.
     EXPECT_GT(AntiAddiction(s).value("playSeconds", 0), 0);
 
@@ -128,6 +149,9 @@ void CheckNextDay(const Session& day1, const Session& s) {
     EXPECT_EQ(l.value("draws", 0), Lottery(day1).value("draws", -1)) << "no draw today";
     EXPECT_EQ(l.value("today_draws", -1), 0);
     EXPECT_EQ(LotteryTaskDone(s, "watch_ad"), 0) << "the daily video task starts again";
+    EXPECT_EQ(LotteryTaskDone(s, "welfare_card"), 0) << "so does the flip cards' one";
+    EXPECT_TRUE(s.server["profit_cat"]["level_award"][0].value("award", false))
+        << "the paid award stays paid";
     EXPECT_EQ(LotteryTaskDone(s, "new_user_welfare"), LotteryTaskDone(day1, "new_user_welfare"));
     ASSERT_TRUE(l.contains("sign_in"));
     EXPECT_EQ(l["sign_in"].value("total_sign_in_num", 0), 2);
@@ -156,7 +180,8 @@ void CheckNextDay(const Session& day1, const Session& s) {
         EXPECT_EQ(s.SettingInt(key, -1), day1.SettingInt(key, -2));
     }
     EXPECT_EQ(StoredJson(s, "AchiTaskRewardedKey"), StoredJson(day1, "AchiTaskRewardedKey"));
-    EXPECT_FALSE(AntiAddiction(s).value("authenticated", true));
+    EXPECT_TRUE(AntiAddiction(s).value("authenticated", false)) << "the certification stays";
+    EXPECT_EQ(s.server.value("feedback", Json::array()), day1.server.value("feedback", Json::array()));
     // The anti-addiction play time starts again on the new day (this day's run is shorter than the first,
     // so a count carried over would be larger).
     const Json before = AntiAddiction(day1), now = AntiAddiction(s);
