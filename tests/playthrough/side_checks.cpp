@@ -135,6 +135,16 @@ void CheckFirstDay(const Session& s) {
     Json buffs = StoredJson(s, "AllBuffDataKey");
     ASSERT_TRUE(buffs.is_object()) << s.Setting("AllBuffDataKey");
     EXPECT_EQ(buffs["speedUpBuilding"].value("startDate", ""), "20270104");
+
+    // Floors 4 and 5: the fifth needed a level-3 worker, which the missing-worker notice's video gave.
+    EXPECT_TRUE(s.Printed("floors 5 (in business 5)"));
+    EXPECT_NE(s.State("board").find("discovered up to level 3"), std::string::npos) << s.State("board");
+    // The turntable of the fifth floor: its video button played a draw on the server (the fifth of the
+    // day, after the page's two, the new-player reward's and the flip cards'), and its result was shown.
+    ExpectVisited(s, {"the turntable"});
+    EXPECT_TRUE(s.Printed("tap Canvas/DialogRoot/BuildSpecialAwardAlertUI/Panel/SpecialBtnVideo"));
+    EXPECT_TRUE(s.Printed("tap Canvas/DialogRoot/BuildSpecialAwardResultAlertUI/Panel/ConfirmBtn"));
+    EXPECT_GE(l.value("draws", 0), 5) << l.dump();
 }
 
 void CheckNextDay(const Session& day1, const Session& s) {
