@@ -15,6 +15,7 @@
 #include "game/tower/FloorcontentSData.h"
 #include "tests/dialog_shots/ScreenChecks.h"
 #include "tests/support/PastGuideGameTest.h"
+#include "tests/support/TowerSaves.h"
 
 namespace shots {
 
@@ -34,17 +35,7 @@ protected:
     }
 
     // A player with the first floor open for business, so that every entry may be used.
-    static void SaveTowerWithOneFloor() {
-        game::BuildGameLogic& tower = game::BuildGameLogic::Instance();
-        tower.LoadGame();
-        auto contents = tower.GetAvailableFloorContent();
-        ASSERT_FALSE(contents.empty());
-        auto floor = tower.NewFloor(contents[0]->id);
-        ASSERT_TRUE(floor);
-        floor->status = game::BuildingStatus::InBusiness;
-        tower.CalculateFloorConstructionTime();
-        tower.SaveGame(true);
-    }
+    static void SaveTowerWithOneFloor() { ASSERT_TRUE(test::SaveTowerInBusiness(1)); }
 
     // Runs until no request is on its way, then long enough for opening animations to end.
     void Settle() {

@@ -23,6 +23,7 @@
 #include "sim/android/Script.h"
 #include "tests/support/GameState.h"
 #include "tests/support/Harness.h"
+#include "tests/support/TowerSaves.h"
 
 namespace wiring {
 
@@ -59,15 +60,7 @@ protected:
 
     // A tower with one floor in business saved, then a new run `away` seconds later.
     void SaveTowerAndComeBack(double away) {
-        game::BuildGameLogic& m = game::BuildGameLogic::Instance();
-        m.LoadGame();
-        auto contents = m.GetAvailableFloorContent();
-        ASSERT_FALSE(contents.empty());
-        auto floor = m.NewFloor(contents[0]->id);
-        ASSERT_TRUE(floor);
-        floor->status = game::BuildingStatus::InBusiness;
-        m.CalculateFloorConstructionTime();
-        m.SaveGame(true);
+        ASSERT_TRUE(test::SaveTowerInBusiness(1));
         h->Restart(away);
         test::ResetGameProcess();
     }

@@ -3,6 +3,7 @@
 #include "game/merge/MergeItemType.h"
 #include "game/tower/BuildingStatus.h"
 #include "tests/guide/GuideFixture.h"
+#include "tests/support/TowerSaves.h"
 
 namespace guidetest {
 namespace {
@@ -14,13 +15,8 @@ class HintTest : public GuideTest {
 protected:
     void BootFinished(int workersOnBoard) {
         engine::Settings::SetInt("IsGuideFinishKey", 1);
-        auto& tower = game::BuildGameLogic::Instance();
-        tower.LoadGame();
-        auto contents = tower.GetAvailableFloorContent();
-        ASSERT_FALSE(contents.empty());
-        auto f = tower.NewFloor(contents[0]->id);
-        ASSERT_TRUE(f);
-        f->status = game::BuildingStatus::InBusiness;
+        game::BuildGameLogic::Instance().LoadGame();
+        ASSERT_TRUE(test::AddFloorsInBusiness(1));
         auto& board = game::MergeGameLogic::Instance();
         auto row = board.GetStaticMergItemDataByLevel(1);
         ASSERT_TRUE(row);

@@ -30,6 +30,7 @@
 #include "tests/support/GameState.h"
 #include "tests/support/Harness.h"
 #include "tests/support/Probes.h"
+#include "tests/support/TowerSaves.h"
 
 namespace game {
 // Coins read as decimal text in failure messages.
@@ -66,17 +67,7 @@ protected:
         nlohmann::json values = {{"welfare_center", "0"}, {"building_special_reward_type", "0"}};
         for (const auto& [k, v] : ab) values[k] = v;
         Script::Set("ab", values);
-        game::BuildGameLogic& m = game::BuildGameLogic::Instance();
-        m.LoadGame();
-        for (int i = 0; i < floors; ++i) {
-            auto contents = m.GetAvailableFloorContent();
-            ASSERT_FALSE(contents.empty());
-            auto floor = m.NewFloor(contents[0]->id);
-            ASSERT_TRUE(floor);
-            floor->status = game::BuildingStatus::InBusiness;
-        }
-        m.CalculateFloorConstructionTime();
-        m.SaveGame(true);
+        ASSERT_TRUE(test::SaveTowerInBusiness(floors));
         h->Restart(0);
         test::ResetGameProcess();
         engine::SceneManager::LoadSceneNow("Entry");

@@ -40,6 +40,7 @@
 #include "sim/android/Script.h"
 #include "tests/support/GameState.h"
 #include "tests/support/Harness.h"
+#include "tests/support/TowerSaves.h"
 
 namespace game {
 // Coins read as decimal text in failure messages.
@@ -74,17 +75,7 @@ protected:
     // A saved tower of `floors` floors in business; the clock then moves on by `away` seconds and the
     // game starts again on the same data folder.
     void SaveTowerAndComeBack(int floors, double away) {
-        BuildGameLogic& m = BuildGameLogic::Instance();
-        m.LoadGame();
-        for (int i = 0; i < floors; ++i) {
-            auto contents = m.GetAvailableFloorContent();
-            ASSERT_FALSE(contents.empty());
-            auto f = m.NewFloor(contents[0]->id);
-            ASSERT_TRUE(f);
-            f->status = game::BuildingStatus::InBusiness;
-        }
-        m.CalculateFloorConstructionTime();
-        m.SaveGame(true);
+        ASSERT_TRUE(test::SaveTowerInBusiness(floors));
         harness->Restart(away);
         test::ResetGameProcess();
     }

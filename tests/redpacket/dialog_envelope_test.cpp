@@ -8,6 +8,7 @@
 #include "game/tower/FloorData.h"
 #include "game/tower/FloorcontentSData.h"
 #include "tests/redpacket/dialog_fixture.h"
+#include "tests/support/TowerSaves.h"
 
 namespace rpdialog_test {
 namespace {
@@ -20,11 +21,7 @@ protected:
     EnvelopeTest() {
         // Three floors in business: the latest floor's packet is floor 3's.
         auto& tower = game::BuildGameLogic::Instance();
-        while (tower.GetInBusinessFloorCount() < 3) {
-            auto contents = tower.GetAvailableFloorContent();
-            auto floor = tower.NewFloor(contents.at(0)->id);
-            floor->status = game::BuildingStatus::InBusiness;
-        }
+        EXPECT_TRUE(test::AddFloorsInBusiness(3 - tower.GetInBusinessFloorCount()));
         level = tower.NextFloorIndex() - 1;
     }
 
