@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/scene/Ref.h"
-#include "game/features/SpecialTableReward.h"
+#include "game/features/TurntableReward.h"
 #include "game/framework/UIWindow.h"
 #include "game/platform/AdsConst.h"
 #include "game/tower/BuildGameDefine.h"
