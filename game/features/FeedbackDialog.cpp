@@ -4,6 +4,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
 #include "game/framework/ClickBinding.h"
+#include "game/framework/FindComponent.h"
 #include "game/framework/GameUtils.h"
 #include "game/framework/OnAntiShakeClickListener.h"
 #include "game/framework/UIManager.h"
@@ -17,20 +18,14 @@ namespace {
 
 constexpr int64_t kAntiShakeMs = 1000;
 
-template <class T>
-engine::Ref<T> ComponentAt(engine::SceneObject* root, std::string_view path) {
-    engine::SceneObject* o = root->FindChild(path);
-    return engine::Ref<T>(o ? o->GetComponent<T>() : nullptr);
-}
-
 }  // namespace
 
 void FeedbackDialog::Awake() {
     engine::SceneObject* root = Owner();
-    btnBack = ComponentAt<engine::Button>(root, "Topbar/btn_back");
-    btnCommit = ComponentAt<engine::Button>(root, "btn_commit");
-    inputFeedbackContent = ComponentAt<engine::InputField>(root, "input_content");
-    inputPhoneNum = ComponentAt<engine::InputField>(root, "input_phone_num");
+    btnBack = FindComponent<engine::Button>(root, "Topbar/btn_back");
+    btnCommit = FindComponent<engine::Button>(root, "btn_commit");
+    inputFeedbackContent = FindComponent<engine::InputField>(root, "input_content");
+    inputPhoneNum = FindComponent<engine::InputField>(root, "input_phone_num");
 }
 
 void FeedbackDialog::InitUIComponents() {

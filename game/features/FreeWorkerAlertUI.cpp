@@ -17,7 +17,6 @@
 #include "game/net/KeyValuePairExt.h"
 #include "game/platform/AdsHelper.h"
 #include "game/platform/Usager.h"
-#include "game/tower/BuildGameDefine.h"
 #include "game/tower/BuildGameLogic.h"
 #include "game/tower/GameManager.h"
 
@@ -97,16 +96,9 @@ void FreeWorkerAlertUI::BtnComfirm_OnClick() {
     Usager::Record("Worker_Auto_Special_Btn",
                    {KeyValuePairExt::Paired("level", std::to_string(item_->level))});
     engine::Ref<FreeWorkerAlertUI> self(this);
-    AdsHelper::ShowRewardAd(
-        AdPlacement, {},
-        [] {
-            NoticeUI::ShowNotice(BuildGameDefine::TEXT_ID_VIDEO_NOT_READY_TITLE,
-                                 BuildGameDefine::TEXT_ID_VIDEO_NOT_READY);
-        },
-        {},
-        [self] {
-            if (self) self->GiveWorkers();
-        });
+    AdsHelper::ShowRewardAd(AdPlacement, {}, NoticeUI::ShowVideoNotReady, {}, [self] {
+        if (self) self->GiveWorkers();
+    });
 }
 
 void FreeWorkerAlertUI::GiveWorkers() {

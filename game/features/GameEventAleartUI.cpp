@@ -194,18 +194,11 @@ void GameEventAleartUI::TakeWithoutVideo() {
 
 void GameEventAleartUI::TakeWithVideo() {
     engine::Ref<GameEventAleartUI> self(this);
-    AdsHelper::ShowRewardAd(
-        AdPlacement, {},
-        [] {
-            NoticeUI::ShowNotice(BuildGameDefine::TEXT_ID_VIDEO_NOT_READY_TITLE,
-                                 BuildGameDefine::TEXT_ID_VIDEO_NOT_READY);
-        },
-        {},
-        [self] {
-            if (!self) return;
-            self->OptionReward(true);
-            UIManager::GetInstance().CloseDialog(DialogId);
-        });
+    AdsHelper::ShowRewardAd(AdPlacement, {}, NoticeUI::ShowVideoNotReady, {}, [self] {
+        if (!self) return;
+        self->OptionReward(true);
+        UIManager::GetInstance().CloseDialog(DialogId);
+    });
 }
 
 void GameEventAleartUI::OnClose(bool back) {

@@ -8,6 +8,7 @@
 #include "engine/ui/Text.h"
 #include "game/features/NoticeUI.h"
 #include "game/framework/ClickBinding.h"
+#include "game/framework/FindComponent.h"
 #include "game/framework/OnAntiShakeClickListener.h"
 #include "game/framework/ParamMap.h"
 #include "game/framework/UIManager.h"
@@ -17,7 +18,6 @@
 #include "game/platform/ABHelper.h"
 #include "game/platform/AdsHelper.h"
 #include "game/platform/Usager.h"
-#include "game/tower/BuildGameDefine.h"
 #include "game/tower/CurrencyManager.h"
 #include "game/tower/GameManager.h"
 
@@ -26,12 +26,6 @@ namespace game {
 namespace {
 
 constexpr int64_t kAntiShakeMs = 1000;
-
-template <class T>
-engine::Ref<T> ComponentAt(engine::SceneObject* root, std::string_view path) {
-    engine::SceneObject* o = root->FindChild(path);
-    return engine::Ref<T>(o ? o->GetComponent<T>() : nullptr);
-}
 
 std::string TextParam(const std::any& param, const std::string& key) {
     return ParamGet<std::string>(param, key).value_or(std::string());
@@ -47,19 +41,19 @@ void GiftRewardAleartUI::FindWidgets() {
     if (widgetsFound_) return;
     widgetsFound_ = true;
     engine::SceneObject* root = Owner();
-    confirmBtn = ComponentAt<engine::Button>(root, "Panel/ConfirmBtn");
-    cancelBtn = ComponentAt<engine::Button>(root, "Panel/CancelBtn");
-    closeBtn = ComponentAt<engine::Button>(root, "Panel/CloseBtn");
+    confirmBtn = FindComponent<engine::Button>(root, "Panel/ConfirmBtn");
+    cancelBtn = FindComponent<engine::Button>(root, "Panel/CancelBtn");
+    closeBtn = FindComponent<engine::Button>(root, "Panel/CloseBtn");
     workerView_ = engine::Ref<engine::SceneObject>(root->FindChild("Panel/Info/Worker"));
-    workerImage = ComponentAt<engine::Image>(root, "Panel/Info/Worker");
-    workerLevelText = ComponentAt<engine::Text>(root, "Panel/Info/Worker/LvBG/LvText");
-    workerNameText = ComponentAt<engine::Text>(root, "Panel/Info/Worker/Name");
+    workerImage = FindComponent<engine::Image>(root, "Panel/Info/Worker");
+    workerLevelText = FindComponent<engine::Text>(root, "Panel/Info/Worker/LvBG/LvText");
+    workerNameText = FindComponent<engine::Text>(root, "Panel/Info/Worker/Name");
     moneyView_ = engine::Ref<engine::SceneObject>(root->FindChild("Panel/Info/Money"));
-    moneyImage = ComponentAt<engine::Image>(root, "Panel/Info/Money");
-    moneyText = ComponentAt<engine::Text>(root, "Panel/Info/Money/Tip");
+    moneyImage = FindComponent<engine::Image>(root, "Panel/Info/Money");
+    moneyText = FindComponent<engine::Text>(root, "Panel/Info/Money/Tip");
     redPacketView_ = engine::Ref<engine::SceneObject>(root->FindChild("Panel/Info/RedPacket"));
-    redPacketImage = ComponentAt<engine::Image>(root, "Panel/Info/RedPacket");
-    redPacketText = ComponentAt<engine::Text>(root, "Panel/Info/RedPacket/Tip");
+    redPacketImage = FindComponent<engine::Image>(root, "Panel/Info/RedPacket");
+    redPacketText = FindComponent<engine::Text>(root, "Panel/Info/RedPacket/Tip");
     if (engine::SceneObject* area = root->FindChild("AdArea"))
         adArea = engine::Ref<engine::RectTransform>(area->GetRectTransform());
     if (engine::SceneObject* panel = root->FindChild("Panel"))
@@ -134,19 +128,12 @@ void GiftRewardAleartUI::OnConfirmBtnClick() {
                    {KeyValuePairExt::Paired("source", GiftManager::GiftTypeName(currentGiftType))});
     const int placement = currentGiftType == GiftType::FreeBoxRedPacket ? FreeBoxAdPlacement : AdPlacement;
     engine::Ref<GiftRewardAleartUI> self(this);
-    AdsHelper::ShowRewardAd(
-        placement, {},
-        [] {
-            NoticeUI::ShowNotice(BuildGameDefine::TEXT_ID_VIDEO_NOT_READY_TITLE,
-                                 BuildGameDefine::TEXT_ID_VIDEO_NOT_READY);
-        },
-        {},
-        [self] {
-            if (!self) return;
-            std::function<void()> success = self->succ_callback;
-            if (success) success();
-            UIManager::GetInstance().CloseDialog(DialogId);
-        });
+    AdsHelper::ShowRewardAd(placement, {}, NoticeUI::ShowVideoNotReady, {}, [self] {
+        if (!self) return;
+        std::function<void()> success = self->succ_callback;
+        if (success) success();
+        UIManager::GetInstance().CloseDialog(DialogId);
+    });
 }
 
 void GiftRewardAleartUI::OnCloseBtnClick() {

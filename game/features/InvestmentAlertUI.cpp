@@ -29,11 +29,6 @@ namespace {
 
 constexpr int64_t kAntiShakeMs = 1000;
 
-void ShowVideoNotReady() {
-    NoticeUI::ShowNotice(BuildGameDefine::TEXT_ID_VIDEO_NOT_READY_TITLE,
-                         BuildGameDefine::TEXT_ID_VIDEO_NOT_READY);
-}
-
 void SetText(const engine::Ref<engine::Text>& text, const std::string& value) {
     if (text) text->SetText(value);
 }
@@ -209,7 +204,7 @@ void InvestmentAlertItem::InvesButtonClick() {
 
 void InvestmentAlertItem::BreakfastAd() {
     std::shared_ptr<InvestmentModel> m = model;
-    AdsHelper::ShowRewardAd(InvestmentRewardAlertUI::AdPlacement, {}, ShowVideoNotReady, {}, [m] {
+    AdsHelper::ShowRewardAd(InvestmentRewardAlertUI::AdPlacement, {}, NoticeUI::ShowVideoNotReady, {}, [m] {
         UIManager::GetInstance().ShowDialog(InvestmentRewardAlertUI::DialogId, m, true);
     });
 }
@@ -318,7 +313,7 @@ void InvestmentRewardAlertUI::GetRewardButtonClick() {
         return;
     }
     engine::Ref<InvestmentRewardAlertUI> self(this);
-    AdsHelper::ShowRewardAd(AdPlacement, {}, ShowVideoNotReady, {}, [self] {
+    AdsHelper::ShowRewardAd(AdPlacement, {}, NoticeUI::ShowVideoNotReady, {}, [self] {
         if (self) self->AddReward(true);
     });
 }

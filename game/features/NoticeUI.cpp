@@ -9,6 +9,7 @@
 #include "game/framework/ParamMap.h"
 #include "game/framework/ResManager.h"
 #include "game/framework/UIManager.h"
+#include "game/tower/BuildGameDefine.h"
 
 namespace game {
 
@@ -38,6 +39,10 @@ void NoticeUI::ShowNotice(int title, int notice, std::shared_ptr<engine::Sprite>
     ResManager& res = ResManager::Instance();
     ShowNotice(res.GetString(title).value_or(""), res.GetString(notice).value_or(""), std::move(mainIcon),
                std::move(callback));
+}
+
+void NoticeUI::ShowVideoNotReady() {
+    ShowNotice(BuildGameDefine::TEXT_ID_VIDEO_NOT_READY_TITLE, BuildGameDefine::TEXT_ID_VIDEO_NOT_READY);
 }
 
 void NoticeUI::InitUIComponents() {

@@ -41,6 +41,8 @@ public:
     // The same with the texts of two text ids.
     static void ShowNotice(int title, int notice, std::shared_ptr<engine::Sprite> mainIcon = nullptr,
                            std::function<void()> callback = nullptr);
+    // The notice that no rewarded video is ready: what a video button shows when its ad fails.
+    static void ShowVideoNotReady();
 
     void Describe(engine::FieldVisitor& v) override;
 

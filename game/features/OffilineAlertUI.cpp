@@ -123,19 +123,12 @@ void OffilineAlertUI::BtnClose_OnClick() {
 
 void OffilineAlertUI::BtnDouble_OnClick() {
     engine::Ref<OffilineAlertUI> self(this);
-    AdsHelper::ShowRewardAd(
-        AdPlacement, {},
-        [] {
-            NoticeUI::ShowNotice(BuildGameDefine::TEXT_ID_VIDEO_NOT_READY_TITLE,
-                                 BuildGameDefine::TEXT_ID_VIDEO_NOT_READY);
-        },
-        {},
-        [self] {
-            if (!self) return;
-            const BigInteger coins = self->amount * 2;
-            UIManager::GetInstance().CloseDialog(DialogId);
-            if (self && self->Credit(coins)) PlayCoinEffect(DoubledCoinEffectDelay);
-        });
+    AdsHelper::ShowRewardAd(AdPlacement, {}, NoticeUI::ShowVideoNotReady, {}, [self] {
+        if (!self) return;
+        const BigInteger coins = self->amount * 2;
+        UIManager::GetInstance().CloseDialog(DialogId);
+        if (self && self->Credit(coins)) PlayCoinEffect(DoubledCoinEffectDelay);
+    });
     Usager::Record("Off_Pop_Click");
 }
 

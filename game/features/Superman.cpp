@@ -17,7 +17,6 @@
 #include "game/platform/AdsHelper.h"
 #include "game/platform/Usager.h"
 #include "game/tower/BuildGame.h"
-#include "game/tower/BuildGameDefine.h"
 #include "game/tower/BuildGameLogic.h"
 #include "game/tower/Floor.h"
 #include "game/tower/GameManager.h"
@@ -197,13 +196,8 @@ void Superman::UpdateFigure(float dt) {
 
 void Superman::SupermanClick() {
     Usager::Record("Super_Enter_Click");
-    AdsHelper::ShowRewardAd(
-        Ad_SuperMan, {},
-        [] {
-            NoticeUI::ShowNotice(BuildGameDefine::TEXT_ID_VIDEO_NOT_READY_TITLE,
-                                 BuildGameDefine::TEXT_ID_VIDEO_NOT_READY);
-        },
-        {}, [] { Superman::Instance().AddReward(); });
+    AdsHelper::ShowRewardAd(Ad_SuperMan, {}, NoticeUI::ShowVideoNotReady, {},
+                            [] { Superman::Instance().AddReward(); });
 }
 
 void Superman::AddReward() {

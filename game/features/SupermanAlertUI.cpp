@@ -13,7 +13,6 @@
 #include "game/platform/AdsHelper.h"
 #include "game/platform/Usager.h"
 #include "game/tower/BuildGame.h"
-#include "game/tower/BuildGameDefine.h"
 #include "game/tower/BuildGameLogic.h"
 #include "game/tower/Floor.h"
 #include "game/welfare/TaskManager.h"
@@ -105,16 +104,9 @@ void SupermanAlertUI::Update(float dt) {
 void SupermanAlertUI::OnSupermanBtnClick() {
     if (hasAd) {
         engine::Ref<SupermanAlertUI> self(this);
-        AdsHelper::ShowRewardAd(
-            Ad_SuperMan, {},
-            [] {
-                NoticeUI::ShowNotice(BuildGameDefine::TEXT_ID_VIDEO_NOT_READY_TITLE,
-                                     BuildGameDefine::TEXT_ID_VIDEO_NOT_READY);
-            },
-            {},
-            [self] {
-                if (self) self->Grant();
-            });
+        AdsHelper::ShowRewardAd(Ad_SuperMan, {}, NoticeUI::ShowVideoNotReady, {}, [self] {
+            if (self) self->Grant();
+        });
     } else {
         Grant();
     }

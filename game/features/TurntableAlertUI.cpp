@@ -142,13 +142,8 @@ void BuildSpecialAwardAlertUI::OnBtnCloseClick() {
 
 void BuildSpecialAwardAlertUI::OnBtnConfirmClick() {
     if (isRequesting || isShowing) return;
-    AdsHelper::ShowRewardAd(
-        AdPlacement, {},
-        [] {
-            NoticeUI::ShowNotice(BuildGameDefine::TEXT_ID_VIDEO_NOT_READY_TITLE,
-                                 BuildGameDefine::TEXT_ID_VIDEO_NOT_READY);
-        },
-        {}, SelfCall(this, &BuildSpecialAwardAlertUI::DoDraw));
+    AdsHelper::ShowRewardAd(AdPlacement, {}, NoticeUI::ShowVideoNotReady, {},
+                            SelfCall(this, &BuildSpecialAwardAlertUI::DoDraw));
     RecordClick("AD");
 }
 

@@ -100,13 +100,8 @@ void OverturnCardView::OnShow() {
 
 void OverturnCardView::ButtonClick() {
     if (hasAd) {
-        AdsHelper::ShowRewardAd(
-            AdPlacement, {},
-            [] {
-                NoticeUI::ShowNotice(BuildGameDefine::TEXT_ID_VIDEO_NOT_READY_TITLE,
-                                     BuildGameDefine::TEXT_ID_VIDEO_NOT_READY);
-            },
-            {}, SelfCall(this, &OverturnCardView::AddReward));
+        AdsHelper::ShowRewardAd(AdPlacement, {}, NoticeUI::ShowVideoNotReady, {},
+                                SelfCall(this, &OverturnCardView::AddReward));
     } else {
         AddReward();
     }

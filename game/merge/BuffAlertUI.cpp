@@ -17,7 +17,6 @@
 #include "game/platform/ABHelper.h"
 #include "game/platform/AdsHelper.h"
 #include "game/platform/Usager.h"
-#include "game/tower/BuildGameDefine.h"
 
 namespace game {
 
@@ -120,16 +119,9 @@ void BuffAlertUI::Activate() {
     const Settings& s = GetSettings();
     if (hasAd) {
         engine::Ref<BuffAlertUI> self(this);
-        AdsHelper::ShowRewardAd(
-            s.adId, {},
-            [] {
-                NoticeUI::ShowNotice(BuildGameDefine::TEXT_ID_VIDEO_NOT_READY_TITLE,
-                                     BuildGameDefine::TEXT_ID_VIDEO_NOT_READY);
-            },
-            {},
-            [self] {
-                if (self) self->AddReward();
-            });
+        AdsHelper::ShowRewardAd(s.adId, {}, NoticeUI::ShowVideoNotReady, {}, [self] {
+            if (self) self->AddReward();
+        });
     } else {
         AddReward();
     }

@@ -122,23 +122,16 @@ void SpawnButton::BuyButtonNoCoin() {
     const double now = engine::Time::RealtimeSinceStartup();
     if (_lastAdTime && now - *_lastAdTime < AdTapGuardSeconds) return;
     _lastAdTime = now;
-    AdsHelper::ShowRewardAd(
-        AdId, {},
-        [] {
-            NoticeUI::ShowNotice(BuildGameDefine::TEXT_ID_VIDEO_NOT_READY_TITLE,
-                                 BuildGameDefine::TEXT_ID_VIDEO_NOT_READY);
-        },
-        {},
-        [] {
-            // Ten purchases of the buyable level at its price when the ad closes.
-            std::shared_ptr<ShopItemDatamodel> model = WorkShopManager::Instance().GetCanBuyModel();
-            if (!model) return;
-            BigInteger amount = model->GetPrice() * BigInteger(10);
-            BuildGameLogic& tower = BuildGameLogic::Instance();
-            tower.currency.AddCoins(amount);
-            if (EffectManager* effects = EffectManager::instance()) effects->PlayCoinEff(0.3f);
-            tower.ShowCointToast(amount);
-        });
+    AdsHelper::ShowRewardAd(AdId, {}, NoticeUI::ShowVideoNotReady, {}, [] {
+        // Ten purchases of the buyable level at its price when the ad closes.
+        std::shared_ptr<ShopItemDatamodel> model = WorkShopManager::Instance().GetCanBuyModel();
+        if (!model) return;
+        BigInteger amount = model->GetPrice() * BigInteger(10);
+        BuildGameLogic& tower = BuildGameLogic::Instance();
+        tower.currency.AddCoins(amount);
+        if (EffectManager* effects = EffectManager::instance()) effects->PlayCoinEff(0.3f);
+        tower.ShowCointToast(amount);
+    });
     Usager::Record("Homepage_Mainbutton_Click", {KeyValuePairExt::Paired("type", "adbuy")});
 }
 

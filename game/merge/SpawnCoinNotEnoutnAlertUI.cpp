@@ -13,7 +13,6 @@
 #include "game/net/KeyValuePairExt.h"
 #include "game/platform/AdsHelper.h"
 #include "game/platform/Usager.h"
-#include "game/tower/BuildGameDefine.h"
 #include "game/tower/BuildGameLogic.h"
 #include "game/tower/CurrencyManager.h"
 
@@ -51,16 +50,9 @@ void SpawnCoinNotEnoutnAlertUI::OnShow() {
 
 void SpawnCoinNotEnoutnAlertUI::RewardClick() {
     engine::Ref<SpawnCoinNotEnoutnAlertUI> self(this);
-    AdsHelper::ShowRewardAd(
-        AdId, {},
-        [] {
-            NoticeUI::ShowNotice(BuildGameDefine::TEXT_ID_VIDEO_NOT_READY_TITLE,
-                                 BuildGameDefine::TEXT_ID_VIDEO_NOT_READY);
-        },
-        {},
-        [self] {
-            if (self) self->AddReward();
-        });
+    AdsHelper::ShowRewardAd(AdId, {}, NoticeUI::ShowVideoNotReady, {}, [self] {
+        if (self) self->AddReward();
+    });
 }
 
 void SpawnCoinNotEnoutnAlertUI::AddReward() {

@@ -97,16 +97,9 @@ void UpgradeWorkerAlertUI::Update(float dt) {
 
 void UpgradeWorkerAlertUI::BtnComfirm_OnClick() {
     engine::Ref<UpgradeWorkerAlertUI> self(this);
-    AdsHelper::ShowRewardAd(
-        AdId, {},
-        [] {
-            NoticeUI::ShowNotice(BuildGameDefine::TEXT_ID_VIDEO_NOT_READY_TITLE,
-                                 BuildGameDefine::TEXT_ID_VIDEO_NOT_READY);
-        },
-        {},
-        [self] {
-            if (self) self->UpgradeWorker();
-        });
+    AdsHelper::ShowRewardAd(AdId, {}, NoticeUI::ShowVideoNotReady, {}, [self] {
+        if (self) self->UpgradeWorker();
+    });
     Usager::Record("Free_Upgrade_Btn");
 }
 

@@ -125,18 +125,11 @@ void WorkerAlertItem::BuyButtonClick() {
             // Refused before the ad: no worker could be placed after it.
             UIManager::GetInstance().ShowToastBox(kBoardFull, 2);
         } else {
-            AdsHelper::ShowRewardAd(
-                AdId, {},
-                [] {
-                    NoticeUI::ShowNotice(BuildGameDefine::TEXT_ID_VIDEO_NOT_READY_TITLE,
-                                         BuildGameDefine::TEXT_ID_VIDEO_NOT_READY);
-                },
-                {},
-                [model] {
-                    // Only a worker actually placed counts for the shop task.
-                    if (WorkShopManager::Instance().BuyWorkerAdFree(model))
-                        TaskManager::Instance().RecordShopBuyWorker();
-                });
+            AdsHelper::ShowRewardAd(AdId, {}, NoticeUI::ShowVideoNotReady, {}, [model] {
+                // Only a worker actually placed counts for the shop task.
+                if (WorkShopManager::Instance().BuyWorkerAdFree(model))
+                    TaskManager::Instance().RecordShopBuyWorker();
+            });
         }
     } else {
         if (WorkShopManager::Instance().BuyWorkerWith(model, true))

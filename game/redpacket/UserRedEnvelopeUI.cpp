@@ -14,6 +14,7 @@
 #include "game/features/GuideManager.h"
 #include "game/features/NoticeUI.h"
 #include "game/framework/EffectManager.h"
+#include "game/framework/FindComponent.h"
 #include "game/framework/GameUtils.h"
 #include "game/framework/SelfCall.h"
 #include "game/framework/Spin.h"
@@ -28,11 +29,6 @@ namespace game {
 namespace {
 
 using P = KeyValuePairExt;
-
-template <class C>
-engine::Ref<C> ComponentAt(engine::SceneObject* o) {
-    return o ? engine::Ref<C>(o->GetComponent<C>()) : engine::Ref<C>();
-}
 
 void Spin(const engine::Ref<engine::Image>& image) {
     if (image) SpinForever(image->Owner()->GetTransform());
@@ -60,13 +56,11 @@ void UserRedEnvelopeUI::InitUIComponents() {
     twoRedContainer = GameUtils::DeepFindChild(root, "TwoRedContainer");
     oneRedContainer = GameUtils::DeepFindChild(root, "OneRedContainer");
     textViewVideo = GameUtils::DeepFindChild(root, "TextViewVideo");
-    btnOpenRedPacketImage =
-        ComponentAt<engine::Image>(GameUtils::DeepFindChild(root, "TwoRedContainer/red2/Image"));
-    oneRedTip1Text = ComponentAt<engine::Text>(root->FindChild("Panel/OneRedContainer/red2/Tip1"));
-    oneRedTip2Text = ComponentAt<engine::Text>(root->FindChild("Panel/OneRedContainer/red2/Tip2"));
-    closeBtn = ComponentAt<engine::Button>(root->FindChild("Panel/OneRedContainer/CloseBtn"));
-    oneRedBtnOpenRedPacketImage =
-        ComponentAt<engine::Image>(root->FindChild("Panel/OneRedContainer/red2/Image"));
+    btnOpenRedPacketImage = FindComponent<engine::Image>(root, "TwoRedContainer/red2/Image");
+    oneRedTip1Text = FindComponent<engine::Text>(root, "Panel/OneRedContainer/red2/Tip1");
+    oneRedTip2Text = FindComponent<engine::Text>(root, "Panel/OneRedContainer/red2/Tip2");
+    closeBtn = FindComponent<engine::Button>(root, "Panel/OneRedContainer/CloseBtn");
+    oneRedBtnOpenRedPacketImage = FindComponent<engine::Image>(root, "Panel/OneRedContainer/red2/Image");
 
     BindClick(btnOrdinaryEnvelope, this, &UserRedEnvelopeUI::RedEnvelopeTopClick);
     BindClick(btnOneEnvelope, this, &UserRedEnvelopeUI::RedEnvelopeTopClick);

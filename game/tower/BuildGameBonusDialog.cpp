@@ -47,13 +47,9 @@ void BuildGameBonusDialog::btnRedNormalOpen_OnClick() {
 }
 
 void BuildGameBonusDialog::btnRedAdOpen_OnClick() {
-    AdsHelper::ShowRewardAd(
-        AdPlacement, {},
-        [] {
-            NoticeUI::ShowNotice(BuildGameDefine::TEXT_ID_VIDEO_NOT_READY_TITLE,
-                                 BuildGameDefine::TEXT_ID_VIDEO_NOT_READY);
-        },
-        {}, [] { Pay(BigInteger(10) * BuildGameLogic::Instance().GetCurrentFloorBonus(), 0.3f); });
+    AdsHelper::ShowRewardAd(AdPlacement, {}, NoticeUI::ShowVideoNotReady, {}, [] {
+        Pay(BigInteger(10) * BuildGameLogic::Instance().GetCurrentFloorBonus(), 0.3f);
+    });
 }
 
 }  // namespace game

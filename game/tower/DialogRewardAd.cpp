@@ -2,7 +2,6 @@
 
 #include "game/features/NoticeUI.h"
 #include "game/platform/AdsHelper.h"
-#include "game/tower/BuildGameDefine.h"
 
 namespace game {
 
@@ -14,8 +13,7 @@ bool DialogRewardAd::Show(int placement, std::function<void()> onClose) {
         placement, {},
         [pending] {
             *pending = false;
-            NoticeUI::ShowNotice(BuildGameDefine::TEXT_ID_VIDEO_NOT_READY_TITLE,
-                                 BuildGameDefine::TEXT_ID_VIDEO_NOT_READY);
+            NoticeUI::ShowVideoNotReady();
         },
         {},
         [pending, onClose = std::move(onClose)] {
