@@ -15,6 +15,7 @@
 #include "app/Options.h"
 #include "app/PlayerState.h"
 #include "app/ScriptPlayer.h"
+#include "app/ScriptTargets.h"
 #include "app/StartupChecks.h"
 #include "engine/EngineModules.h"
 #include "engine/core/Clock.h"
@@ -22,6 +23,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/MainThread.h"
+#include "engine/core/Random.h"
 #include "engine/core/Status.h"
 #include "engine/core/Time.h"
 #include "engine/io/Paths.h"
@@ -34,10 +36,7 @@
 #include "engine/text/Format.h"
 #include "game/GameRegistration.h"
 #include "game/cash/CashController.h"
-#include "game/features/GuideTargets.h"
 #include "game/framework/StringUtils.h"
-#include "game/tower/BuildGameBubble.h"
-#include "game/tower/BuildGameBubbleManager.h"
 #include "game/tower/BuildGameLogic.h"
 #include "sim/android/Android.h"
 #include "sim/android/UiThread.h"
@@ -70,26 +69,6 @@ std::string EngineStatus() {
 }
 
 // The player's progress in the game scene: floors, coins and the cash balance.
-// "#bubble:card" / "#bubble:redpacket": the tower's shown bubble of that kind (both kinds share one object
-// name, so it is found by its component).
-std::optional<engine::Vector2> BubbleTarget(std::string_view kind) {
-    game::BubbleType type;
-    if (kind == "card") {
-        type = game::BubbleType::Card;
-    } else if (kind == "redpacket") {
-        type = game::BubbleType::RedPacket;
-    } else {
-        return std::nullopt;
-    }
-    game::BuildGameBubbleManager* manager = game::BuildGameBubbleManager::Instance();
-    if (!manager) return std::nullopt;
-    for (game::BuildGameBubble* b : manager->Owner()->GetComponentsInChildren<game::BuildGameBubble>()) {
-        if (b->free || b->Collected() || b->currentBubbleType != type) continue;
-        if (auto rect = game::GuideTargets::ScreenRectOf(b->Owner())) return rect->Center();
-    }
-    return std::nullopt;
-}
-
 std::string GameStatus() {
     engine::Scene* scene = engine::SceneManager::ActiveScene();
     if (!scene || scene->Name() != "Game") return {};
@@ -132,6 +111,7 @@ private:
             Clock::SetFixed(*o_.clockMillis);
             teardown_.push_back([] { Clock::UseSystem(); });
         }
+        if (o_.seed) Random::Seed(*o_.seed);
         if (!o_.assetsDir.empty()) Paths::SetAssets(o_.assetsDir);
         if (!o_.dataDir.empty()) Paths::SetPersistentData(o_.dataDir);
         app::CheckDataFolder(Paths::PersistentData());
@@ -194,11 +174,7 @@ private:
     void SetUpScript() {
         if (o_.script.empty()) return;
         script_.Load(o_.script);
-        script_.SetResolver([](const std::string& target) -> std::optional<engine::Vector2> {
-            if (target.starts_with("#bubble:")) return BubbleTarget(std::string_view(target).substr(8));
-            if (auto rect = game::GuideTargets::ScreenRectOf(target)) return rect->Center();
-            return std::nullopt;
-        });
+        script_.SetResolver(app::ScriptTarget);
         script_.SetStatusLine(GameStatus);
         script_.SetStateLines(app::PlayerStateLines);
     }

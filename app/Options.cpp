@@ -27,6 +27,7 @@ const char* Usage() {
            "  --clock YYYY-MM-DDTHH:MM[:SS]\n"
            "                        start the wall clock at this local time; it then runs with the game's\n"
            "                        frames (scripted sessions on a chosen day)\n"
+           "  --seed N              start the game's random numbers from N (the same session each run)\n"
            "  --help                this text\n";
 }
 
@@ -108,6 +109,12 @@ Options ParseOptions(const std::vector<std::string>& args) {
             o.config[kv.substr(0, eq)] = kv.substr(eq + 1);
         } else if (a == "--clock") {
             o.clockMillis = ParseClock(value(i));
+        } else if (a == "--seed") {
+            const std::string& text = value(i);
+            auto v = engine::Format::ParseInt(text);
+            if (!v || *v < 0)
+                throw OptionsError("--seed needs a non-negative whole number, not '" + text + "'");
+            o.seed = static_cast<uint64_t>(*v);
         } else if (a == "--fast") {
             o.fast = true;
         } else if (a == "--help" || a == "-h") {

@@ -24,6 +24,7 @@ struct Options {
     std::map<std::string, std::string> config;  // --config key=value
     bool fast = false;                          // --fast: headless frames as fast as possible, not paced
     std::optional<int64_t> clockMillis;  // --clock: the wall clock starts here and runs with the frames
+    std::optional<uint64_t> seed;        // --seed: the game's random numbers start from this seed
     bool help = false;
 };
 

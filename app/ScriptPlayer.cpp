@@ -79,6 +79,25 @@ engine::SceneObject* FindTarget(const std::string& path) {
     return cur;
 }
 
+// For a target that was not shown: the shown children of its nearest shown ancestor (for a
+// dialog's button, the dialogs open instead).
+std::string ShownInstead(const std::string& target) {
+    std::string path = target;
+    for (size_t slash = path.rfind('/'); slash != std::string::npos && slash > 0; slash = path.rfind('/')) {
+        path.resize(slash);
+        engine::SceneObject* o = FindTarget(path);
+        if (!o || !o->ActiveInHierarchy()) continue;
+        std::string names;
+        for (int i = 0; i < o->ChildCount(); ++i) {
+            engine::SceneObject* c = o->Child(i);
+            if (!c->ActiveInHierarchy()) continue;
+            names += (names.empty() ? "" : ", ") + c->Name();
+        }
+        return path + " shows " + (names.empty() ? std::string("nothing") : names);
+    }
+    return "no part of it exists";
+}
+
 constexpr int kDragMoves = 12;
 constexpr int kMaxIncludeDepth = 8;
 constexpr double kWaitForLimit = 15.0;
@@ -155,7 +174,7 @@ void ScriptPlayer::Update(float dt) {
         waitLeft_ -= dt;
         if (!Locate(waitFor_)) {
             if (waitLeft_ > 1e-9) return;
-            Print("script: '" + waitFor_ + "' was not shown in time");
+            Print("script: '" + waitFor_ + "' was not shown in time (" + ShownInstead(waitFor_) + ")");
         }
         waitFor_.clear();
         waitLeft_ = 0;

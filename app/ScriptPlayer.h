@@ -29,7 +29,7 @@ namespace app {
 //   (sim::android::Script)
 //   {"include": "other.json"}        the steps of another script, its path relative to this one's folder
 // A target is a scene path ("Canvas/MainUI/Btn"; "Items/Row[2]" is the third shown "Row" of "Items") or a
-// name the program's resolver knows ("#slot:3").
+// name the program's resolver knows ("#slot:3", "#newfloor"; app/ScriptTargets.h).
 // A step whose target is missing or inactive is reported and skipped.
 class ScriptPlayer {
 public:

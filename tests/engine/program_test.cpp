@@ -283,6 +283,8 @@ TEST(Program, StartUpRefusesWhatCannotWorkWithAClearMessage) {
         {run + "--data-dir ''", 2, "--data-dir needs a folder"},
         {run + "--clock 2027-02-29T10:00", 2, "--clock needs a local time"},
         {run + "--clock 2027-01-04T10:00junk", 2, "--clock needs a local time"},
+        {run + "--seed -3", 2, "--seed needs a non-negative whole number"},
+        {run + "--seed 12ab", 2, "--seed needs a non-negative whole number"},
         {run + "--data-dir " + (data.Path() / "file/data").string(), 1, "data folder"},
         {run + "--assets " + (data.Path() / "assets").string() + " --data-dir " + data.Path().string(), 1,
          "static data table 'I18N'"},

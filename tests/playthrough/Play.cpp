@@ -16,6 +16,8 @@ namespace {
 
 constexpr const char* kFirstDay = "2027-01-04T10:00";
 constexpr const char* kNextDay = "2027-01-05T10:30";
+// The random events (bubbles, red packets, the day's event) the same on every run and machine.
+constexpr const char* kSeed = "20270104";
 
 std::filesystem::path Scripts() {
     return std::filesystem::path(TOWER_SOURCE_DIR) / "assets/scripts";
@@ -31,8 +33,9 @@ nlohmann::json AccountState(const std::filesystem::path& data) {
 
 Session Run(const std::filesystem::path& data, const std::string& script, const std::string& clock,
             const std::filesystem::path& copy) {
-    std::string cmd = std::string(TOWERGAME_EXE) + " --headless --fast --seconds 1800 --clock " + clock +
-                      " --data-dir " + data.string() + " --script " + (Scripts() / script).string() + " 2>&1";
+    std::string cmd = std::string(TOWERGAME_EXE) + " --headless --fast --seconds 1800 --seed " +
+                      std::string(kSeed) + " --clock " + clock + " --data-dir " + data.string() +
+                      " --script " + (Scripts() / script).string() + " 2>&1";
     Session s;
     if (FILE* pipe = popen(cmd.c_str(), "r")) {
         std::array<char, 4096> buf{};

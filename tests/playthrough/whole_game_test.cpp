@@ -4,18 +4,37 @@
 #include <gtest/gtest.h>
 
 #include <iostream>
+#include <string>
+#include <vector>
 
 #include "tests/playthrough/Play.h"
 
 namespace playthrough {
 namespace {
 
+// The script's lines before `at` (its steps without the status lines), to tell where it went astray.
+std::string StepsBefore(const std::string& output, size_t at, int count = 12) {
+    std::vector<std::string> steps;
+    for (size_t start = 0; start < output.size() && start <= at;) {
+        size_t end = output.find('\n', start);
+        if (end == std::string::npos) end = output.size();
+        if (output.compare(start, 7, "script:") == 0) steps.push_back(output.substr(start, end - start));
+        start = end + 1;
+    }
+    std::string text;
+    for (size_t i = steps.size() > size_t(count) ? steps.size() - count : 0; i < steps.size(); ++i)
+        text += steps[i] + "\n";
+    return text;
+}
+
 // Every scripted step found what it tapped, and each day ended with its script.
 void ExpectPlayedThrough(const Session& s, const char* day) {
     SCOPED_TRACE(day);
     EXPECT_EQ(s.status, 0);
-    EXPECT_EQ(s.output.find("script: nothing to"), std::string::npos) << "a step found no target";
-    EXPECT_EQ(s.output.find("was not shown in time"), std::string::npos) << "a step waited in vain";
+    for (const char* fault : {"script: nothing to", "was not shown in time"}) {
+        size_t at = s.output.find(fault);
+        EXPECT_EQ(at, std::string::npos) << "a step went astray:\n" << StepsBefore(s.output, at);
+    }
     EXPECT_FALSE(s.server.empty()) << "the local server holds the player";
 }
 
