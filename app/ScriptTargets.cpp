@@ -7,6 +7,7 @@
 #include "engine/input/EventSystem.h"
 #include "engine/scene/SceneObject.h"
 #include "game/features/GuideTargets.h"
+#include "game/framework/UIManager.h"
 #include "game/tower/BuildGame.h"
 #include "game/tower/BuildGameBubble.h"
 #include "game/tower/BuildGameBubbleManager.h"
@@ -28,6 +29,8 @@ engine::SceneObject* TowerTarget(std::string_view name) {
         game::Floor* floor = under ? scene->GetFloorByData(under.get()) : nullptr;
         return floor ? floor->Owner() : nullptr;
     }
+    // The site takes no tap while a dialog is open, so it is no target then.
+    if (game::UIManager::GetInstance().GetShowingWindowsCount() > 0) return nullptr;
     for (const auto& wait : scene->waitBuilding)
         if (auto* button = wait ? wait->Owner()->GetComponentInChildren<game::NewFloorButton>() : nullptr)
             return button->Owner();

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Plays the whole game as the play-through test does, for a person to watch: the first day on 2027-01-04 at
-# 10:00, then the next day at 10:30 on the same data folder. Builds nothing: it runs build/release/towergame,
-# or the program named by $TOWERGAME. Usage: scripts/play-through.sh [DATA_DIR] (default: a new temporary
+# 10:00, the next day at 10:30 and the third at 9:00, on the same data folder. Builds nothing: it runs
+# build/release/towergame, or the program named by $TOWERGAME. Usage: scripts/play-through.sh [DATA_DIR] (default: a new temporary
 # folder, kept afterwards). The program's own options come from $TOWERGAME_OPTIONS (default
 # "--headless --fast", as the test runs it; set it empty to watch it in a window in real time).
 set -euo pipefail
@@ -20,8 +20,9 @@ mkdir -p "$data"
 read -r -a extra <<<"${TOWERGAME_OPTIONS---headless --fast}"
 run_day() {
   echo "== $1 ($2)"
-  "$game" "${extra[@]}" --seconds 1800 --clock "$2" --data-dir "$data" --script "$root/assets/scripts/$3"
+  "$game" "${extra[@]}" --seconds 4000 --clock "$2" --data-dir "$data" --script "$root/assets/scripts/$3"
 }
 run_day "the first day" 2027-01-04T10:00 whole-game.json
 run_day "the next day" 2027-01-05T10:30 whole-game-next-day.json
+run_day "the third day" 2027-01-06T09:00 whole-game-third-day.json
 echo "== the data folder: $data"

@@ -16,6 +16,7 @@ namespace {
 
 constexpr const char* kFirstDay = "2027-01-04T10:00";
 constexpr const char* kNextDay = "2027-01-05T10:30";
+constexpr const char* kThirdDay = "2027-01-06T09:00";
 // The random events (bubbles, red packets, the day's event) the same on every run and machine.
 constexpr const char* kSeed = "20270104";
 
@@ -33,7 +34,7 @@ nlohmann::json AccountState(const std::filesystem::path& data) {
 
 Session Run(const std::filesystem::path& data, const std::string& script, const std::string& clock,
             const std::filesystem::path& copy) {
-    std::string cmd = std::string(TOWERGAME_EXE) + " --headless --fast --seconds 1800 --seed " +
+    std::string cmd = std::string(TOWERGAME_EXE) + " --headless --fast --seconds 4000 --seed " +
                       std::string(kSeed) + " --clock " + clock + " --data-dir " + data.string() +
                       " --script " + (Scripts() / script).string() + " 2>&1";
     Session s;
@@ -71,12 +72,19 @@ bool Session::Printed(const std::string& line) const {
     return output.find("script: " + line) != std::string::npos;
 }
 
-std::string Session::State(const std::string& feature, bool last) const {
-    const std::string marker = "script: state: " + feature + ": ";
-    size_t at = last ? output.rfind(marker) : output.find(marker);
+namespace {
+
+std::string StateAt(const std::string& output, const std::string& marker, size_t at) {
     if (at == std::string::npos) return {};
     at += marker.size();
     return output.substr(at, output.find('\n', at) - at);
+}
+
+}  // namespace
+
+std::string Session::State(const std::string& feature, bool last) const {
+    const std::string marker = "script: state: " + feature + ": ";
+    return StateAt(output, marker, last ? output.rfind(marker) : output.find(marker));
 }
 
 const Play& PlayTheWholeGame() {
@@ -87,6 +95,7 @@ const Play& PlayTheWholeGame() {
         std::filesystem::create_directories(data);
         p->day1 = Run(data, "whole-game.json", kFirstDay, dir.Path() / "day1");
         p->day2 = Run(data, "whole-game-next-day.json", kNextDay, dir.Path() / "day2");
+        p->day3 = Run(data, "whole-game-third-day.json", kThirdDay, dir.Path() / "day3");
         return p;
     }();
     return *play;

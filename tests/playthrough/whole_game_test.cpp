@@ -42,9 +42,14 @@ TEST(WholeGame, EveryFeatureIsPlayedAndTheNextDayRestoresItAndResetsTheDailyCoun
     const Play& play = PlayTheWholeGame();
     ExpectPlayedThrough(play.day1, "day 1");
     ExpectPlayedThrough(play.day2, "day 2");
+    ExpectPlayedThrough(play.day3, "day 3");
     CheckCashAndWelfare(play);
     CheckLuckyAndSideFeatures(play);
-    if (HasFailure()) std::cout << "day 1:\n" << play.day1.output << "\nday 2:\n" << play.day2.output << "\n";
+    if (HasFailure())
+        std::cout << "day 1:\n"
+                  << play.day1.output << "\nday 2:\n"
+                  << play.day2.output << "\nday 3:\n"
+                  << play.day3.output << "\n";
 }
 
 }  // namespace
