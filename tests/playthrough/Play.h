@@ -24,8 +24,9 @@ struct Session {
 };
 
 // The scripted play of the whole game: assets/scripts/whole-game.json on 2027-01-04 at 10:00, then
-// assets/scripts/whole-game-next-day.json a day later and whole-game-third-day.json (the tower's floors 6
-// to 10 and the flying gift) on the third morning, on the same data folder. Played once a process.
+// assets/scripts/whole-game-next-day.json a day later and whole-game-third-day.json (the lucky draw's
+// redeem, the tower's floors 6 to 10 and the flying gift) on the third morning, on the same data folder.
+// Played once a process.
 struct Play {
     Session day1, day2, day3;
 };

@@ -202,9 +202,9 @@ void CheckNextDay(const Session& day1, const Session& s) {
 
 }  // namespace
 
-// The third morning: the tower restored as the second day left it, then floors 6 to 10, each missing
-// worker level from the missing-worker notice's video up to level 7, which brings the flying gift; it was
-// tapped and its reward taken with the video.
+// The third morning: the tower restored as the second day left it, the lucky draw's prize redeemed, then
+// floors 6 to 10, each missing worker level from the missing-worker notice's video up to level 7, which
+// brings the flying gift; it was tapped and its reward taken with the video.
 void CheckThirdDay(const Session& day2, const Session& s) {
     SCOPED_TRACE("day 3");
     EXPECT_EQ(s.State("tower", false).substr(0, s.State("tower", false).find(", coins")),
@@ -217,6 +217,22 @@ void CheckThirdDay(const Session& day2, const Session& s) {
         EXPECT_TRUE(s.Printed("floors " + n + " (in business " + n + ")"));
     }
     EXPECT_NE(s.State("board").find("discovered up to level 7"), std::string::npos) << s.State("board");
+
+    // The lucky draw: eight draws and the third sign-in completed the phone's ten fragments, and its
+    // redeem form, filled in and confirmed, claimed the prize on the server.
+    ExpectVisited(s,
+                  {"the lucky draw's redeem form: the draws and the third day's sign-in bring the last phone "
+                   "fragments"});
+    const Json& l = Lottery(s);
+    EXPECT_EQ(l.value("draws", 0), Lottery(day2).value("draws", 0) + 8);
+    EXPECT_EQ(l["sign_in"].value("total_sign_in_num", 0), 3);
+    EXPECT_EQ(Fragment(s, "mobile").value("claim_prize_num", 0), 1);
+    EXPECT_LT(Fragment(s, "mobile").value("user_get_num", 10.0), 10.0) << "the prize took its fragments";
+    ASSERT_EQ(l.value("redeemed", Json::array()).size(), 1u) << l.dump();
+    EXPECT_EQ(l["redeemed"][0].value("award_type", ""), "mobile");
+    EXPECT_EQ(l["redeemed"][0].value("day", ""), "2027-01-06");
+    EXPECT_TRUE(s.Printed("type into Canvas/DialogRoot/LotteryExchangeDialog/Panel/IphoneInput/InputField"));
+    EXPECT_TRUE(s.Printed("tap Canvas/DialogRoot/LotteryExchangeDialog/CheckPanel/ConfirmBtn"));
     EXPECT_TRUE(s.Printed("tap Canvas/GiftManager/UFO"));
     EXPECT_TRUE(s.Printed("tap Canvas/DialogRoot/GiftRewardAlertUI/Panel/ConfirmBtn"));
     // The floors' own tasks reached the server on their new day.
