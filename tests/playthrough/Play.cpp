@@ -72,19 +72,16 @@ bool Session::Printed(const std::string& line) const {
     return output.find("script: " + line) != std::string::npos;
 }
 
-namespace {
-
-std::string StateAt(const std::string& output, const std::string& marker, size_t at) {
+std::string Session::State(const std::string& feature, bool last) const {
+    const std::string marker = "script: state: " + feature + ": ";
+    size_t at = last ? output.rfind(marker) : output.find(marker);
     if (at == std::string::npos) return {};
     at += marker.size();
     return output.substr(at, output.find('\n', at) - at);
 }
 
-}  // namespace
-
-std::string Session::State(const std::string& feature, bool last) const {
-    const std::string marker = "script: state: " + feature + ": ";
-    return StateAt(output, marker, last ? output.rfind(marker) : output.find(marker));
+std::string Before(const std::string& line, const std::string& end) {
+    return line.substr(0, line.find(end));
 }
 
 const Play& PlayTheWholeGame() {

@@ -23,6 +23,9 @@ struct Session {
     std::string State(const std::string& feature, bool last = true) const;
 };
 
+// The text of a state line up to `end` (the whole line when it is not there).
+std::string Before(const std::string& line, const std::string& end);
+
 // The scripted play of the whole game: assets/scripts/whole-game.json on 2027-01-04 at 10:00, then
 // assets/scripts/whole-game-next-day.json a day later and whole-game-third-day.json (the lucky draw's
 // redeem, the tower's floors 6 to 10 and the flying gift) on the third morning, on the same data folder.

@@ -28,11 +28,6 @@ int IntAt(const Json& object, const Json::json_pointer& at) {
     return object.contains(at) && object.at(at).is_number() ? object.at(at).get<int>() : -1;
 }
 
-// The text of a state line up to `end` (the whole line when it is not there).
-std::string Before(const std::string& line, const std::string& end) {
-    return line.substr(0, line.find(end));
-}
-
 // The balance at the start of a cash state line ("38.12元, ...").
 double Yuan(const std::string& cashLine) {
     try {

@@ -200,15 +200,12 @@ void CheckNextDay(const Session& day1, const Session& s) {
     EXPECT_LT(now.value("playSeconds", 0), before.value("playSeconds", 0));
 }
 
-}  // namespace
-
 // The third morning: the tower restored as the second day left it, the lucky draw's prize redeemed, then
 // floors 6 to 10, each missing worker level from the missing-worker notice's video up to level 7, which
 // brings the flying gift; it was tapped and its reward taken with the video.
 void CheckThirdDay(const Session& day2, const Session& s) {
     SCOPED_TRACE("day 3");
-    EXPECT_EQ(s.State("tower", false).substr(0, s.State("tower", false).find(", coins")),
-              day2.State("tower").substr(0, day2.State("tower").find(", coins")));
+    EXPECT_EQ(Before(s.State("tower", false), ", coins"), Before(day2.State("tower"), ", coins"));
     ExpectVisited(
         s, {"the tower grows: floors 6 to 10", "the flying gift, once a level-7 worker is discovered"});
     for (int floor = 6; floor <= 10; ++floor) {
@@ -217,6 +214,8 @@ void CheckThirdDay(const Session& day2, const Session& s) {
         EXPECT_TRUE(s.Printed("floors " + n + " (in business " + n + ")"));
     }
     EXPECT_NE(s.State("board").find("discovered up to level 7"), std::string::npos) << s.State("board");
+    EXPECT_TRUE(s.Printed("tap Canvas/GiftManager/UFO"));
+    EXPECT_TRUE(s.Printed("tap Canvas/DialogRoot/GiftRewardAlertUI/Panel/ConfirmBtn"));
 
     // The lucky draw: eight draws and the third sign-in completed the phone's ten fragments, and its
     // redeem form, filled in and confirmed, claimed the prize on the server.
@@ -233,12 +232,12 @@ void CheckThirdDay(const Session& day2, const Session& s) {
     EXPECT_EQ(l["redeemed"][0].value("day", ""), "2027-01-06");
     EXPECT_TRUE(s.Printed("type into Canvas/DialogRoot/LotteryExchangeDialog/Panel/IphoneInput/InputField"));
     EXPECT_TRUE(s.Printed("tap Canvas/DialogRoot/LotteryExchangeDialog/CheckPanel/ConfirmBtn"));
-    EXPECT_TRUE(s.Printed("tap Canvas/GiftManager/UFO"));
-    EXPECT_TRUE(s.Printed("tap Canvas/DialogRoot/GiftRewardAlertUI/Panel/ConfirmBtn"));
     // The floors' own tasks reached the server on their new day.
     EXPECT_GE(s.server["cash"]["tasks_today"].value("build_new_floor", 0), 1) << s.server["cash"].dump();
     EXPECT_EQ(s.server["cash"].value("day", std::string()), "2027-01-06");
 }
+
+}  // namespace
 
 void CheckLuckyAndSideFeatures(const Play& play) {
     SCOPED_TRACE("lucky draw and side features");
