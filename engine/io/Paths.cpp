@@ -71,10 +71,13 @@ const std::filesystem::path& Paths::Assets() {
     std::lock_guard lock(s.mutex);
     if (!s.assets) {
         const char* env = std::getenv("TOWERGAME_ASSETS");
-        s.assets =
-            (env && *env) ? std::filesystem::path(env) : std::filesystem::path(TOWER_SOURCE_DIR "/assets");
+        s.assets = (env && *env) ? std::filesystem::path(env) : SourceDir() / "assets";
     }
     return *s.assets;
+}
+
+std::filesystem::path Paths::SourceDir() {
+    return TOWER_SOURCE_DIR;
 }
 
 void Paths::SetAssets(const std::filesystem::path& dir) {

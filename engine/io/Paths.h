@@ -15,6 +15,8 @@ public:
     // $TOWERGAME_ASSETS, else the source tree's assets/.
     static const std::filesystem::path& Assets();
     static void SetAssets(const std::filesystem::path& dir);
+    // The source tree the program was built from (its assets/ and tests/fixtures/).
+    static std::filesystem::path SourceDir();
 };
 
 }  // namespace engine

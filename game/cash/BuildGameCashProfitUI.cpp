@@ -9,12 +9,12 @@
 #include "engine/ui/Text.h"
 #include "game/cash/CashProfitController.h"
 #include "game/cash/CashProfitStars.h"
+#include "game/common/BuildGameDefine.h"
 #include "game/features/GuideManager.h"
 #include "game/framework/EventManager.h"
 #include "game/framework/FindComponent.h"
 #include "game/net/KeyValuePairExt.h"
 #include "game/platform/Usager.h"
-#include "game/tower/BuildGameDefine.h"
 
 namespace game {
 

@@ -6,11 +6,11 @@
 #include "engine/core/Log.h"
 #include "game/cash/CashController.h"
 #include "game/cash/CashProfitController.h"
+#include "game/common/BuildGameDefine.h"
 #include "game/framework/EventManager.h"
 #include "game/lottery/LotteryExperiment.h"
 #include "game/net/ApiServiceManager.h"
 #include "game/net/JsonMapper.h"
-#include "game/tower/BuildGameDefine.h"
 
 namespace game {
 

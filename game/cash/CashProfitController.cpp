@@ -8,6 +8,8 @@
 #include "engine/text/Format.h"
 #include "game/cash/CashProfitDialogs.h"
 #include "game/cash/CashProfitLimitDialogs.h"
+#include "game/common/BuildGameDefine.h"
+#include "game/common/CurrencyManager.h"
 #include "game/framework/DelayUtils.h"
 #include "game/framework/GameUtils.h"
 #include "game/framework/ParamMap.h"
@@ -18,9 +20,7 @@
 #include "game/net/KeyValuePairExt.h"
 #include "game/net/StoredJson.h"
 #include "game/platform/Usager.h"
-#include "game/tower/BuildGameDefine.h"
 #include "game/tower/BuildGameLogic.h"
-#include "game/tower/CurrencyManager.h"
 
 namespace game {
 

@@ -8,7 +8,7 @@
 
 #include "game/cash/CashProfitApi.h"
 #include "game/cash/CashProfitRecords.h"
-#include "game/tower/BigInteger.h"
+#include "game/common/BigInteger.h"
 
 namespace game {
 

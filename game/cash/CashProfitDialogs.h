@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/scene/Ref.h"
+#include "game/common/BuildGameDefine.h"
 #include "game/framework/UIWindow.h"
 
 namespace engine {
@@ -24,7 +25,7 @@ class BuildGameCashProfitUI;
 // progress panel only after a top-level merge.
 class CashProfitMergeResultAleartUI : public UIWindow {
 public:
-    static inline const std::string DialogId = "CashProfit/CashProfitMergeResultAlertUI";
+    static inline const std::string& DialogId = BuildGameDefine::DIALOG_CASH_PROFIT_MERGE_RESULT;
 
     engine::Ref<engine::Button> closeBtn;                            // "Panel/CloseBtn"
     engine::Ref<engine::Button> gotoBtn;                             // "Panel/GotoBtn"
@@ -77,7 +78,7 @@ private:
 // Confirms that a full progress ("progress") or a full fu-cat set ("worker") was turned in.
 class CashProfitCatConvertDialog : public CashProfitSourceDialog {
 public:
-    static inline const std::string DialogId = "CashProfit/CashProfitCatConvertDialog";
+    static inline const std::string& DialogId = BuildGameDefine::DIALOG_CASH_PROFIT_CAT_CONVERT;
     static void ShowProfitCatConvertDialog(const std::string& source) { Open(DialogId, source); }
 
 protected:
@@ -89,7 +90,7 @@ protected:
 // How the progress is earned.
 class CashProfitIntroDialog : public CashProfitSourceDialog {
 public:
-    static inline const std::string DialogId = "CashProfit/CashProfitIntroDialog";
+    static inline const std::string& DialogId = BuildGameDefine::DIALOG_CASH_PROFIT_INTRO;
     static void ShowIntroDialog(const std::string& source) { Open(DialogId, source); }
 
 protected:

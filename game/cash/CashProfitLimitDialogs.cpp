@@ -5,6 +5,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/cash/CashProfitController.h"
+#include "game/common/BuildGameDefine.h"
 #include "game/features/NoticeUI.h"
 #include "game/framework/ClickBinding.h"
 #include "game/framework/EffectManager.h"
@@ -16,7 +17,6 @@
 #include "game/platform/ABHelper.h"
 #include "game/platform/AdsHelper.h"
 #include "game/platform/Usager.h"
-#include "game/tower/BuildGameDefine.h"
 #include "game/tower/MainUI.h"
 
 namespace game {

@@ -5,6 +5,7 @@
 
 #include "engine/scene/Ref.h"
 #include "game/cash/CashProfitRecords.h"
+#include "game/common/BuildGameDefine.h"
 #include "game/framework/UIWindow.h"
 
 namespace engine {
@@ -49,7 +50,7 @@ protected:
 
 class CashProfitLimitLockedDialog : public CashProfitLimitDialogBase {
 public:
-    static inline const std::string DialogId = "CashProfit/CashProfitLimitLockedDialog";
+    static inline const std::string& DialogId = BuildGameDefine::DIALOG_CASH_PROFIT_LIMIT_LOCKED;
     int level = 0;
 
     static void ShowDialog(int level);
@@ -67,7 +68,7 @@ protected:
 // no video is offered, else earned by the rewarded ad 1000251.
 class CashProfitLimitUnlockDialog : public CashProfitLimitDialogBase {
 public:
-    static inline const std::string DialogId = "CashProfit/CashProfitLimitUnlockDialog";
+    static inline const std::string& DialogId = BuildGameDefine::DIALOG_CASH_PROFIT_LIMIT_UNLOCK;
     static constexpr int kRewardAdId = 1000251;
 
     engine::Ref<engine::Button> confirmBtnVideo;  // "Panel/ConfirmBtnVideo"
@@ -95,7 +96,7 @@ protected:
 
 class CashProfitLimitResultDialog : public CashProfitLimitDialogBase {
 public:
-    static inline const std::string DialogId = "CashProfit/CashProfitLimitResultDialog";
+    static inline const std::string& DialogId = BuildGameDefine::DIALOG_CASH_PROFIT_LIMIT_RESULT;
 
     engine::Ref<engine::Text> numTipText;  // "Panel/NumTip"
     float cashYuan = 0;

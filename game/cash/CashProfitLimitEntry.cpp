@@ -13,13 +13,13 @@
 #include "engine/ui/Text.h"
 #include "game/cash/CashProfitApi.h"
 #include "game/cash/CashProfitController.h"
+#include "game/common/BuildGameDefine.h"
 #include "game/framework/DelayUtils.h"
 #include "game/framework/EventManager.h"
 #include "game/framework/MTimeUtil.h"
 #include "game/framework/UIManager.h"
 #include "game/net/KeyValuePairExt.h"
 #include "game/platform/Usager.h"
-#include "game/tower/BuildGameDefine.h"
 #include "game/tower/BuildGameLogic.h"
 
 namespace game {

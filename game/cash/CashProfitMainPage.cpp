@@ -13,6 +13,7 @@
 #include "game/cash/CashProfitApi.h"
 #include "game/cash/CashProfitController.h"
 #include "game/cash/CashProfitStars.h"
+#include "game/common/BuildGameDefine.h"
 #include "game/framework/EventManager.h"
 #include "game/framework/FindComponent.h"
 #include "game/framework/GameUtils.h"
@@ -23,7 +24,6 @@
 #include "game/net/KeyValuePairExt.h"
 #include "game/platform/AdsHelper.h"
 #include "game/platform/Usager.h"
-#include "game/tower/BuildGameDefine.h"
 #include "game/welfare/TaskHelper.h"
 
 namespace game {

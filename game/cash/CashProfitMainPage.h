@@ -6,6 +6,7 @@
 #include "engine/math/Vector.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
+#include "game/common/BuildGameDefine.h"
 #include "game/framework/TEventDispatcher.h"
 #include "game/framework/UIWindow.h"
 
@@ -41,7 +42,7 @@ public:
 // from the caches; each showing asks the server again.
 class CashProfitMainPage : public UIWindow {
 public:
-    static inline const std::string DialogId = "CashProfit/CashProfitMainPage";
+    static inline const std::string& DialogId = BuildGameDefine::CASH_PROFIT_MAIN_PAGE;
     static constexpr int adRewardTu = 1000252;
 
     std::vector<engine::Ref<engine::Image>> starArray;  // set in the template

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/scene/Ref.h"
+#include "game/common/BuildGameDefine.h"
 #include "game/framework/UIWindow.h"
 
 namespace engine {
@@ -14,7 +15,7 @@ namespace game {
 // A tip about the active value with two buttons ("ConfirmBtn", "GotoBtn"), both of which close it.
 class CashWithdrawActiveTipDialog : public UIWindow {
 public:
-    static inline const std::string DialogId = "Cash/CashWithdrawActiveTipDialog";
+    static inline const std::string& DialogId = BuildGameDefine::DIALOG_CASH_WITHDRAW_ACTIVE_TIP;
 
     engine::Ref<engine::Button> confirmBtn;
     engine::Ref<engine::Button> gotoBtn;

@@ -5,6 +5,7 @@
 
 #include "engine/scene/Ref.h"
 #include "game/cash/CashRecords.h"
+#include "game/common/BuildGameDefine.h"
 #include "game/framework/UIWindow.h"
 
 namespace engine {
@@ -21,7 +22,7 @@ namespace game {
 // logged.
 class CashWithdrawInfoDialog : public UIWindow {
 public:
-    static inline const std::string DialogId = "Cash/CashWithdrawInfoDialog";
+    static inline const std::string& DialogId = BuildGameDefine::DIALOG_CASH_WITHDRAW_INFO;
 
     engine::Ref<engine::Button> backBtn;          // "Panel/Top/BackBtn"
     engine::Ref<engine::Button> confirmBtn;       // "Panel/ConfirmBtn"

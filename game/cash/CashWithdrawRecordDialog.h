@@ -6,6 +6,7 @@
 #include "engine/routine/Routine.h"
 #include "engine/scene/Ref.h"
 #include "game/cash/CashRecords.h"
+#include "game/common/BuildGameDefine.h"
 #include "game/framework/UIWindow.h"
 
 namespace engine {
@@ -37,7 +38,7 @@ public:
 // (at the end of the frame that needs them) and reused.
 class CashWithdrawRecordDialog : public UIWindow {
 public:
-    static inline const std::string DialogId = "Cash/CashWithdrawRecordDialog";
+    static inline const std::string& DialogId = BuildGameDefine::DIALOG_CASH_WITHDRAW_RECORD;
 
     engine::Ref<engine::Button> backBtn;             // "Panel/Top/BackBtn"
     engine::Ref<engine::ScrollRect> scrollRect;      // "Panel/ScrollView"

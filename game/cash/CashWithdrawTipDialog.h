@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/scene/Ref.h"
+#include "game/common/BuildGameDefine.h"
 #include "game/framework/UIWindow.h"
 
 namespace engine {
@@ -18,7 +19,7 @@ namespace game {
 // counts as none.
 class CashWithdrawTipDialog : public UIWindow {
 public:
-    static inline const std::string DialogId = "Cash/CashWithdrawTipDialog";
+    static inline const std::string& DialogId = BuildGameDefine::DIALOG_CASH_WITHDRAW_TIP;
 
     engine::Ref<engine::Button> confirmBtn;    // "Panel/ConfirmBtn"
     engine::Ref<engine::Button> closeBtn;      // set in the template: only closes

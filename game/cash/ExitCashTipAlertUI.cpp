@@ -7,11 +7,11 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/cash/CashController.h"
+#include "game/common/BuildGameDefine.h"
 #include "game/framework/ClickBinding.h"
 #include "game/framework/UIManager.h"
 #include "game/net/KeyValuePairExt.h"
 #include "game/platform/Usager.h"
-#include "game/tower/BuildGameDefine.h"
 
 namespace game {
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/scene/Ref.h"
+#include "game/common/BuildGameDefine.h"
 #include "game/framework/UIWindow.h"
 
 namespace engine {
@@ -19,7 +20,7 @@ class UICornerImage;
 // and send the player where the action happens. The value itself comes from the server's answers.
 class WithdrawCashActivePage : public UIWindow {
 public:
-    static inline const std::string DialogId = "Cash/WithdrawCashActivePage";
+    static inline const std::string& DialogId = BuildGameDefine::DIALOG_WITHDRAW_CASH_ACTIVE_PAGE;
     static inline const std::string EVENT_CASH_ACTIVE_CHANGE = "Event:CashActiveChange";
     static constexpr int kVideoCoolDownSeconds = 30;
 

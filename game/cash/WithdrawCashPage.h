@@ -7,6 +7,7 @@
 #include "engine/scene/Field.h"
 #include "engine/scene/Ref.h"
 #include "game/cash/CashRecords.h"
+#include "game/common/BuildGameDefine.h"
 #include "game/framework/UIWindow.h"
 
 namespace engine {
@@ -26,7 +27,7 @@ enum class PayType { ali = 0, wechat = 1 };
 // withdraw information whenever the server's answer arrives, and asks once more when it closes.
 class WithdrawCashPage : public UIWindow {
 public:
-    static inline const std::string DialogId = "Cash/WithdrawCashPage";
+    static inline const std::string& DialogId = BuildGameDefine::DIALOG_WITHDRAW_CASH_PAGE;
 
     // Set in the template.
     engine::Ref<engine::SceneObject> moneyActive;      // carries MoneyActiveValue

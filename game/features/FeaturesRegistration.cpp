@@ -1,6 +1,8 @@
 #include "game/features/FeaturesRegistration.h"
 
 #include "engine/scene/ComponentRegistry.h"
+#include "game/features/BuildSpecialAwardAlertUI.h"
+#include "game/features/BuildSpecialAwardResultAlertUI.h"
 #include "game/features/FeedbackDialog.h"
 #include "game/features/GameEventAleartUI.h"
 #include "game/features/GameEventManager.h"
@@ -16,8 +18,6 @@
 #include "game/features/RankingMainButton.h"
 #include "game/features/SupermanAlertUI.h"
 #include "game/features/SupermanButton.h"
-#include "game/features/TurntableAlertUI.h"
-#include "game/features/TurntableResultAlertUI.h"
 
 namespace game {
 

@@ -3,6 +3,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
+#include "game/common/BuildGameDefine.h"
 #include "game/framework/ClickBinding.h"
 #include "game/framework/FindComponent.h"
 #include "game/framework/GameUtils.h"
@@ -10,7 +11,6 @@
 #include "game/framework/UIManager.h"
 #include "game/net/FeedbackApi.h"
 #include "game/platform/Usager.h"
-#include "game/tower/BuildGameDefine.h"
 
 namespace game {
 

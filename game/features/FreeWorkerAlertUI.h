@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/scene/Ref.h"
+#include "game/common/BuildGameDefine.h"
 #include "game/framework/UIWindow.h"
 #include "game/platform/AdsConst.h"
 
@@ -25,7 +26,7 @@ class MergeItemSData;
 // optional "animationAnchor"}, cached. The back key closes it without either callback.
 class FreeWorkerAlertUI : public UIWindow {
 public:
-    static inline const std::string DialogId = "ALertUI/FreeWorkerAlertUI";
+    static inline const std::string& DialogId = BuildGameDefine::ALERT_UI_GIFT_BOX;
     static constexpr int AdPlacement = AdsConst::Ad_GiftBox;
     static constexpr int PoolWorkers = 2;
 

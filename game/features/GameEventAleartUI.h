@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/scene/Ref.h"
+#include "game/common/BuildGameDefine.h"
 #include "game/features/GameEventModel.h"
 #include "game/framework/UIWindow.h"
 #include "game/platform/AdsConst.h"
@@ -25,7 +26,7 @@ namespace game {
 // cancels a loss. Widgets are found by their paths under the window.
 class GameEventAleartUI : public UIWindow {
 public:
-    static inline const std::string DialogId = "ALertUI/GameEventAlertUI";
+    static inline const std::string& DialogId = BuildGameDefine::DIALOG_GAME_EVENT;
     static constexpr int AdPlacement = AdsConst::Ad_Game_Event;
     static constexpr int NativeAdPlacement = 1000401;
 

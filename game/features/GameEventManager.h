@@ -6,8 +6,8 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
+#include "game/common/BigInteger.h"
 #include "game/features/GameEventModel.h"
-#include "game/tower/BigInteger.h"
 
 namespace game {
 

@@ -8,6 +8,7 @@
 #include "engine/text/Format.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
+#include "game/common/BuildGameDefine.h"
 #include "game/framework/EffectManager.h"
 #include "game/framework/ParamMap.h"
 #include "game/framework/UIManager.h"
@@ -20,7 +21,6 @@
 #include "game/platform/Usager.h"
 #include "game/redpacket/RedPacketApi.h"
 #include "game/redpacket/RedPacketController.h"
-#include "game/tower/BuildGameDefine.h"
 #include "game/tower/BuildGameLogic.h"
 
 namespace game {

@@ -6,6 +6,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/common/CurrencyManager.h"
 #include "game/features/NoticeUI.h"
 #include "game/framework/ClickBinding.h"
 #include "game/framework/FindComponent.h"
@@ -18,7 +19,6 @@
 #include "game/platform/ABHelper.h"
 #include "game/platform/AdsHelper.h"
 #include "game/platform/Usager.h"
-#include "game/tower/CurrencyManager.h"
 #include "game/tower/GameManager.h"
 
 namespace game {

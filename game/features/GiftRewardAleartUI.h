@@ -4,10 +4,11 @@
 #include <string>
 
 #include "engine/scene/Ref.h"
+#include "game/common/BigInteger.h"
+#include "game/common/BuildGameDefine.h"
 #include "game/features/GiftManager.h"
 #include "game/framework/UIWindow.h"
 #include "game/platform/AdsConst.h"
-#include "game/tower/BigInteger.h"
 
 namespace engine {
 class Button;
@@ -24,7 +25,7 @@ namespace game {
 // kind "price", "level" or "redpacket_price" (text), "succ_callback" and "close_callback".
 class GiftRewardAleartUI : public UIWindow {
 public:
-    static inline const std::string DialogId = "ALertUI/GiftRewardAlertUI";
+    static inline const std::string& DialogId = BuildGameDefine::DIALOG_GIFT_REWARD;
     static constexpr int AdPlacement = AdsConst::Ad_UFO;
     static constexpr int FreeBoxAdPlacement = AdsConst::Ad_GiftBox;
     static constexpr int NativeAdPlacement = AdsConst::Ad_Native;

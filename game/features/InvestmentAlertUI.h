@@ -7,6 +7,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
+#include "game/common/BuildGameDefine.h"
 #include "game/framework/TEventDispatcher.h"
 #include "game/framework/UIWindow.h"
 #include "game/platform/AdsConst.h"
@@ -62,7 +63,7 @@ private:
 // The investment list, opened from the main screen's top bar.
 class InvestmentAlertUI : public UIWindow {
 public:
-    static inline const std::string DialogId = "ALertUI/InvestmentAlertUI";
+    static inline const std::string& DialogId = BuildGameDefine::DIALOG_INVESTMENT_ALTET_UI;
 
     // Set in the template.
     engine::Ref<engine::SceneObject> investmentItem;
@@ -84,7 +85,7 @@ protected:
 // A return to take once, or doubled after a video; the breakfast's return is taken as it is.
 class InvestmentRewardAlertUI : public UIWindow {
 public:
-    static inline const std::string DialogId = "ALertUI/InvestmentRewardAlertUI";
+    static inline const std::string& DialogId = BuildGameDefine::DIALOG_INVESTMENT_REWARD_ALTET_UI;
     static constexpr int AdPlacement = AdsConst::Ad_Invest_RewardVideo;
     static constexpr float DoubledCoinEffectDelay = 0.3f;
 

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "game/common/BigInteger.h"
 #include "game/framework/StaticData.h"
 #include "game/redpacket/DateStyle.h"
-#include "game/tower/BigInteger.h"
 
 namespace game {
 

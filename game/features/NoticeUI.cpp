@@ -6,10 +6,10 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/common/BuildGameDefine.h"
 #include "game/framework/ParamMap.h"
 #include "game/framework/ResManager.h"
 #include "game/framework/UIManager.h"
-#include "game/tower/BuildGameDefine.h"
 
 namespace game {
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/scene/Ref.h"
+#include "game/common/BuildGameDefine.h"
 #include "game/framework/UIWindow.h"
 
 namespace engine {
@@ -20,7 +21,7 @@ namespace game {
 // through ShowNotice, cached under "NoticeUI"; every showing replaces texts, icon and callback.
 class NoticeUI : public UIWindow {
 public:
-    static inline const std::string DialogId = "NoticeUI";
+    static inline const std::string& DialogId = BuildGameDefine::DIALOG_NOTICE;
 
     // Set in the template.
     engine::Ref<engine::Button> btnClose;

@@ -7,6 +7,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/common/BuildGameDefine.h"
+#include "game/common/CurrencyManager.h"
+#include "game/common/GlobalConstants.h"
 #include "game/features/NoticeUI.h"
 #include "game/framework/EffectManager.h"
 #include "game/framework/OnAntiShakeClickListener.h"
@@ -17,11 +20,8 @@
 #include "game/platform/RouteHelper.h"
 #include "game/platform/Usager.h"
 #include "game/tower/BuildGame.h"
-#include "game/tower/BuildGameDefine.h"
 #include "game/tower/BuildGameLogic.h"
-#include "game/tower/CurrencyManager.h"
 #include "game/tower/GameManager.h"
-#include "game/tower/GlobalConstants.h"
 
 namespace game {
 

@@ -3,9 +3,10 @@
 #include <string>
 
 #include "engine/scene/Ref.h"
+#include "game/common/BigInteger.h"
+#include "game/common/BuildGameDefine.h"
 #include "game/framework/UIWindow.h"
 #include "game/platform/AdsConst.h"
-#include "game/tower/BigInteger.h"
 
 namespace engine {
 class Button;
@@ -19,7 +20,7 @@ namespace game {
 // close button or twice after a rewarded video. Closing it (any way) wakes the floor workers.
 class OffilineAlertUI : public UIWindow {
 public:
-    static inline const std::string DialogId = "ALertUI/OfflineAlertUI";
+    static inline const std::string& DialogId = BuildGameDefine::DIALOG_OFFLINE;
     static constexpr int AdPlacement = AdsConst::Ad_offline;
     static constexpr float DoubledCoinEffectDelay = 0.3f;
 

@@ -5,15 +5,15 @@
 
 #include "engine/core/Log.h"
 #include "engine/io/Settings.h"
+#include "game/common/BuildGameDefine.h"
+#include "game/common/SaveBackup.h"
 #include "game/features/RankingEventArgs.h"
 #include "game/framework/EffectManager.h"
 #include "game/framework/EventManager.h"
 #include "game/framework/StaticDataManager.h"
 #include "game/merge/MergeGame.h"
 #include "game/merge/MergeGameLogic.h"
-#include "game/merge/SaveBackup.h"
 #include "game/merge/WorkShopManager.h"
-#include "game/tower/BuildGameDefine.h"
 #include "game/tower/BuildGameLogic.h"
 
 namespace game {

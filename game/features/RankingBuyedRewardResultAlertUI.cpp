@@ -6,15 +6,15 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/common/BuildGameDefine.h"
+#include "game/common/CurrencyManager.h"
 #include "game/framework/EffectManager.h"
 #include "game/framework/EventManager.h"
 #include "game/framework/UIManager.h"
 #include "game/merge/MergeGameLogic.h"
 #include "game/net/KeyValuePairExt.h"
 #include "game/platform/Usager.h"
-#include "game/tower/BuildGameDefine.h"
 #include "game/tower/BuildGameLogic.h"
-#include "game/tower/CurrencyManager.h"
 #include "game/tower/GameManager.h"
 
 namespace game {

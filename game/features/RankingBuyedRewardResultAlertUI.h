@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/scene/Ref.h"
+#include "game/common/BuildGameDefine.h"
 #include "game/features/RankingItem.h"
 #include "game/framework/UIWindow.h"
 
@@ -18,7 +19,8 @@ namespace game {
 // Confirms the purchase of a rival of the rich list and shows what it pays; confirming buys it.
 class RankingBuyedRewardResultAlertUI : public UIWindow {
 public:
-    static inline const std::string DialogId = "ALertUI/RankingBuyedRewardResultAlertUI";
+    static inline const std::string& DialogId =
+        BuildGameDefine::DIALOG_BUILD_GAME_RANKING_BUYED_REWARD_RESULT;
 
     engine::Ref<engine::Button> confirmBtn;  // "Panel/ConfirmBtn"
     engine::Ref<engine::Button> closeBtn;    // "Panel/CloseBtn"

@@ -6,6 +6,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/common/BuildGameDefine.h"
+#include "game/common/CurrencyManager.h"
 #include "game/framework/GameUtils.h"
 #include "game/framework/ParamMap.h"
 #include "game/framework/SoundManager.h"
@@ -15,9 +17,7 @@
 #include "game/merge/WorkShopManager.h"
 #include "game/net/KeyValuePairExt.h"
 #include "game/platform/Usager.h"
-#include "game/tower/BuildGameDefine.h"
 #include "game/tower/BuildGameLogic.h"
-#include "game/tower/CurrencyManager.h"
 #include "game/tower/GameManager.h"
 
 namespace game {

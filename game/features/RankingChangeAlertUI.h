@@ -3,8 +3,9 @@
 #include <string>
 
 #include "engine/scene/Ref.h"
+#include "game/common/BigInteger.h"
+#include "game/common/BuildGameDefine.h"
 #include "game/framework/UIWindow.h"
-#include "game/tower/BigInteger.h"
 
 namespace engine {
 class Button;
@@ -19,7 +20,7 @@ namespace game {
 // at the row below the player. It credits nothing.
 class RankingChangeAlertUI : public UIWindow {
 public:
-    static inline const std::string DialogId = "ALertUI/RankingChangeAlertUI";
+    static inline const std::string& DialogId = BuildGameDefine::DIALOG_RANKING_REWARD;
 
     // Set in the template.
     engine::Ref<engine::Text> tileText;

@@ -9,6 +9,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Layout.h"
+#include "game/common/BuildGameDefine.h"
 #include "game/features/RankingItemUINew.h"
 #include "game/framework/EventManager.h"
 #include "game/framework/ParamMap.h"
@@ -16,7 +17,6 @@
 #include "game/framework/UIManager.h"
 #include "game/net/KeyValuePairExt.h"
 #include "game/platform/Usager.h"
-#include "game/tower/BuildGameDefine.h"
 #include "game/tower/BuildGameLogic.h"
 #include "game/tower/GameManager.h"
 

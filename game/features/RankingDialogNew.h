@@ -7,6 +7,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/routine/Routine.h"
 #include "engine/scene/Ref.h"
+#include "game/common/BuildGameDefine.h"
 #include "game/features/RankingItem.h"
 #include "game/framework/UIWindow.h"
 
@@ -26,7 +27,7 @@ class RankingItemUINew;
 // unfolding the row below the player).
 class RankingDialogNew : public UIWindow {
 public:
-    static inline const std::string DialogId = "ALertUI/RankingDialogNew";
+    static inline const std::string& DialogId = BuildGameDefine::DIALOG_BUILD_GAME_RANKING_NEW;
     static inline const std::string RowTemplate = "UI/ALertUI/RankingItemNew";
     static constexpr int kNoFloorPlace = 100;
     static constexpr float kOpenDelay = 0.1f;

@@ -6,9 +6,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "game/common/BigInteger.h"
 #include "game/features/RankRewardType.h"
 #include "game/features/RankingData.h"
-#include "game/tower/BigInteger.h"
 
 namespace game {
 

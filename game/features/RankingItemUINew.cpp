@@ -7,14 +7,14 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
+#include "game/common/BuildGameDefine.h"
+#include "game/common/CurrencyManager.h"
 #include "game/features/RankingDialogNew.h"
 #include "game/framework/UIManager.h"
 #include "game/framework/UIUtils.h"
 #include "game/net/KeyValuePairExt.h"
 #include "game/platform/Usager.h"
-#include "game/tower/BuildGameDefine.h"
 #include "game/tower/BuildGameLogic.h"
-#include "game/tower/CurrencyManager.h"
 #include "game/tower/GameManager.h"
 
 namespace game {

@@ -6,8 +6,8 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Field.h"
 #include "engine/scene/Ref.h"
+#include "game/common/BigInteger.h"
 #include "game/features/RankingItem.h"
-#include "game/tower/BigInteger.h"
 
 namespace engine {
 class Button;

@@ -2,11 +2,11 @@
 
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
+#include "game/common/BuildGameDefine.h"
 #include "game/features/GuideManager.h"
 #include "game/framework/ParamMap.h"
 #include "game/framework/UIManager.h"
 #include "game/platform/Usager.h"
-#include "game/tower/BuildGameDefine.h"
 
 namespace game {
 

@@ -7,6 +7,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/world/Camera.h"
 #include "engine/world/SpriteRenderer.h"
+#include "game/common/GlobalConstants.h"
 #include "game/features/GuideManager.h"
 #include "game/features/NoticeUI.h"
 #include "game/framework/DelayUtils.h"
@@ -20,7 +21,6 @@
 #include "game/tower/BuildGameLogic.h"
 #include "game/tower/Floor.h"
 #include "game/tower/GameManager.h"
-#include "game/tower/GlobalConstants.h"
 #include "game/tower/MainUI.h"
 #include "game/welfare/TaskManager.h"
 

@@ -10,6 +10,7 @@
 #include "engine/ui/Text.h"
 #include "game/cash/BuildGameCashProfitUI.h"
 #include "game/cash/CashProfitController.h"
+#include "game/common/BuildGameDefine.h"
 #include "game/features/GuideManager.h"
 #include "game/framework/SoundManager.h"
 #include "game/framework/Spin.h"
@@ -22,7 +23,6 @@
 #include "game/platform/AdsHelper.h"
 #include "game/platform/Usager.h"
 #include "game/redpacket/RedPacketController.h"
-#include "game/tower/BuildGameDefine.h"
 #include "game/tower/GameManager.h"
 
 namespace game {

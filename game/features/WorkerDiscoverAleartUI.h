@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/scene/Ref.h"
+#include "game/common/BuildGameDefine.h"
 #include "game/framework/UIWindow.h"
 #include "game/platform/AdsConst.h"
 
@@ -27,7 +28,7 @@ class MergeItemSData;
 // guide's next step (plain dialog, new guide arm), else the worker-level red packet.
 class WorkerDiscoverAleartUI : public UIWindow {
 public:
-    static inline const std::string DialogId = "ALertUI/WorkerDiscoverAlertUI";
+    static inline const std::string& DialogId = BuildGameDefine::DIALOG_MERGE_GAME_WORKER_DISCOVER;
     static constexpr int IconAdPlacement = AdsConst::Ad_LotteryPemloIcon;
 
     // Set in the template.
@@ -54,7 +55,7 @@ protected:
 // The variant with a native ad under the panel (discover-ad switch 1).
 class WorkerDiscoverAleartUIAd : public UIWindow {
 public:
-    static inline const std::string DialogId = "ALertUI/WorkerDiscoverAlertUIAd";
+    static inline const std::string& DialogId = BuildGameDefine::DIALOG_MERGE_GAME_WORKER_DISCOVER_AD;
     static constexpr int NativeAdPlacement = AdsConst::Ad_Discover_Native;
 
     // Set in the template.

@@ -3,8 +3,8 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Text.h"
-#include "game/tower/BigInteger.h"
-#include "game/tower/CurrencyManager.h"
+#include "game/common/BigInteger.h"
+#include "game/common/CurrencyManager.h"
 
 namespace game {
 

@@ -8,6 +8,7 @@
 #include "engine/core/MainThread.h"
 #include "engine/io/Settings.h"
 #include "engine/text/Format.h"
+#include "game/common/BuildGameDefine.h"
 #include "game/features/OffilineAlertUI.h"
 #include "game/framework/DelayUtils.h"
 #include "game/framework/EventManager.h"
@@ -21,7 +22,6 @@
 #include "game/platform/AndroidClassUtils.h"
 #include "game/platform/DebugConfig.h"
 #include "game/platform/Usager.h"
-#include "game/tower/BuildGameDefine.h"
 #include "game/tower/BuildGameLogic.h"
 #include "game/welfare/TaskHelper.h"
 

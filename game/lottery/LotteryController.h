@@ -3,8 +3,8 @@
 #include <optional>
 #include <string>
 
+#include "game/common/BuildGameDefine.h"
 #include "game/lottery/LotteryRecords.h"
-#include "game/tower/BuildGameDefine.h"
 
 namespace game {
 

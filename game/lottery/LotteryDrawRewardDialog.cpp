@@ -2,6 +2,7 @@
 
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
+#include "game/common/BuildGameDefine.h"
 #include "game/framework/ClickBinding.h"
 #include "game/framework/EventManager.h"
 #include "game/framework/UIManager.h"
@@ -9,7 +10,6 @@
 #include "game/lottery/LotteryController.h"
 #include "game/net/KeyValuePairExt.h"
 #include "game/platform/Usager.h"
-#include "game/tower/BuildGameDefine.h"
 
 namespace game {
 

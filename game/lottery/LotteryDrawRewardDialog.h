@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/scene/Ref.h"
+#include "game/common/BuildGameDefine.h"
 #include "game/framework/UIWindow.h"
 
 namespace engine {
@@ -16,7 +17,7 @@ namespace game {
 // (with or without the card), so a draw follows, then "Event:LotteryDialogDismiss".
 class LotteryDrawRewardDialog : public UIWindow {
 public:
-    static inline const std::string DialogId = "Lottery/LotteryDrawRewardDialog";
+    static inline const std::string& DialogId = BuildGameDefine::DIALOG_LOTTERY_DRAW_REWARD;
     static constexpr int kCardProbability = 100;
 
     engine::Ref<engine::Button> closeBtn;      // "Panel/CloseBtn"

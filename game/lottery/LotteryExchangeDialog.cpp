@@ -6,6 +6,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
+#include "game/common/BuildGameDefine.h"
 #include "game/framework/ClickBinding.h"
 #include "game/framework/EventManager.h"
 #include "game/framework/OnAntiShakeClickListener.h"
@@ -16,7 +17,6 @@
 #include "game/net/ApiException.h"
 #include "game/net/KeyValuePairExt.h"
 #include "game/platform/Usager.h"
-#include "game/tower/BuildGameDefine.h"
 
 namespace game {
 

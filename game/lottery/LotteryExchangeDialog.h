@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/scene/Ref.h"
+#include "game/common/BuildGameDefine.h"
 #include "game/framework/UIWindow.h"
 
 namespace engine {
@@ -20,7 +21,7 @@ namespace game {
 // confirmation shown. Every close sends "Event:LotteryDialogDismiss".
 class LotteryExchangeDialog : public UIWindow {
 public:
-    static inline const std::string DialogId = "Lottery/LotteryExchangeDialog";
+    static inline const std::string& DialogId = BuildGameDefine::DIALOG_LOTTERY_EXCHANGE;
     static constexpr int64_t kAntiShakeMs = 1000;
 
     engine::Ref<engine::Button> backBtn;

@@ -4,8 +4,9 @@
 #include <string>
 
 #include "engine/scene/Ref.h"
+#include "game/common/BigInteger.h"
+#include "game/common/BuildGameDefine.h"
 #include "game/framework/UIWindow.h"
-#include "game/tower/BigInteger.h"
 
 namespace engine {
 class Button;
@@ -21,7 +22,7 @@ namespace game {
 // "Event:LotteryTipButtonClick" with its type; every close sends "Event:LotteryDialogDismiss".
 class LotteryGetRewardDialog : public UIWindow {
 public:
-    static inline const std::string DialogId = "Lottery/LotteryGetRewardDialog";
+    static inline const std::string& DialogId = BuildGameDefine::DIALOG_LOTTERY_GET_REWARD;
 
     std::shared_ptr<engine::Sprite> coinSprite;  // set in the template
     engine::Ref<engine::Button> closeBtn;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/scene/Ref.h"
+#include "game/common/BuildGameDefine.h"
 #include "game/framework/UIWindow.h"
 
 namespace engine {
@@ -23,7 +24,7 @@ namespace game {
 // close sends "Event:LotteryDialogDismiss"; the lottery page does the rest.
 class LotteryTipDialog : public UIWindow {
 public:
-    static inline const std::string DialogId = "Lottery/LotteryTipDialog";
+    static inline const std::string& DialogId = BuildGameDefine::DIALOG_LOTTERY_TIP;
     static constexpr float kMainWidth = 584;
     static constexpr float kBigHeight = 572;
     static constexpr float kSmallHeight = 392;

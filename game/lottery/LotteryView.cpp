@@ -6,6 +6,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "game/cash/CashController.h"
+#include "game/common/BuildGameDefine.h"
 #include "game/features/OffilineAlertUI.h"
 #include "game/framework/ClickBinding.h"
 #include "game/framework/EventManager.h"
@@ -26,7 +27,6 @@
 #include "game/platform/AdsHelper.h"
 #include "game/platform/StartTimeRecord.h"
 #include "game/platform/Usager.h"
-#include "game/tower/BuildGameDefine.h"
 
 namespace game {
 

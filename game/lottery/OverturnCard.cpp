@@ -9,11 +9,11 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/common/CurrencyManager.h"
 #include "game/framework/SelfCall.h"
 #include "game/lottery/OverturnCardView.h"
 #include "game/merge/ShopItemDatamodel.h"
 #include "game/merge/WorkShopManager.h"
-#include "game/tower/CurrencyManager.h"
 
 namespace game {
 

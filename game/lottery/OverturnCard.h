@@ -7,7 +7,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Field.h"
 #include "engine/scene/Ref.h"
-#include "game/tower/BigInteger.h"
+#include "game/common/BigInteger.h"
 
 namespace engine {
 class Image;

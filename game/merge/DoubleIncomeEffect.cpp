@@ -7,8 +7,8 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UiTweens.h"
+#include "game/common/BuildGameDefine.h"
 #include "game/merge/DoubleIncomeBuffChange.h"
-#include "game/tower/BuildGameDefine.h"
 
 namespace game {
 

@@ -5,6 +5,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Layout.h"
 #include "game/cash/CashController.h"
+#include "game/common/BuildGameDefine.h"
 #include "game/framework/EventManager.h"
 #include "game/merge/ItemSlotUI.h"
 #include "game/merge/MergeGame.h"
@@ -15,7 +16,6 @@
 #include "game/net/KeyValuePairExt.h"
 #include "game/platform/ABHelper.h"
 #include "game/platform/Usager.h"
-#include "game/tower/BuildGameDefine.h"
 
 namespace game {
 

@@ -5,10 +5,10 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UiTweens.h"
+#include "game/common/BuildGameDefine.h"
 #include "game/merge/AutoMergeBuffChange.h"
 #include "game/merge/MergeItemUI.h"
 #include "game/merge/WorkerChangedEventArgs.h"
-#include "game/tower/BuildGameDefine.h"
 
 namespace game {
 

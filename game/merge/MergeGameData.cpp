@@ -8,8 +8,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/io/Settings.h"
+#include "game/common/SaveBackup.h"
 #include "game/merge/MergeGameConstants.h"
-#include "game/merge/SaveBackup.h"
 
 namespace game {
 

@@ -6,11 +6,11 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/world/Animator.h"
+#include "game/common/BuildGameDefine.h"
 #include "game/framework/GameUtils.h"
 #include "game/merge/MergeGameEventDefine.h"
 #include "game/merge/MergeGameLogic.h"
 #include "game/merge/OpenBoxClound.h"
-#include "game/tower/BuildGameDefine.h"
 #include "game/tower/GameManager.h"
 
 namespace game {

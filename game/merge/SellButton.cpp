@@ -5,6 +5,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "engine/world/Animator.h"
+#include "game/common/CurrencyManager.h"
 #include "game/merge/MergeGame.h"
 #include "game/merge/MergeGameEventDefine.h"
 #include "game/merge/MergeGameLogic.h"
@@ -12,7 +13,6 @@
 #include "game/merge/MergeItemUI.h"
 #include "game/merge/WorkShopManager.h"
 #include "game/tower/BuildGameLogic.h"
-#include "game/tower/CurrencyManager.h"
 
 namespace game {
 

@@ -3,8 +3,8 @@
 #include <memory>
 #include <vector>
 
+#include "game/common/BigInteger.h"
 #include "game/merge/MergeItemSData.h"
-#include "game/tower/BigInteger.h"
 
 namespace game {
 

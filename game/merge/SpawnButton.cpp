@@ -7,6 +7,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "game/common/BuildGameDefine.h"
+#include "game/common/CurrencyManager.h"
 #include "game/features/GuideManager.h"
 #include "game/features/NoticeUI.h"
 #include "game/framework/EffectManager.h"
@@ -17,9 +19,7 @@
 #include "game/net/KeyValuePairExt.h"
 #include "game/platform/AdsHelper.h"
 #include "game/platform/Usager.h"
-#include "game/tower/BuildGameDefine.h"
 #include "game/tower/BuildGameLogic.h"
-#include "game/tower/CurrencyManager.h"
 #include "game/tower/GameManager.h"
 #include "game/welfare/TaskManager.h"
 

@@ -5,9 +5,9 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
+#include "game/common/BigInteger.h"
 #include "game/framework/EventManager.h"
 #include "game/platform/AdsConst.h"
-#include "game/tower/BigInteger.h"
 
 namespace engine {
 class Image;

@@ -5,6 +5,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "game/common/CurrencyManager.h"
 #include "game/features/NoticeUI.h"
 #include "game/framework/EffectManager.h"
 #include "game/framework/OnAntiShakeClickListener.h"
@@ -14,7 +15,6 @@
 #include "game/platform/AdsHelper.h"
 #include "game/platform/Usager.h"
 #include "game/tower/BuildGameLogic.h"
-#include "game/tower/CurrencyManager.h"
 
 namespace game {
 

@@ -4,9 +4,10 @@
 #include <string>
 
 #include "engine/scene/Ref.h"
+#include "game/common/BigInteger.h"
+#include "game/common/BuildGameDefine.h"
 #include "game/framework/UIWindow.h"
 #include "game/platform/AdsConst.h"
-#include "game/tower/BigInteger.h"
 
 namespace engine {
 class Button;
@@ -22,7 +23,7 @@ class ShopItemDatamodel;
 // rewarded ad.
 class SpawnCoinNotEnoutnAlertUI : public UIWindow {
 public:
-    static inline const std::string DialogId = "ALertUI/SpawnCoinNotEnoutnAlertUI";
+    static inline const std::string& DialogId = BuildGameDefine::DIALOG_SPAWN_NOCOIN;
     static constexpr int PreloadAdId = AdsConst::Ad_Task_Complete;
     static constexpr int AdId = AdsConst::Ad_spawn_video;
 

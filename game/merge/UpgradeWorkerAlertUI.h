@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/scene/Ref.h"
+#include "game/common/BuildGameDefine.h"
 #include "game/framework/UIWindow.h"
 #include "game/platform/AdsConst.h"
 
@@ -26,7 +27,7 @@ class MergeItemUI;
 // place.
 class UpgradeWorkerAlertUI : public UIWindow {
 public:
-    static inline const std::string DialogId = "ALertUI/WorkerUpgradeAlertUI";
+    static inline const std::string& DialogId = BuildGameDefine::ALERT_UI_UPGRADER_WORKER;
     static constexpr int PreloadAdId = AdsConst::Ad_auto_merge;
     static constexpr int AdId = AdsConst::Ad_worker_upgrade;
     static constexpr float FrameTime = 0.25f;

@@ -6,10 +6,10 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/io/Settings.h"
+#include "game/common/SaveBackup.h"
 #include "game/framework/UIManager.h"
 #include "game/merge/MergeGame.h"
 #include "game/merge/MergeGameLogic.h"
-#include "game/merge/SaveBackup.h"
 #include "game/tower/BuildGameLogic.h"
 
 namespace game {

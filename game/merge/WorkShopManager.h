@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "game/common/BigInteger.h"
 #include "game/merge/ShopItemDatamodel.h"
-#include "game/tower/BigInteger.h"
 
 namespace game {
 

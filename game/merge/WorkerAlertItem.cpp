@@ -7,6 +7,8 @@
 #include "engine/ui/Layout.h"
 #include "engine/ui/Material.h"
 #include "engine/ui/Text.h"
+#include "game/common/BuildGameDefine.h"
+#include "game/common/CurrencyManager.h"
 #include "game/features/NoticeUI.h"
 #include "game/framework/EventManager.h"
 #include "game/framework/UIManager.h"
@@ -17,8 +19,6 @@
 #include "game/net/KeyValuePairExt.h"
 #include "game/platform/AdsHelper.h"
 #include "game/platform/Usager.h"
-#include "game/tower/BuildGameDefine.h"
-#include "game/tower/CurrencyManager.h"
 #include "game/tower/GameManager.h"
 #include "game/welfare/TaskManager.h"
 

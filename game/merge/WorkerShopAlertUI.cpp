@@ -5,12 +5,12 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "game/common/CurrencyManager.h"
 #include "game/merge/WorkShopManager.h"
 #include "game/merge/WorkerAlertItem.h"
 #include "game/net/KeyValuePairExt.h"
 #include "game/platform/Usager.h"
 #include "game/tower/BuildGameLogic.h"
-#include "game/tower/CurrencyManager.h"
 
 namespace game {
 

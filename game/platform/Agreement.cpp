@@ -13,6 +13,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/UiTweens.h"
+#include "game/common/BuildGameDefine.h"
 #include "game/framework/InfoView.h"
 #include "game/framework/SelfCall.h"
 #include "game/net/CommonConfigManager.h"
@@ -24,7 +25,6 @@
 #include "game/platform/UsageConst.h"
 #include "game/platform/Usager.h"
 #include "game/redpacket/RedPacketApi.h"
-#include "game/tower/BuildGameDefine.h"
 #include "game/tower/BuildGameLogic.h"
 #include "game/tower/DataSourceLoader.h"
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/scene/Ref.h"
+#include "game/common/BuildGameDefine.h"
 #include "game/framework/UIWindow.h"
 
 namespace engine {
@@ -16,7 +17,7 @@ namespace game {
 // ("ALertUI/PermissionDeniedDialog"; children "Title", "Msg", "BtnOk", "BtnCancel").
 class PermissionDeniedDialog : public UIWindow {
 public:
-    static inline const std::string DialogId = "ALertUI/PermissionDeniedDialog";
+    static inline const std::string& DialogId = BuildGameDefine::DIALOG_PERMISSION_DENIED;
 
     engine::Ref<engine::Button> btnOk;
     engine::Ref<engine::Button> btnCancel;

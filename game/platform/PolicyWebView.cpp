@@ -13,12 +13,12 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Screen.h"
 #include "engine/world/WebView.h"
+#include "game/common/BuildGameDefine.h"
 #include "game/framework/ClickBinding.h"
 #include "game/framework/GameUtils.h"
 #include "game/framework/ResManager.h"
 #include "game/net/ServerUtils.h"
 #include "game/platform/WindowInsetsHelper.h"
-#include "game/tower/BuildGameDefine.h"
 
 namespace game {
 

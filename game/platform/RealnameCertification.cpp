@@ -3,9 +3,9 @@
 #include <exception>
 
 #include "engine/core/Log.h"
+#include "game/common/BuildGameDefine.h"
 #include "game/framework/UIManager.h"
 #include "game/platform/AntiAddiction/AntiAddictionHandler.h"
-#include "game/tower/BuildGameDefine.h"
 
 namespace game {
 

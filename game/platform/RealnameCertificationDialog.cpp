@@ -8,12 +8,12 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
+#include "game/common/BuildGameDefine.h"
 #include "game/framework/EventManager.h"
 #include "game/framework/UIManager.h"
 #include "game/platform/AntiAddiction/AntiAddictionHandler.h"
 #include "game/platform/UsageConst.h"
 #include "game/platform/Usager.h"
-#include "game/tower/BuildGameDefine.h"
 
 namespace game {
 

@@ -3,13 +3,13 @@
 #include "engine/core/Clock.h"
 #include "engine/io/Settings.h"
 #include "engine/text/Format.h"
+#include "game/common/BuildGameDefine.h"
 #include "game/features/GuideManager.h"
 #include "game/framework/EventManager.h"
 #include "game/framework/UIManager.h"
 #include "game/net/KeyValuePairExt.h"
 #include "game/platform/Usager.h"
 #include "game/redpacket/RedPacketController.h"
-#include "game/tower/BuildGameDefine.h"
 
 namespace game {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "game/tower/BigInteger.h"
+#include "game/common/BigInteger.h"
 
 namespace game {
 

@@ -12,12 +12,12 @@
 #include "engine/ui/UiTweens.h"
 #include "engine/world/Animator.h"
 #include "engine/world/Camera.h"
+#include "game/common/BuildGameDefine.h"
 #include "game/framework/ButtonEx.h"
 #include "game/framework/EventManager.h"
 #include "game/merge/MergeGame.h"
 #include "game/merge/MergeGameEventDefine.h"
 #include "game/redpacket/ActivityManager.h"
-#include "game/tower/BuildGameDefine.h"
 
 namespace game {
 

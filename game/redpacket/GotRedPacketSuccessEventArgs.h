@@ -1,8 +1,8 @@
 #pragma once
 
+#include "game/common/BigInteger.h"
 #include "game/framework/EventArgs.h"
 #include "game/redpacket/RedPacketController.h"
-#include "game/tower/BigInteger.h"
 
 namespace game {
 

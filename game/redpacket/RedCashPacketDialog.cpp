@@ -6,13 +6,13 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "game/common/BuildGameDefine.h"
 #include "game/framework/ButtonEx.h"
 #include "game/framework/EventManager.h"
 #include "game/framework/UIManager.h"
 #include "game/platform/Usager.h"
 #include "game/redpacket/RedCashValueManager.h"
 #include "game/redpacket/RedCashValueViews.h"
-#include "game/tower/BuildGameDefine.h"
 
 namespace game {
 

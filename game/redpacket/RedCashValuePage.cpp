@@ -6,6 +6,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "game/common/BuildGameDefine.h"
 #include "game/framework/ButtonEx.h"
 #include "game/framework/EventManager.h"
 #include "game/framework/UIEffect.h"
@@ -18,7 +19,6 @@
 #include "game/redpacket/RedCashRankItem.h"
 #include "game/redpacket/RedCashValueManager.h"
 #include "game/redpacket/RedCashValueViews.h"
-#include "game/tower/BuildGameDefine.h"
 
 namespace game {
 

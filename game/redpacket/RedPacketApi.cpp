@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/io/Settings.h"
 #include "game/cash/CashController.h"
+#include "game/common/BuildGameDefine.h"
 #include "game/framework/DelayUtils.h"
 #include "game/framework/EventManager.h"
 #include "game/framework/TextConst.h"
@@ -13,7 +14,6 @@
 #include "game/net/ApiServiceManager.h"
 #include "game/net/JsonMapper.h"
 #include "game/redpacket/RedPacketController.h"
-#include "game/tower/BuildGameDefine.h"
 
 namespace game {
 

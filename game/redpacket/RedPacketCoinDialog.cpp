@@ -5,6 +5,8 @@
 #include "engine/text/Format.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "game/common/BuildGameDefine.h"
+#include "game/common/CurrencyManager.h"
 #include "game/features/NoticeUI.h"
 #include "game/framework/DelayUtils.h"
 #include "game/framework/EffectManager.h"
@@ -20,9 +22,7 @@
 #include "game/platform/Usager.h"
 #include "game/redpacket/GotRedPacketSuccessEventArgs.h"
 #include "game/redpacket/RedPacketApi.h"
-#include "game/tower/BuildGameDefine.h"
 #include "game/tower/BuildGameLogic.h"
-#include "game/tower/CurrencyManager.h"
 
 namespace game {
 

@@ -4,9 +4,9 @@
 #include <string>
 
 #include "engine/scene/Ref.h"
+#include "game/common/BigInteger.h"
 #include "game/framework/UIWindow.h"
 #include "game/redpacket/RedPacketController.h"
-#include "game/tower/BigInteger.h"
 
 namespace engine {
 class Button;

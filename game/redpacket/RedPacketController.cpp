@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/io/Settings.h"
 #include "engine/text/Format.h"
+#include "game/common/BuildGameDefine.h"
 #include "game/framework/ParamMap.h"
 #include "game/framework/StringUtils.h"
 #include "game/framework/UIManager.h"
@@ -10,7 +11,6 @@
 #include "game/net/JsonMapper.h"
 #include "game/platform/ABHelper.h"
 #include "game/redpacket/RedPacketApi.h"
-#include "game/tower/BuildGameDefine.h"
 #include "game/welfare/TaskHelper.h"
 #include "game/welfare/TaskManager.h"
 

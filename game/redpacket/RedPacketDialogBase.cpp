@@ -11,6 +11,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/cash/CashController.h"
+#include "game/common/BuildGameDefine.h"
 #include "game/features/GuideManager.h"
 #include "game/features/MySettingNew.h"
 #include "game/features/NoticeUI.h"
@@ -33,7 +34,6 @@
 #include "game/redpacket/GotRedPacketSuccessEventArgs.h"
 #include "game/redpacket/RedPacketApi.h"
 #include "game/tower/BuildGameBubbleManager.h"
-#include "game/tower/BuildGameDefine.h"
 
 namespace game {
 

@@ -8,9 +8,9 @@
 #include "engine/tween/Tweens.h"
 #include "engine/world/Animator.h"
 #include "engine/world/SpriteRenderer.h"
+#include "game/common/GlobalConstants.h"
 #include "game/framework/ResManager.h"
 #include "game/tower/BuildGame.h"
-#include "game/tower/GlobalConstants.h"
 
 namespace game {
 

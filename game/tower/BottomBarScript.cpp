@@ -5,6 +5,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/cash/CashProfitController.h"
+#include "game/common/BuildGameDefine.h"
 #include "game/features/GuideManager.h"
 #include "game/framework/EventManager.h"
 #include "game/framework/StringUtils.h"
@@ -12,7 +13,6 @@
 #include "game/net/KeyValuePairExt.h"
 #include "game/platform/ABHelper.h"
 #include "game/platform/Usager.h"
-#include "game/tower/BuildGameDefine.h"
 #include "game/tower/BuildGameLogic.h"
 
 namespace game {

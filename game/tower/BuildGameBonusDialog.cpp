@@ -3,13 +3,13 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
+#include "game/common/BuildGameDefine.h"
 #include "game/features/NoticeUI.h"
 #include "game/framework/ButtonEx.h"
 #include "game/framework/EffectManager.h"
 #include "game/framework/Spin.h"
 #include "game/framework/UIManager.h"
 #include "game/platform/AdsHelper.h"
-#include "game/tower/BuildGameDefine.h"
 #include "game/tower/BuildGameLogic.h"
 
 namespace game {

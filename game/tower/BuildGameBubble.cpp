@@ -5,12 +5,12 @@
 #include "engine/tween/TweenManager.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
+#include "game/common/BuildGameDefine.h"
 #include "game/framework/SoundManager.h"
 #include "game/framework/UIManager.h"
 #include "game/platform/Usager.h"
 #include "game/redpacket/RedPacketController.h"
 #include "game/tower/BuildGameBubbleManager.h"
-#include "game/tower/BuildGameDefine.h"
 
 namespace game {
 

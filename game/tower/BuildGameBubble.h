@@ -7,7 +7,7 @@
 #include "engine/scene/Field.h"
 #include "engine/scene/Ref.h"
 #include "engine/tween/Tween.h"
-#include "game/tower/BigInteger.h"
+#include "game/common/BigInteger.h"
 
 namespace engine {
 class Image;

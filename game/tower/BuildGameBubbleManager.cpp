@@ -12,6 +12,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/world/Camera.h"
 #include "engine/world/SpriteRenderer.h"
+#include "game/common/BuildGameDefine.h"
 #include "game/framework/EventManager.h"
 #include "game/lottery/Lottery.h"
 #include "game/platform/ABHelper.h"
@@ -19,7 +20,6 @@
 #include "game/redpacket/RedPacketController.h"
 #include "game/tower/BuildGame.h"
 #include "game/tower/BuildGameBubble.h"
-#include "game/tower/BuildGameDefine.h"
 #include "game/tower/BuildGameLogic.h"
 #include "game/tower/Floor.h"
 

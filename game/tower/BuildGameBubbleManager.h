@@ -8,7 +8,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 #include "engine/ui/CameraRef.h"
-#include "game/tower/BigInteger.h"
+#include "game/common/BigInteger.h"
 
 namespace engine {
 class SceneObject;

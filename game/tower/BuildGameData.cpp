@@ -8,8 +8,8 @@
 #include "engine/core/Log.h"
 #include "engine/io/Settings.h"
 #include "engine/text/Format.h"
-#include "game/merge/SaveBackup.h"
-#include "game/tower/GlobalConstants.h"
+#include "game/common/GlobalConstants.h"
+#include "game/common/SaveBackup.h"
 
 namespace game {
 

@@ -2,8 +2,8 @@
 
 #include <memory>
 
+#include "game/common/BigInteger.h"
 #include "game/framework/EventArgs.h"
-#include "game/tower/BigInteger.h"
 
 namespace game {
 

@@ -9,6 +9,8 @@
 #include "engine/input/Input.h"
 #include "engine/io/Settings.h"
 #include "engine/text/Format.h"
+#include "game/common/BuildGameDefine.h"
+#include "game/common/GlobalConstants.h"
 #include "game/features/GuideManager.h"
 #include "game/framework/EventManager.h"
 #include "game/framework/GlobalConstants.h"
@@ -21,12 +23,10 @@
 #include "game/merge/WorkShopManager.h"
 #include "game/platform/ABHelper.h"
 #include "game/tower/BuildGame.h"
-#include "game/tower/BuildGameDefine.h"
 #include "game/tower/BuildGameEventArgs.h"
 #include "game/tower/Floor.h"
 #include "game/tower/FloorSData.h"
 #include "game/tower/FloorcontentSData.h"
-#include "game/tower/GlobalConstants.h"
 #include "game/welfare/TaskManager.h"
 
 namespace game {

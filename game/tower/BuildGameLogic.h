@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "game/common/BigInteger.h"
+#include "game/common/CurrencyManager.h"
 #include "game/features/Ranking.h"
-#include "game/tower/BigInteger.h"
 #include "game/tower/BuildGameData.h"
-#include "game/tower/CurrencyManager.h"
 #include "game/tower/FloorData.h"
 
 namespace game {

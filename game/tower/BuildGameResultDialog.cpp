@@ -11,8 +11,9 @@
 #include "engine/ui/UiTweens.h"
 #include "game/cash/BuildGameCashProfitUI.h"
 #include "game/cash/CashProfitController.h"
+#include "game/common/BuildGameDefine.h"
+#include "game/features/BuildSpecialAwardAlertUI.h"
 #include "game/features/GuideManager.h"
-#include "game/features/TurntableAlertUI.h"
 #include "game/framework/EventManager.h"
 #include "game/framework/ParamMap.h"
 #include "game/framework/SoundManager.h"
@@ -21,7 +22,6 @@
 #include "game/platform/Usager.h"
 #include "game/redpacket/RedPacketBoxAnimateDialog.h"
 #include "game/redpacket/RedPacketController.h"
-#include "game/tower/BuildGameDefine.h"
 #include "game/tower/BuildGameLogic.h"
 #include "game/tower/GameManager.h"
 

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "engine/scene/Ref.h"
+#include "game/common/BigInteger.h"
 #include "game/framework/UIWindow.h"
-#include "game/tower/BigInteger.h"
 #include "game/tower/DialogRewardAd.h"
 
 namespace engine {

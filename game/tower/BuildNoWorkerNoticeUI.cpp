@@ -8,6 +8,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/common/BuildGameDefine.h"
 #include "game/framework/UIManager.h"
 #include "game/merge/MergeGame.h"
 #include "game/merge/MergeGameLogic.h"
@@ -16,7 +17,6 @@
 #include "game/platform/ABHelper.h"
 #include "game/platform/AdsHelper.h"
 #include "game/platform/Usager.h"
-#include "game/tower/BuildGameDefine.h"
 #include "game/tower/BuildGameLogic.h"
 #include "game/tower/GameManager.h"
 

@@ -7,11 +7,11 @@
 #include "engine/tween/TweenManager.h"
 #include "engine/tween/Tweens.h"
 #include "engine/world/SpriteRenderer.h"
+#include "game/common/GlobalConstants.h"
 #include "game/framework/FrameAnimation.h"
 #include "game/framework/GameUtils.h"
 #include "game/framework/ResManager.h"
 #include "game/tower/GameManager.h"
-#include "game/tower/GlobalConstants.h"
 
 namespace game {
 

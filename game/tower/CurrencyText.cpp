@@ -5,8 +5,8 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Text.h"
+#include "game/common/CurrencyManager.h"
 #include "game/tower/BuildGameLogic.h"
-#include "game/tower/CurrencyManager.h"
 
 namespace game {
 

@@ -6,8 +6,8 @@
 #include "engine/routine/Routine.h"
 #include "engine/scene/Field.h"
 #include "engine/scene/Ref.h"
+#include "game/common/BigInteger.h"
 #include "game/framework/UIMoudle.h"
-#include "game/tower/BigInteger.h"
 
 namespace engine {
 class Text;

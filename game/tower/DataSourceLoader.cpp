@@ -1,8 +1,8 @@
 #include "game/tower/DataSourceLoader.h"
 
 #include "engine/render/Sprite.h"
+#include "game/common/GlobalConstants.h"
 #include "game/framework/ResManager.h"
-#include "game/tower/GlobalConstants.h"
 
 namespace game {
 

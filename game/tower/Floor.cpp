@@ -16,6 +16,9 @@
 #include "engine/world/AudioSource.h"
 #include "engine/world/SpriteRenderer.h"
 #include "game/cash/CashController.h"
+#include "game/common/BuildGameDefine.h"
+#include "game/common/CurrencyManager.h"
+#include "game/common/GlobalConstants.h"
 #include "game/features/GuideManager.h"
 #include "game/features/Superman.h"
 #include "game/framework/FrameAnimation.h"
@@ -32,16 +35,13 @@
 #include "game/redpacket/FloorCloudRedPacket.h"
 #include "game/redpacket/RedPacketController.h"
 #include "game/tower/BuildGame.h"
-#include "game/tower/BuildGameDefine.h"
 #include "game/tower/BuildGameEventArgs.h"
 #include "game/tower/BuildGameLogic.h"
 #include "game/tower/BuildGameTouchHandler.h"
-#include "game/tower/CurrencyManager.h"
 #include "game/tower/FloorData.h"
 #include "game/tower/FloorLevelIcon.h"
 #include "game/tower/FloorWorker.h"
 #include "game/tower/GameManager.h"
-#include "game/tower/GlobalConstants.h"
 
 namespace game {
 

@@ -1,12 +1,12 @@
 #include "game/tower/FloorWorkerDefault.h"
 
 #include "engine/scene/Field.h"
+#include "game/common/BuildGameDefine.h"
 #include "game/features/GuideManager.h"
 #include "game/framework/EventManager.h"
 #include "game/framework/UIManager.h"
 #include "game/merge/MergeGameLogic.h"
 #include "game/merge/MergeItemMoveHandler.h"
-#include "game/tower/BuildGameDefine.h"
 
 namespace game {
 

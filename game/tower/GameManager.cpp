@@ -6,6 +6,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/scene/Field.h"
 #include "engine/scene/SceneObject.h"
+#include "game/common/GlobalConstants.h"
 #include "game/framework/FrameAnimation.h"
 #include "game/framework/ResManager.h"
 #include "game/framework/StaticDataManager.h"
@@ -15,7 +16,6 @@
 #include "game/tower/DataSourceLoader.h"
 #include "game/tower/ExecutionOrder.h"
 #include "game/tower/FloorcontentSData.h"
-#include "game/tower/GlobalConstants.h"
 
 namespace game {
 

@@ -1,12 +1,12 @@
 #include "game/tower/RedDotManager.h"
 
 #include "engine/scene/SceneObject.h"
+#include "game/common/BuildGameDefine.h"
 #include "game/features/GuideManager.h"
 #include "game/framework/EventManager.h"
 #include "game/merge/BuffManager.h"
 #include "game/merge/MergeGameLogic.h"
 #include "game/redpacket/RedPacketController.h"
-#include "game/tower/BuildGameDefine.h"
 #include "game/tower/BuildGameLogic.h"
 
 namespace game {

@@ -4,6 +4,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Toggle.h"
+#include "game/common/BuildGameDefine.h"
 #include "game/framework/SoundManager.h"
 #include "game/framework/UIManager.h"
 #include "game/net/KeyValuePairExt.h"
@@ -11,7 +12,6 @@
 #include "game/platform/PushController.h"
 #include "game/platform/RouteHelper.h"
 #include "game/platform/Usager.h"
-#include "game/tower/BuildGameDefine.h"
 
 namespace game {
 

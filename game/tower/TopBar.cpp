@@ -5,6 +5,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/cash/CashController.h"
+#include "game/common/BuildGameDefine.h"
 #include "game/features/GuideManager.h"
 #include "game/features/MySettingNew.h"
 #include "game/framework/EventManager.h"
@@ -13,7 +14,6 @@
 #include "game/framework/StringUtils.h"
 #include "game/framework/UIManager.h"
 #include "game/platform/Usager.h"
-#include "game/tower/BuildGameDefine.h"
 
 namespace game {
 

@@ -2,13 +2,13 @@
 
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
+#include "game/common/BuildGameDefine.h"
 #include "game/features/InvestmentManager.h"
 #include "game/framework/UIManager.h"
 #include "game/net/KeyValuePairExt.h"
 #include "game/platform/ABHelper.h"
 #include "game/platform/Usager.h"
 #include "game/redpacket/RedCashValueManager.h"
-#include "game/tower/BuildGameDefine.h"
 
 namespace game {
 

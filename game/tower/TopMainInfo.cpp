@@ -3,12 +3,12 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "game/common/BuildGameDefine.h"
 #include "game/features/GuideManager.h"
 #include "game/framework/EventManager.h"
 #include "game/framework/GameUtils.h"
 #include "game/net/KeyValuePairExt.h"
 #include "game/platform/Usager.h"
-#include "game/tower/BuildGameDefine.h"
 #include "game/welfare/AchievementAlertUI.h"
 #include "game/welfare/AchievemrntManager.h"
 

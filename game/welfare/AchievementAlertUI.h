@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/scene/Ref.h"
+#include "game/common/BuildGameDefine.h"
 #include "game/framework/EventManager.h"
 #include "game/framework/UIWindow.h"
 #include "game/welfare/AchievemrntManager.h"
@@ -21,7 +22,7 @@ namespace game {
 // title and builds its items again.
 class AchievementAlertUI : public UIWindow {
 public:
-    static inline const std::string DialogId = "ALertUI/AchievementAlertUI";
+    static inline const std::string& DialogId = BuildGameDefine::ALERT_UI_ACHIEVEMENT;
     static constexpr float ThreeTasksHeight = 895;
     static constexpr float StripDelay = 0.1f;
     static constexpr float StripMoveSeconds = 0.25f;

@@ -6,6 +6,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/cash/CashController.h"
+#include "game/common/BuildGameDefine.h"
+#include "game/common/CurrencyManager.h"
 #include "game/framework/ClickBinding.h"
 #include "game/framework/EffectManager.h"
 #include "game/framework/EventManager.h"
@@ -14,9 +16,7 @@
 #include "game/net/KeyValuePairExt.h"
 #include "game/platform/AdsHelper.h"
 #include "game/platform/Usager.h"
-#include "game/tower/BuildGameDefine.h"
 #include "game/tower/BuildGameLogic.h"
-#include "game/tower/CurrencyManager.h"
 
 namespace game {
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/scene/Ref.h"
+#include "game/common/BuildGameDefine.h"
 #include "game/framework/UIWindow.h"
 #include "game/platform/AdsConst.h"
 #include "game/welfare/AchievemrntManager.h"
@@ -20,7 +21,7 @@ namespace game {
 // with the task's model as parameter.
 class AchievementCompleteAlertUI : public UIWindow {
 public:
-    static inline const std::string DialogId = "ALertUI/AchievementCompleteAlertUI";
+    static inline const std::string& DialogId = BuildGameDefine::ALERT_UI_ACHIEVEMENT_COM;
     static constexpr int AdPlacement = AdsConst::Ad_Achi_Task_Complete;
     static constexpr float DoubledCoinEffectDelay = 0.3f;
 

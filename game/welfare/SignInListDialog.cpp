@@ -9,6 +9,7 @@
 #include "engine/text/Format.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Toggle.h"
+#include "game/common/BuildGameDefine.h"
 #include "game/framework/DelayUtils.h"
 #include "game/framework/EventManager.h"
 #include "game/framework/GameUtils.h"
@@ -24,7 +25,6 @@
 #include "game/redpacket/GotRedPacketSuccessEventArgs.h"
 #include "game/redpacket/RedPacketApi.h"
 #include "game/redpacket/RedPacketController.h"
-#include "game/tower/BuildGameDefine.h"
 #include "game/tower/GameLifeCycle.h"
 #include "game/welfare/ISignInItem.h"
 

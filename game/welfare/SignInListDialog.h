@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/scene/Ref.h"
+#include "game/common/BuildGameDefine.h"
 #include "game/framework/UIWindow.h"
 #include "game/platform/AdsConst.h"
 #include "game/redpacket/CommonInfo.h"
@@ -24,7 +25,7 @@ class ISignInItem;
 // calendar reminder switch. Claims go through the red-packet claim dialogs; a paid sign-in closes it.
 class SignInListDialog : public UIWindow {
 public:
-    static inline const std::string DialogId = "ALertUI/SignInListNewDialog";
+    static inline const std::string& DialogId = BuildGameDefine::DIALOG_SIGN_IN_LIST_NEW;
     static constexpr int ResignAdPlacement = AdsConst::Ad_RedPacketSignIn;
     static constexpr int NativeAdPlacement = AdsConst::Ad_Red_Native;
     static inline const std::string DENIED_TITLE = "您已禁止“Tovrina”日程表权限，导致开启提醒失败";

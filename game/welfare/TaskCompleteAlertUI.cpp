@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "game/cash/CashController.h"
 #include "game/cash/CashProfitController.h"
+#include "game/common/CurrencyManager.h"
 #include "game/framework/ClickBinding.h"
 #include "game/framework/EffectManager.h"
 #include "game/framework/Spin.h"
@@ -18,7 +19,6 @@
 #include "game/platform/AdsHelper.h"
 #include "game/platform/Usager.h"
 #include "game/tower/BuildGameLogic.h"
-#include "game/tower/CurrencyManager.h"
 #include "game/welfare/TaskManager.h"
 
 namespace game {

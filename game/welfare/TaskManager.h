@@ -6,8 +6,8 @@
 #include <string>
 
 #include "engine/core/Clock.h"
+#include "game/common/BigInteger.h"
 #include "game/framework/StaticData.h"
-#include "game/tower/BigInteger.h"
 
 namespace game {
 

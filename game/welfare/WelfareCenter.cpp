@@ -2,6 +2,7 @@
 
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
+#include "game/common/BuildGameDefine.h"
 #include "game/framework/EventManager.h"
 #include "game/framework/GameUtils.h"
 #include "game/framework/SelfCall.h"
@@ -10,7 +11,6 @@
 #include "game/net/KeyValuePairExt.h"
 #include "game/platform/AdsHelper.h"
 #include "game/platform/Usager.h"
-#include "game/tower/BuildGameDefine.h"
 #include "game/welfare/WelfareCenterApi.h"
 #include "game/welfare/WelfareCenterController.h"
 #include "game/welfare/WelfareMyReward.h"

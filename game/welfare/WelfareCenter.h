@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/scene/Ref.h"
+#include "game/common/BuildGameDefine.h"
 #include "game/framework/UIWindow.h"
 #include "game/platform/AdsConst.h"
 
@@ -22,7 +23,7 @@ class WelfareSignReward;
 // while the page is hidden.
 class WelfareCenter : public UIWindow {
 public:
-    static inline const std::string DialogId = "WelfareCenter/WelfareCenter";
+    static inline const std::string& DialogId = BuildGameDefine::DIALOG_WELFARE_CENTER;
     static constexpr int IconAdPlacement = AdsConst::Ad_LotteryPemloIcon;
 
     // Set in the template.

@@ -4,10 +4,10 @@
 #include <stdexcept>
 
 #include "engine/core/Log.h"
+#include "game/common/BuildGameDefine.h"
 #include "game/framework/EventManager.h"
 #include "game/net/ApiServiceManager.h"
 #include "game/net/JsonMapper.h"
-#include "game/tower/BuildGameDefine.h"
 #include "game/welfare/WelfareCenterController.h"
 
 namespace game {

@@ -2,6 +2,7 @@
 
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
+#include "game/common/BuildGameDefine.h"
 #include "game/features/NoticeUI.h"
 #include "game/framework/FindComponent.h"
 #include "game/framework/SelfCall.h"
@@ -9,7 +10,6 @@
 #include "game/net/KeyValuePairExt.h"
 #include "game/platform/AdsHelper.h"
 #include "game/platform/Usager.h"
-#include "game/tower/BuildGameDefine.h"
 #include "game/welfare/WelfareCenter.h"
 #include "game/welfare/WelfareCenterApi.h"
 #include "game/welfare/WelfarePrizeDialogs.h"

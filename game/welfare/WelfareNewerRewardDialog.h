@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/scene/Ref.h"
+#include "game/common/BuildGameDefine.h"
 #include "game/framework/UIWindow.h"
 #include "game/platform/AdsConst.h"
 #include "game/welfare/WelfareCenterRecords.h"
@@ -20,7 +21,7 @@ class WelfareFragmentItemCpt;
 // closes. The offer closes at once.
 class WelfareNewerRewardDialog : public UIWindow {
 public:
-    static inline const std::string DialogId = "WelfareCenter/WelfareNewerRewardDialog";
+    static inline const std::string& DialogId = BuildGameDefine::DIALOG_WELFARE_NEWER_REWARD;
     static constexpr int AdPlacement = AdsConst::Ad_Welfare_Center;
 
     engine::Ref<engine::Button> confirmBtnVideo;
@@ -40,7 +41,7 @@ protected:
 // What the new-user gift gave; its confirm leads into the welfare center.
 class WelfareNewerGetRewardDialog : public UIWindow {
 public:
-    static inline const std::string DialogId = "WelfareCenter/WelfareNewerGetRewardDialog";
+    static inline const std::string& DialogId = BuildGameDefine::DIALOG_WELFARE_NEWER_GET_REWARD;
 
     engine::Ref<engine::Button> confirmBtn;
     std::vector<engine::Ref<WelfareFragmentItemCpt>> itemCpts;

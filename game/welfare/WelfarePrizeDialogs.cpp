@@ -6,6 +6,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/common/CurrencyManager.h"
 #include "game/framework/FindComponent.h"
 #include "game/framework/ParamMap.h"
 #include "game/framework/SelfCall.h"
@@ -13,7 +14,6 @@
 #include "game/net/AsyncImageDownload.h"
 #include "game/net/KeyValuePairExt.h"
 #include "game/platform/Usager.h"
-#include "game/tower/CurrencyManager.h"
 #include "game/welfare/WelfareCenterController.h"
 
 namespace game {

@@ -6,8 +6,9 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
+#include "game/common/BigInteger.h"
+#include "game/common/BuildGameDefine.h"
 #include "game/framework/UIWindow.h"
-#include "game/tower/BigInteger.h"
 #include "game/welfare/WelfareCenterRecords.h"
 
 namespace engine {
@@ -64,7 +65,7 @@ std::vector<engine::Ref<Tile>> AddPrizeTiles(engine::SceneObject* parent, int co
 // What the welfare center gave: fragments on tiles (type 1) or the coins of a redeemed set (type 2).
 class WelfareFragmentGetDialog : public UIWindow {
 public:
-    static inline const std::string DialogId = "WelfareCenter/WelfareFragmentGetDialog";
+    static inline const std::string& DialogId = BuildGameDefine::DIALOG_WELFARE_FRAGMENT_GET;
     static constexpr int TYPE_FRAGMENT = 1;
     static constexpr int TYPE_COIN = 2;
 
@@ -91,7 +92,7 @@ protected:
 // The fragments of today's welfare sign-in.
 class WelfareSignSuccessDialog : public UIWindow {
 public:
-    static inline const std::string DialogId = "WelfareCenter/WelfareSignSuccessDialog";
+    static inline const std::string& DialogId = BuildGameDefine::DIALOG_WELFARE_SIGN_SUCCESS;
 
     engine::Ref<engine::Button> confirmBtn;
     std::vector<engine::Ref<WelfareFragmentItemCpt>> itemCpts;
@@ -111,7 +112,7 @@ protected:
 // The contents of a gift box.
 class WelfareGiftBoxDialog : public UIWindow {
 public:
-    static inline const std::string DialogId = "WelfareCenter/WelfareGiftBoxDialog";
+    static inline const std::string& DialogId = BuildGameDefine::DIALOG_WELFARE_GIFT_BOX;
 
     engine::Ref<engine::Button> closeBtn;
     std::vector<engine::Ref<WelfareGiftItemCpt>> itemCpts;
@@ -131,7 +132,7 @@ protected:
 // How many fragments of a kind a prize needs.
 class WelfareFragmentNotEnoughDialog : public UIWindow {
 public:
-    static inline const std::string DialogId = "WelfareCenter/WelfareFragmentNotEnoughDialog";
+    static inline const std::string& DialogId = BuildGameDefine::DIALOG_WELFARE_FRAGMENT_NOT_ENOUGH;
 
     engine::Ref<engine::Button> confirmBtn;
     engine::Ref<engine::Image> iconImage;

@@ -7,6 +7,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 #include "game/cash/CashRecords.h"
+#include "game/common/BuildGameDefine.h"
 #include "game/framework/UIWindow.h"
 
 namespace engine {
@@ -37,7 +38,7 @@ public:
 // that needs them and kept, a shorter list hides the surplus.
 class WelfareRecordDialog : public UIWindow {
 public:
-    static inline const std::string DialogId = "WelfareCenter/WelfareRecordDialog";
+    static inline const std::string& DialogId = BuildGameDefine::DIALOG_WELFARE_RECROD;
 
     engine::Ref<engine::Button> backBtn;             // "Panel/Top/BackBtn"
     engine::Ref<engine::ScrollRect> scrollRect;      // "Panel/ScrollView"

@@ -2,9 +2,9 @@
 #include "game/cash/CashWidthdrawButtonHelper.h"
 #include "game/cash/CashWithdrawInfoDialog.h"
 #include "game/cash/WithdrawCashPage.h"
+#include "game/common/BuildGameDefine.h"
 #include "game/framework/UIWindow.h"
 #include "game/tower/BuildGameData.h"
-#include "game/tower/BuildGameDefine.h"
 #include "game/tower/FloorData.h"
 #include "tests/cash/CashFixture.h"
 

@@ -2,9 +2,9 @@
 #include "game/cash/BuildGameCashProfitUI.h"
 #include "game/cash/CashProfitDialogs.h"
 #include "game/cash/CashProfitMainPage.h"
+#include "game/common/CurrencyManager.h"
 #include "game/merge/MergeGameLogic.h"
 #include "game/merge/WorkShopManager.h"
-#include "game/tower/CurrencyManager.h"
 #include "tests/cash_profit/CashProfitFixture.h"
 
 namespace cashprofit {

@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "engine/ui/Button.h"
+#include "game/common/BuildGameDefine.h"
 #include "game/framework/UIManager.h"
 #include "game/lottery/Lottery.h"
 #include "game/tower/BuildGameBubble.h"
 #include "game/tower/BuildGameBubbleManager.h"
-#include "game/tower/BuildGameDefine.h"
 #include "sim/android/Script.h"
 #include "tests/dialog_shots/ShotsFixture.h"
 #include "tests/support/Probes.h"

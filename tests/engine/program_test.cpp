@@ -12,6 +12,7 @@
 
 #include "engine/core/Clock.h"
 #include "engine/core/Config.h"
+#include "engine/io/Paths.h"
 #include "engine/io/Settings.h"
 #include "engine/text/Format.h"
 #include "sim/server/GameServer.h"
@@ -74,7 +75,7 @@ Result RunUntilSignalled(const std::string& args, const std::string& marker, int
 }
 
 std::filesystem::path Asset(const std::string& path) {
-    return std::filesystem::path(TOWER_SOURCE_DIR) / "assets" / path;
+    return engine::Paths::SourceDir() / "assets" / path;
 }
 
 // The tower save's "DATA_SAVE_TIME" as Unix seconds, read from the stored settings of `dir`.
@@ -128,10 +129,9 @@ TEST(Program, BadFlagsAndBadDataExitNonZeroWithAClearMessage) {
 
 TEST(Program, TheScriptedFirstPlayBuildsTheFirstFloorAndPrintsTheTower) {
     test::TempDir data;
-    auto r =
-        RunProgram("--headless --fast --seconds 90 --script " +
-                   (std::filesystem::path(TOWER_SOURCE_DIR) / "assets/scripts/first-play.json").string() +
-                   " --data-dir " + data.Path().string());
+    auto r = RunProgram("--headless --fast --seconds 90 --script " +
+                        (engine::Paths::SourceDir() / "assets/scripts/first-play.json").string() +
+                        " --data-dir " + data.Path().string());
     EXPECT_EQ(r.status, 0) << r.output;
     EXPECT_NE(r.output.find("script: drag #slot:1 to #floor"), std::string::npos) << r.output;
     EXPECT_EQ(r.output.find("script: nothing to"), std::string::npos) << "every step found its target\n"

@@ -66,7 +66,7 @@ protected:
     }
     ~TemplateTest() override {
         Resources::UnloadAll();
-        Paths::SetAssets(TOWER_SOURCE_DIR "/assets");
+        Paths::SetAssets(Paths::SourceDir() / "assets");
     }
     void Write(const std::string& path, const std::string& json) {
         auto p = assets.Path() / (path + ".json");

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/io/File.h"
+#include "engine/io/Paths.h"
 #include "engine/media/ImageDecoder.h"
 
 using engine::ImageDecoder;
@@ -13,7 +14,7 @@ using engine::ImageFormat;
 namespace {
 
 std::string Fixture(const std::string& name) {
-    auto text = engine::File::ReadText(std::filesystem::path(TOWER_SOURCE_DIR) / "tests/fixtures" / name);
+    auto text = engine::File::ReadText(engine::Paths::SourceDir() / "tests/fixtures" / name);
     if (!text) ADD_FAILURE() << "missing fixture " << name << " (run tests/fixtures/make_fixtures.py)";
     return text.value_or("");
 }

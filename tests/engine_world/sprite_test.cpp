@@ -30,7 +30,7 @@ protected:
               R"( "label": "屋顶"}, "floor_2"])");
         Write("atlas/Broken.json", R"({"sprites": [42]})");
         Write("atlas/BadColour.json", R"([{"name": "x", "color": "red"}])");
-        auto png = engine::File::ReadText(fs::path(TOWER_SOURCE_DIR) / "tests/fixtures/tiny.png");
+        auto png = engine::File::ReadText(engine::Paths::SourceDir() / "tests/fixtures/tiny.png");
         ASSERT_TRUE(png);
         Write("Sprites/Buildings/floor_2.png", *png);
         Write("UI/logo.png", *png);

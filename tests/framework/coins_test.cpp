@@ -4,8 +4,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/io/Settings.h"
-#include "game/tower/BigInteger.h"
-#include "game/tower/CurrencyManager.h"
+#include "game/common/BigInteger.h"
+#include "game/common/CurrencyManager.h"
 #include "tests/support/Harness.h"
 
 using game::BigInteger;

@@ -5,13 +5,13 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Text.h"
 #include "engine/world/ParticleSystem.h"
+#include "game/common/BigInteger.h"
 #include "game/framework/CanvasScalerAdapt.h"
 #include "game/framework/ChangeTextAnim.h"
 #include "game/framework/EffectManager.h"
 #include "game/framework/ScaleBreatheSelf.h"
 #include "game/framework/UIDelayAnim.h"
 #include "game/framework/YoyoSelf.h"
-#include "game/tower/BigInteger.h"
 #include "tests/framework_windows/WindowsFixture.h"
 
 using engine::SceneObject;

@@ -3,9 +3,9 @@
 
 #include "engine/core/Clock.h"
 #include "engine/text/Format.h"
+#include "game/common/BuildGameDefine.h"
 #include "game/framework/InfoView.h"
 #include "game/lottery/LotteryView.h"
-#include "game/tower/BuildGameDefine.h"
 #include "sim/android/AppRoutes.h"
 #include "tests/game_wiring/WiringFixture.h"
 

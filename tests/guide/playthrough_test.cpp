@@ -20,6 +20,7 @@
 #include <nlohmann/json.hpp>
 #include <thread>
 
+#include "engine/io/Paths.h"
 #include "engine/net/WebRequest.h"
 
 #include "engine/input/ScreenPoint.h"
@@ -332,8 +333,7 @@ TEST_F(PlayThroughTest, AKillRightAfterAHireAMergeOrAGuideStepLeavesAStoreTheGui
     };
     const std::vector<std::string> keys = {"ShopItemsDataJson", "merge_game_data", "GuideCurrentIndexKey",
                                            "COINS_DATA", "BUILDINGS_DATA"};
-    const std::string script =
-        (std::filesystem::path(TOWER_SOURCE_DIR) / "assets/scripts/first-play.json").string();
+    const std::string script = (engine::Paths::SourceDir() / "assets/scripts/first-play.json").string();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         test::TempDir run;

@@ -7,13 +7,13 @@
 #include "game/cash/CashController.h"
 
 #include "engine/scene/Transform.h"
-#include "game/features/TurntableAlertUI.h"
-#include "game/features/TurntableResultAlertUI.h"
+#include "game/common/BuildGameDefine.h"
+#include "game/common/CurrencyManager.h"
+#include "game/features/BuildSpecialAwardAlertUI.h"
+#include "game/features/BuildSpecialAwardResultAlertUI.h"
 #include "game/redpacket/RedPacketApi.h"
 #include "game/redpacket/RedPacketController.h"
 #include "game/tower/BuildGame.h"
-#include "game/tower/BuildGameDefine.h"
-#include "game/tower/CurrencyManager.h"
 #include "tests/lucky_games/LuckyGamesFixture.h"
 
 namespace lucky {

@@ -4,10 +4,10 @@
 #include <string>
 
 #include "engine/ui/Button.h"
+#include "game/common/BuildGameDefine.h"
 #include "game/framework/ParamMap.h"
 #include "game/merge/ShopItemDatamodel.h"
 #include "game/tower/BuildGame.h"
-#include "game/tower/BuildGameDefine.h"
 #include "game/tower/BuildGameSelectionDialog.h"
 #include "game/tower/FloorData.h"
 #include "game/tower/FloorcontentSData.h"

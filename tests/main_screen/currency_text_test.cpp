@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "engine/tween/Tweens.h"
+#include "game/common/CurrencyManager.h"
 #include "game/framework/UIManager.h"
 #include "game/merge/WorkerShopAlertUI.h"
-#include "game/tower/CurrencyManager.h"
 #include "game/tower/CurrencyText.h"
 #include "tests/main_screen/MainScreenFixture.h"
 

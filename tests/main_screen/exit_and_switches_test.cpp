@@ -4,8 +4,8 @@
 #include <string>
 
 #include "engine/ui/Toggle.h"
+#include "game/common/BuildGameDefine.h"
 #include "game/platform/PushController.h"
-#include "game/tower/BuildGameDefine.h"
 #include "game/tower/ExitTipAlertUI.h"
 #include "game/tower/SettingSwitchView.h"
 #include "tests/main_screen/MainScreenFixture.h"

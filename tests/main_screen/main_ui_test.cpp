@@ -7,8 +7,8 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
 #include "game/cash/CashController.h"
+#include "game/common/BuildGameDefine.h"
 #include "game/framework/ButtonEx.h"
-#include "game/tower/BuildGameDefine.h"
 #include "game/welfare/WelfareCenter.h"
 #include "tests/main_screen/MainScreenFixture.h"
 

@@ -2,8 +2,8 @@
 
 #include <memory>
 
+#include "game/common/BuildGameDefine.h"
 #include "game/redpacket/RedPacketController.h"
-#include "game/tower/BuildGameDefine.h"
 #include "game/tower/FloorData.h"
 #include "game/tower/RedDotManager.h"
 #include "tests/main_screen/MainScreenFixture.h"

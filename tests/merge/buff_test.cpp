@@ -4,9 +4,9 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/ui/Text.h"
+#include "game/common/BuildGameDefine.h"
 #include "game/merge/AutoMerge.h"
 #include "game/merge/AutoMergeBuffChange.h"
-#include "game/tower/BuildGameDefine.h"
 #include "tests/merge/MergeFixture.h"
 
 namespace merge_test {

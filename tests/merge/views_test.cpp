@@ -9,10 +9,10 @@
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/common/BuildGameDefine.h"
 #include "game/merge/AutoMergeBuffChange.h"
 #include "game/merge/MergeGameEventDefine.h"
 #include "game/merge/WorkerChangedEventArgs.h"
-#include "game/tower/BuildGameDefine.h"
 #include "tests/merge/MergeFixture.h"
 
 namespace merge_test {

@@ -4,6 +4,7 @@
 
 #include "engine/render/Sprite.h"
 #include "engine/text/Format.h"
+#include "game/common/BuildGameDefine.h"
 #include "game/features/NoticeUI.h"
 #include "game/framework/MTimeUtil.h"
 #include "game/merge/AutoMergeAlertUI.h"
@@ -11,7 +12,6 @@
 #include "game/merge/DoubleIncome.h"
 #include "game/merge/DoubleIncomeBuffChange.h"
 #include "game/merge/DoubleIncomeEffect.h"
-#include "game/tower/BuildGameDefine.h"
 #include "game/tower/BuildingStatus.h"
 #include "game/tower/FloorData.h"
 #include "tests/merge_views/MergeViewsFixture.h"

@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/Material.h"
+#include "game/common/BuildGameDefine.h"
+#include "game/common/CurrencyManager.h"
 #include "game/merge/ShopItemDatamodel.h"
 #include "game/merge/WorkerAlertItem.h"
 #include "game/merge/WorkerMarket.h"
 #include "game/merge/WorkerShopAlertUI.h"
-#include "game/tower/BuildGameDefine.h"
-#include "game/tower/CurrencyManager.h"
 #include "tests/merge_views/MergeViewsFixture.h"
 
 namespace merge_views_test {

@@ -3,11 +3,11 @@
 #include "engine/render/Sprite.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
+#include "game/common/BuildGameDefine.h"
 #include "game/features/NoticeUI.h"
 #include "game/merge/ShopItemDatamodel.h"
 #include "game/merge/SpawnButton.h"
 #include "game/merge/SpawnCoinNotEnoutnAlertUI.h"
-#include "game/tower/BuildGameDefine.h"
 #include "tests/merge_views/MergeViewsFixture.h"
 
 namespace merge_views_test {

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "game/common/BuildGameDefine.h"
 #include "game/features/NoticeUI.h"
 #include "game/merge/UpgradeWorkerAlertUI.h"
-#include "game/tower/BuildGameDefine.h"
 #include "tests/merge_views/MergeViewsFixture.h"
 
 namespace merge_views_test {

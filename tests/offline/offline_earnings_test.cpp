@@ -1,9 +1,9 @@
 // The offline earnings dialog on the real start of the game scene after time away.
 
+#include "game/common/BuildGameDefine.h"
+#include "game/common/CurrencyManager.h"
 #include "game/features/NoticeUI.h"
 #include "game/features/OffilineAlertUI.h"
-#include "game/tower/BuildGameDefine.h"
-#include "game/tower/CurrencyManager.h"
 #include "tests/offline/OfflineFixture.h"
 
 namespace offline_test {

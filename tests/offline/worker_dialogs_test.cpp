@@ -8,6 +8,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
 #include "game/cash/CashProfitApi.h"
+#include "game/common/CurrencyManager.h"
 #include "game/features/FreeWorkerAlertUI.h"
 #include "game/features/NoticeUI.h"
 #include "game/features/WorkerDiscoverAleartUI.h"
@@ -15,7 +16,6 @@
 #include "game/merge/MergeItemData.h"
 #include "game/merge/MergeItemSData.h"
 #include "game/redpacket/RedPacketController.h"
-#include "game/tower/CurrencyManager.h"
 #include "tests/offline/OfflineFixture.h"
 #include "tests/support/GuideSwitch.h"
 

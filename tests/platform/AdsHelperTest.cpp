@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "engine/io/File.h"
+#include "engine/io/Paths.h"
 #include "engine/io/Settings.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
@@ -266,8 +267,7 @@ protected:
         // The icon's picture is already in the image cache, so no download is needed.
         Script::Set("ads.iconImageUrl", kUrl);
         auto& downloader = game::AsyncImageDownload::Instance();
-        auto png =
-            engine::File::ReadText(std::filesystem::path(TOWER_SOURCE_DIR) / "tests/fixtures/tiny.png");
+        auto png = engine::File::ReadText(engine::Paths::SourceDir() / "tests/fixtures/tiny.png");
         ASSERT_TRUE(png);
         engine::File::WriteAtomic(downloader.path() + game::AsyncImageDownload::CacheName(kUrl), *png);
     }

@@ -3,12 +3,12 @@
 #include <atomic>
 
 #include "engine/io/Settings.h"
+#include "game/common/BuildGameDefine.h"
 #include "game/framework/ParamMap.h"
 #include "game/framework/UIManager.h"
 #include "game/framework/UIWindow.h"
 #include "game/merge/MergeGameLogic.h"
 #include "game/platform/RouteHelper.h"
-#include "game/tower/BuildGameDefine.h"
 #include "game/tower/BuildGameLogic.h"
 #include "game/tower/FloorData.h"
 #include "game/tower/FloorcontentSData.h"

@@ -4,10 +4,10 @@
 #include "engine/core/Network.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
+#include "game/common/BuildGameDefine.h"
 #include "game/framework/ResManager.h"
 #include "game/platform/RealnameCertification.h"
 #include "game/platform/RealnameCertificationDialog.h"
-#include "game/tower/BuildGameDefine.h"
 #include "tests/platform/GameSettingsFixture.h"
 
 namespace platform_test {

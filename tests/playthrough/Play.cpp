@@ -1,4 +1,5 @@
 #include "tests/playthrough/Play.h"
+#include "engine/io/Paths.h"
 
 #include <sys/wait.h>
 
@@ -21,7 +22,7 @@ constexpr const char* kThirdDay = "2027-01-06T09:00";
 constexpr const char* kSeed = "20270104";
 
 std::filesystem::path Scripts() {
-    return std::filesystem::path(TOWER_SOURCE_DIR) / "assets/scripts";
+    return engine::Paths::SourceDir() / "assets/scripts";
 }
 
 // The single account of the local server's state file (the play has one player).

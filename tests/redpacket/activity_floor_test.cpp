@@ -6,13 +6,13 @@
 
 #include "engine/input/PointerEventData.h"
 #include "engine/io/Settings.h"
+#include "game/common/BuildGameDefine.h"
 #include "game/redpacket/FloorCloudRedPacket.h"
 #include "game/redpacket/FloorConstructionRedPacket.h"
 #include "game/redpacket/FloorWaitRedPacket.h"
 #include "game/redpacket/RedPacketActivityRegistration.h"
 #include "game/redpacket/RedPacketApi.h"
 #include "game/redpacket/RedPacketController.h"
-#include "game/tower/BuildGameDefine.h"
 #include "tests/tower_scene/TowerSceneFixture.h"
 
 namespace activitytest {

@@ -5,7 +5,7 @@
 
 #include "engine/core/Clock.h"
 #include "engine/text/Format.h"
-#include "game/tower/BuildGameDefine.h"
+#include "game/common/BuildGameDefine.h"
 #include "game/tower/GameLifeCycle.h"
 #include "tests/redpacket/activity_fixture.h"
 

@@ -3,6 +3,7 @@
 
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Image.h"
+#include "game/common/BuildGameDefine.h"
 #include "game/features/NoticeUI.h"
 #include "game/framework/ButtonEx.h"
 #include "game/framework/GameUtils.h"
@@ -11,7 +12,6 @@
 #include "game/redpacket/RedCashRankItem.h"
 #include "game/redpacket/RedCashValueManager.h"
 #include "game/redpacket/RedCashValuePage.h"
-#include "game/tower/BuildGameDefine.h"
 #include "tests/redpacket/game_fixture.h"
 
 namespace rpgame_test {

@@ -2,12 +2,12 @@
 // the ad before a doubled make-up day, and what a close and a failed claim leave behind.
 
 #include "engine/core/Network.h"
+#include "game/common/BuildGameDefine.h"
 #include "game/features/NoticeUI.h"
 #include "game/framework/TextConst.h"
 #include "game/redpacket/GotRedPacketSuccessEventArgs.h"
 #include "game/redpacket/RedPacketCoinDialog.h"
 #include "game/redpacket/RedPacketController.h"
-#include "game/tower/BuildGameDefine.h"
 #include "game/tower/BuildGameLogic.h"
 #include "sim/server/RedPacketRoutes.h"
 #include "tests/redpacket/game_fixture.h"

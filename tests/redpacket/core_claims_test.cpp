@@ -3,7 +3,7 @@
 
 #include "engine/core/Clock.h"
 #include "game/cash/CashController.h"
-#include "game/tower/BuildGameDefine.h"
+#include "game/common/BuildGameDefine.h"
 #include "sim/server/CashRoutes.h"
 #include "sim/server/RedPacketRoutes.h"
 #include "tests/redpacket/core_fixture.h"

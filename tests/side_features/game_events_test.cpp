@@ -4,6 +4,8 @@
 #include <set>
 #include <vector>
 
+#include "game/common/BuildGameDefine.h"
+#include "game/common/CurrencyManager.h"
 #include "game/features/GameEventAleartUI.h"
 #include "game/features/GameEventManager.h"
 #include "game/features/NoticeUI.h"
@@ -12,9 +14,7 @@
 #include "game/framework/ParamMap.h"
 #include "game/framework/StaticDataManager.h"
 #include "game/tower/BuildGame.h"
-#include "game/tower/BuildGameDefine.h"
 #include "game/tower/BuildGameEventArgs.h"
-#include "game/tower/CurrencyManager.h"
 #include "tests/side_features/SideFeaturesFixture.h"
 
 namespace side {

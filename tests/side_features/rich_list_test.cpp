@@ -8,6 +8,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Layout.h"
+#include "game/common/CurrencyManager.h"
 #include "game/features/Ranking.h"
 #include "game/features/RankingBuyedRewardResultAlertUI.h"
 #include "game/features/RankingChangeAlertUI.h"
@@ -15,7 +16,6 @@
 #include "game/features/RankingItemUINew.h"
 #include "game/framework/StaticDataManager.h"
 #include "game/tower/BuildGame.h"
-#include "game/tower/CurrencyManager.h"
 #include "game/tower/GameManager.h"
 #include "tests/side_features/SideFeaturesFixture.h"
 

@@ -2,14 +2,14 @@
 #include <string>
 
 #include "engine/scene/Transform.h"
+#include "game/common/BuildGameDefine.h"
+#include "game/common/CurrencyManager.h"
 #include "game/features/GiftManager.h"
 #include "game/features/GiftRewardAleartUI.h"
 #include "game/features/NoticeUI.h"
 #include "game/framework/ParamMap.h"
 #include "game/merge/MergeItemSData.h"
 #include "game/redpacket/RedPacketController.h"
-#include "game/tower/BuildGameDefine.h"
-#include "game/tower/CurrencyManager.h"
 #include "sim/server/GameServer.h"
 #include "tests/side_rewards/SideRewardsFixture.h"
 #include "tests/support/Probes.h"

@@ -3,9 +3,9 @@
 #include "engine/text/Format.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "game/common/CurrencyManager.h"
+#include "game/common/SaveBackup.h"
 #include "game/features/InvestmentAlertUI.h"
-#include "game/merge/SaveBackup.h"
-#include "game/tower/CurrencyManager.h"
 #include "tests/side_rewards/SideRewardsFixture.h"
 
 namespace side_rewards {

@@ -4,8 +4,8 @@
 
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Text.h"
+#include "game/common/CurrencyManager.h"
 #include "game/framework/InfoView.h"
-#include "game/tower/CurrencyManager.h"
 #include "game/welfare/TaskCompleteAlertUI.h"
 #include "sim/android/PlatformRecord.h"
 #include "sim/server/CashProfitRoutes.h"

@@ -9,12 +9,12 @@
 #include "engine/ui/Ui.h"
 #include "engine/world/SkeletonAnimation.h"
 #include "engine/world/World.h"
+#include "game/common/BuildGameDefine.h"
 #include "game/framework/UIManager.h"
 #include "game/framework/UIWindow.h"
 #include "game/framework/WindowsRegistration.h"
 #include "game/merge/MergeGame.h"
 #include "game/merge/MergeRegistration.h"
-#include "game/tower/BuildGameDefine.h"
 #include "tests/tower/TowerFixture.h"
 
 namespace tower_test {

@@ -3,10 +3,10 @@
 
 #include "engine/core/Random.h"
 #include "engine/io/Settings.h"
+#include "game/common/BuildGameDefine.h"
 #include "game/features/Ranking.h"
 #include "game/features/RankingEventArgs.h"
 #include "game/framework/StaticDataManager.h"
-#include "game/tower/BuildGameDefine.h"
 #include "tests/tower/TowerFixture.h"
 
 namespace tower_test {

@@ -3,11 +3,11 @@
 #include "engine/core/Clock.h"
 #include "engine/input/PointerEventData.h"
 #include "engine/io/Settings.h"
+#include "game/common/BuildGameDefine.h"
 #include "game/lottery/Lottery.h"
 #include "game/redpacket/RedPacketController.h"
 #include "game/tower/BuildGameBubble.h"
 #include "game/tower/BuildGameBubbleManager.h"
-#include "game/tower/BuildGameDefine.h"
 #include "tests/tower_scene/TowerSceneFixture.h"
 
 namespace towertest {

@@ -2,9 +2,9 @@
 
 #include "engine/input/PointerEventData.h"
 #include "engine/ui/Text.h"
+#include "game/common/BuildGameDefine.h"
 #include "game/framework/ParamMap.h"
 #include "game/framework/StaticDataManager.h"
-#include "game/tower/BuildGameDefine.h"
 #include "game/tower/FloorSData.h"
 #include "game/tower/NewFloorButton.h"
 #include "tests/tower_scene/TowerSceneFixture.h"

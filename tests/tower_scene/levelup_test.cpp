@@ -3,14 +3,14 @@
 #include "engine/io/Settings.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "game/common/BuildGameDefine.h"
+#include "game/common/CurrencyManager.h"
+#include "game/common/GlobalConstants.h"
 #include "game/merge/ShopItemDatamodel.h"
 #include "game/merge/WorkShopManager.h"
-#include "game/tower/BuildGameDefine.h"
 #include "game/tower/BuildGameEventArgs.h"
-#include "game/tower/CurrencyManager.h"
 #include "game/tower/FloorLevelUpDialog.h"
 #include "game/tower/FloorSData.h"
-#include "game/tower/GlobalConstants.h"
 #include "tests/tower_scene/TowerSceneFixture.h"
 
 namespace towertest {

@@ -3,11 +3,11 @@
 #include "engine/core/Clock.h"
 #include "engine/io/Settings.h"
 #include "engine/world/Camera.h"
+#include "game/common/BuildGameDefine.h"
+#include "game/common/GlobalConstants.h"
 #include "game/merge/BuffManager.h"
 #include "game/platform/RouteHelper.h"
-#include "game/tower/BuildGameDefine.h"
 #include "game/tower/BuildGameEventArgs.h"
-#include "game/tower/GlobalConstants.h"
 #include "tests/tower_scene/TowerSceneFixture.h"
 
 namespace towertest {

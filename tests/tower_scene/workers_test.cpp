@@ -7,13 +7,13 @@
 #include "engine/world/BoxCollider2D.h"
 #include "engine/world/Camera.h"
 #include "engine/world/SpriteRenderer.h"
+#include "game/common/BuildGameDefine.h"
+#include "game/common/GlobalConstants.h"
 #include "game/framework/SoundManager.h"
 #include "game/merge/ItemSlotUI.h"
 #include "game/merge/MergeItemUI.h"
-#include "game/tower/BuildGameDefine.h"
 #include "game/tower/BuildGameTouchHandler.h"
 #include "game/tower/FloorWorker.h"
-#include "game/tower/GlobalConstants.h"
 #include "tests/tower_scene/TowerSceneFixture.h"
 
 namespace towertest {

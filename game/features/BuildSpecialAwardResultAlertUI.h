@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "engine/scene/Ref.h"
+#include "game/common/BigInteger.h"
+#include "game/common/BuildGameDefine.h"
 #include "game/features/TurntableReward.h"
 #include "game/framework/UIWindow.h"
-#include "game/tower/BigInteger.h"
-#include "game/tower/BuildGameDefine.h"
 
 namespace engine {
 class Button;

@@ -1,4 +1,4 @@
-#include "game/merge/SaveBackup.h"
+#include "game/common/SaveBackup.h"
 
 #include "engine/core/Clock.h"
 #include "engine/io/Settings.h"

@@ -1,4 +1,4 @@
-#include "game/tower/BigInteger.h"
+#include "game/common/BigInteger.h"
 
 #include <cmath>
 #include <limits>

@@ -1,4 +1,4 @@
-#include "game/tower/BuildGameDefine.h"
+#include "game/common/BuildGameDefine.h"
 
 #include "engine/core/Config.h"
 #include "game/net/ServerUtils.h"

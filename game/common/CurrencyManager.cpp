@@ -1,11 +1,11 @@
-#include "game/tower/CurrencyManager.h"
+#include "game/common/CurrencyManager.h"
 
 #include <array>
 
 #include "engine/core/Log.h"
 #include "engine/io/Settings.h"
-#include "game/merge/SaveBackup.h"
-#include "game/tower/GlobalConstants.h"
+#include "game/common/GlobalConstants.h"
+#include "game/common/SaveBackup.h"
 
 namespace game {
 

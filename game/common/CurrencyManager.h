@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "game/tower/BigInteger.h"
+#include "game/common/BigInteger.h"
 
 namespace game {
 

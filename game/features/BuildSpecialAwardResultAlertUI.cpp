@@ -1,4 +1,4 @@
-#include "game/features/TurntableResultAlertUI.h"
+#include "game/features/BuildSpecialAwardResultAlertUI.h"
 
 #include "engine/render/Sprite.h"
 #include "engine/scene/SceneObject.h"
@@ -8,7 +8,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTweens.h"
-#include "game/features/TurntableAlertUI.h"
+#include "game/common/CurrencyManager.h"
+#include "game/features/BuildSpecialAwardAlertUI.h"
 #include "game/framework/DelayUtils.h"
 #include "game/framework/EffectManager.h"
 #include "game/framework/EventManager.h"
@@ -20,7 +21,6 @@
 #include "game/net/KeyValuePairExt.h"
 #include "game/platform/Usager.h"
 #include "game/tower/BuildGameLogic.h"
-#include "game/tower/CurrencyManager.h"
 
 namespace game {
 

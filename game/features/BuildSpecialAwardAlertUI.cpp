@@ -1,4 +1,4 @@
-#include "game/features/TurntableAlertUI.h"
+#include "game/features/BuildSpecialAwardAlertUI.h"
 
 #include <optional>
 #include <utility>
