@@ -4,44 +4,33 @@
 #include <csignal>
 #include <cstdio>
 #include <exception>
-#include <filesystem>
-#include <fstream>
 #include <functional>
 #include <memory>
-#include <stdexcept>
 #include <thread>
 #include <vector>
 
+#include "app/Boot.h"
 #include "app/Options.h"
 #include "app/PlayerState.h"
 #include "app/ScriptPlayer.h"
 #include "app/ScriptTargets.h"
-#include "app/StartupChecks.h"
-#include "engine/EngineModules.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Config.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "engine/core/MainThread.h"
-#include "engine/core/Random.h"
 #include "engine/core/Status.h"
 #include "engine/core/Time.h"
 #include "engine/io/Paths.h"
-#include "engine/io/Settings.h"
 #include "engine/net/WebRequest.h"
 #include "engine/render/Window.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/text/Format.h"
-#include "game/GameRegistration.h"
 #include "game/cash/CashController.h"
 #include "game/framework/StringUtils.h"
 #include "game/tower/BuildGameLogic.h"
-#include "sim/android/Android.h"
 #include "sim/android/UiThread.h"
-#include "sim/server/GameServer.h"
-#include "sim/server/LocalServer.h"
 
 namespace {
 
@@ -79,13 +68,15 @@ std::string GameStatus() {
            " cash " + game::StringUtils::CashMoneyToYuan(cashFen) + "元";
 }
 
-// One run of the program. Each start-up step that starts something leaves its undo; the destructor runs
-// them in reverse order, also when start-up or the loop throws.
+// One run of the program: the boot, then the window, the script and the start scene. Each step that starts
+// something leaves its undo; the destructor runs them in reverse order, the boot's last, also when start-up
+// or the loop throws.
 class Program {
 public:
     explicit Program(const app::Options& options) : o_(options) {}
     ~Program() {
         for (auto it = teardown_.rbegin(); it != teardown_.rend(); ++it) (*it)();
+        boot_.reset();
     }
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;
@@ -104,40 +95,24 @@ public:
 private:
     static constexpr float kStep = 1.0f / 60.0f;
 
+    // The boot, from the flags. Faster than real time, the Android side keeps the game's clock, so its
+    // delays take the same frames on any machine.
     void Start() {
-        using namespace engine;
-        MainThread::BindToCurrentThread();
-        if (o_.clockMillis) {
-            Clock::SetFixed(*o_.clockMillis);
-            teardown_.push_back([] { Clock::UseSystem(); });
-        }
-        if (o_.seed) Random::Seed(*o_.seed);
-        if (!o_.assetsDir.empty()) Paths::SetAssets(o_.assetsDir);
-        if (!o_.dataDir.empty()) Paths::SetPersistentData(o_.dataDir);
-        app::CheckDataFolder(Paths::PersistentData());
-        Config::Load(Paths::Assets() / "config.json", Paths::PersistentData() / "config.json", o_.config);
-        Settings::Open(Paths::PersistentData());
-        teardown_.push_back([] { Settings::Close(); });
-        Status::AddProvider(EngineStatus);
-        Status::AddProvider(GameStatus);
-        InstallModules();
-        game::RegisterComponents();
-        teardown_.push_back([] { Engine::Shutdown(); });
-        app::CheckShippedTables();
-
-        // The outside parties: the simulated Android side, and the local game server unless another is
-        // given. Faster than real time, the Android side keeps the game's clock, so its delays take the
-        // same frames on any machine.
-        if (o_.fast) sim::android::UiThread::SetTimeSource(&Time::RealtimeSinceStartup);
-        sim::android::Install();
-        teardown_.push_back([] { sim::android::Shutdown(); });
-        if (!o_.serverUrl.empty()) {
-            Config::Set("server.production", o_.serverUrl);
-        } else if (o_.localServer) {
-            server_ = sim::server::StartLocalGameServer();
-            teardown_.push_back([this] { server_->Stop(); });
-            Log::Info("towergame: local game server at " + server_->BaseUrl());
-        }
+        app::Boot::Options boot;
+        boot.assetsDir = o_.assetsDir;
+        boot.dataDir = o_.dataDir;
+        boot.config = o_.config;
+        boot.clockMillis = o_.clockMillis;
+        boot.seed = o_.seed;
+        boot.androidOnGameClock = o_.fast;
+        boot.localServer = o_.localServer;
+        boot.serverUrl = o_.serverUrl;
+        boot_ = std::make_unique<app::Boot>(std::move(boot));
+        statusProviders_ = {engine::Status::AddProvider(EngineStatus),
+                            engine::Status::AddProvider(GameStatus)};
+        teardown_.push_back([this] {
+            for (int id : statusProviders_) engine::Status::RemoveProvider(id);
+        });
     }
 
     // A window when asked for and possible; else headless. Screenshots work in both (offscreen when
@@ -245,8 +220,9 @@ private:
     }
 
     const app::Options& o_;
+    std::unique_ptr<app::Boot> boot_;
     std::vector<std::function<void()>> teardown_;
-    std::unique_ptr<sim::server::GameServer> server_;
+    std::vector<int> statusProviders_;
     app::ScriptPlayer script_;
     bool windowed_ = false;
     double clockCarry_ = 0;  // milliseconds of a chosen clock not yet advanced

@@ -28,23 +28,18 @@
 #include <thread>
 #include <vector>
 
-#include "engine/EngineModules.h"
+#include "app/Boot.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Config.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "engine/core/MainThread.h"
-#include "engine/core/Random.h"
-#include "engine/core/Time.h"
 #include "engine/input/ScreenPoint.h"
-#include "engine/io/Paths.h"
 #include "engine/io/Settings.h"
 #include "engine/net/WebRequest.h"
 #include "engine/render/Window.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
-#include "game/GameRegistration.h"
 #include "game/framework/UIManager.h"
 #include "game/merge/MergeGameLogic.h"
 #include "game/net/CommonConfigManager.h"
@@ -53,10 +48,7 @@
 #include "game/tower/BuildingStatus.h"
 #include "game/tower/FloorData.h"
 #include "game/tower/FloorcontentSData.h"
-#include "sim/android/Android.h"
 #include "sim/android/UiThread.h"
-#include "sim/server/GameServer.h"
-#include "sim/server/LocalServer.h"
 
 namespace {
 
@@ -304,18 +296,7 @@ public:
     Game() : dir_(DataDir()) {
         using namespace engine;
         Log::SetConsole(false);
-        Clock::SetFixed(1767196800000);
-        Random::Seed(7);
-        MainThread::BindToCurrentThread();
-        Engine::SetScreenSize(1080, 1920);
-        Paths::SetPersistentData(dir_);
-        Config::Load(Paths::Assets() / "config.json", dir_ / "config.json");
-        Settings::Open(dir_);
-        InstallModules();
-        game::RegisterComponents();
-        sim::android::UiThread::SetTimeSource(&Time::RealtimeSinceStartup);
-        sim::android::Install();
-        server_ = sim::server::StartLocalGameServer();
+        boot_ = std::make_unique<app::Boot>(BootOptions(dir_));
         SaveProgress();
 
         SceneManager::LoadSceneNow(Config::GetString("startScene", "Entry"));
@@ -333,10 +314,7 @@ public:
     }
     ~Game() {
         engine::Engine::Quit();
-        engine::Engine::Shutdown();
-        sim::android::Shutdown();
-        server_->Stop();
-        engine::Settings::Close();
+        boot_.reset();
         std::error_code ec;
         fs::remove_all(dir_, ec);
     }
@@ -350,8 +328,19 @@ public:
     }
 
 private:
+    // As the program runs faster than real time: a fixed clock and seed, the Android side on the game's
+    // clock, the local game server.
+    static app::Boot::Options BootOptions(const fs::path& dir) {
+        app::Boot::Options o;
+        o.dataDir = dir;
+        o.clockMillis = 1767196800000;
+        o.seed = 7;
+        o.androidOnGameClock = true;
+        return o;
+    }
+
     fs::path dir_;
-    std::unique_ptr<sim::server::GameServer> server_;
+    std::unique_ptr<app::Boot> boot_;
 };
 
 void BM_GameFrame(benchmark::State& state) {

@@ -72,10 +72,12 @@ RouteHelper& RouteHelper::GetInstance() {
     return _instance;
 }
 
-RouteHelper::RouteHelper()
-    : mRouteHelper(KtObjectOrNone(kRouteHelper)), mMergeController(KtObjectOrNone(kMergeController)) {}
+RouteHelper::RouteHelper() = default;
 
 void RouteHelper::Init() {
+    // The Android side's objects of this start.
+    mRouteHelper = KtObjectOrNone(kRouteHelper);
+    mMergeController = KtObjectOrNone(kMergeController);
     RefreshMirror();
     if (!refreshHook_)
         refreshHook_ =

@@ -17,10 +17,8 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/text/Format.h"
 #include "engine/ui/Canvas.h"
-#include "game/GameRegistration.h"
 #include "game/cash/CashApi.h"
 #include "game/cash/CashController.h"
-#include "game/cash/CashRegistration.h"
 #include "game/cash/CashWithdrawTipDialog.h"
 #include "game/framework/InfoView.h"
 #include "game/framework/UIManager.h"
@@ -42,6 +40,7 @@
 namespace cash_test {
 
 using test::ClearToast;
+using test::LastToast;
 using test::Pairs;
 using test::Usage;
 
@@ -57,26 +56,18 @@ using TaskType = game::CashController::CashTaskType;
 class CashTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        game::RegisterComponents();
-        game::RegisterCashComponents();
         test::Harness::Options options;
         options.localServer = true;
+        options.config = {{"cash.cipherKey", CipherKey()}, {"cash.webHost", "cash.example.com"}};
         harness = std::make_unique<test::Harness>(options);
         AfterBoot();
     }
 
     void TearDown() override { harness.reset(); }
 
-    // After every boot: the classes and routes of this area, the cipher key, a fresh controller and a UI.
+    // After every boot: the messaging app's id on the Android side, an empty record and a UI.
     void AfterBoot() {
         Script::Set("wx.appId", engine::Config::GetString("wx.appId"));
-        sim::android::RegisterStartupClasses();
-        sim::android::RegisterAppCash();
-        sim::server::InstallCashRoutes(harness->Server()->Routes());
-        sim::server::InstallWeChatRoutes(harness->Server()->Routes());
-        engine::Config::Set("cash.cipherKey", CipherKey());
-        engine::Config::Set("cash.webHost", "cash.example.com");
-        CashController::DestroyInstance();
         PlatformRecord::Clear();
         engine::SceneObject* canvas = engine::SceneObject::CreateUI("Canvas");
         canvas->AddComponent<engine::Canvas>();
@@ -134,9 +125,6 @@ protected:
             if (r.path == path) ++n;
         return n;
     }
-
-    // The text of the last toast ("" when none was shown since the last ClearToast).
-    static std::string Toast() { return test::LastToast(); }
 
     // The tip dialog when it shows.
     static game::CashWithdrawTipDialog* Tip() {

@@ -45,7 +45,7 @@ protected:
     std::string Outcome() {
         Step();
         if (auto* tip = Tip()) return "tip:" + tip->titleStr + "|" + tip->tipStr + "|" + tip->btnStr;
-        if (!Toast().empty()) return "toast:" + Toast();
+        if (!LastToast().empty()) return "toast:" + LastToast();
         if (Showing(game::CashWithdrawInfoDialog::DialogId)) return "form";
         return "";
     }

@@ -106,7 +106,7 @@ TEST_F(EndToEndTest, AWithdrawFromThePageLowersTheBalanceOnTheServer) {
     ClearToast();
     cash().ProcessDealCashWithdrawGood(info->goods[0], std::nullopt);
     ASSERT_TRUE(Settle());
-    EXPECT_EQ(Toast(), "该档位已提现");
+    EXPECT_EQ(LastToast(), "该档位已提现");
     EXPECT_EQ(AccountState()["cash_fen"], 4870);
 
     // A minute later the orders are paid out.

@@ -112,7 +112,7 @@ TEST_F(ActivePageTest, ACapReachedTapExplainsTheCapAndPlaysNoVideo) {
     PlatformRecord::Clear();
     harness->Tap(kAdButton);
     Step(0.5);
-    EXPECT_EQ(Toast(), "今日次数已用完，可使用其他方式继续获取活力值");
+    EXPECT_EQ(LastToast(), "今日次数已用完，可使用其他方式继续获取活力值");
     EXPECT_TRUE(Usage("Cash_Ticket_Page_Click").empty());
     EXPECT_EQ(engine::Settings::GetInt(kVideoCount), 10);
 }
@@ -125,7 +125,7 @@ TEST_F(ActivePageTest, AVideoCountsOneAndStartsThePause) {
     ASSERT_TRUE(RunUntil([] { return engine::Settings::GetInt(kVideoCount) == 3; }));
     Step(0.1);
     EXPECT_EQ(Usage("Cash_Ticket_Page_Click").size(), 1u);
-    EXPECT_EQ(Usage("Cash_Ticket_Page_Click").back().pairs, (Pairs{{"type", "incentive_video"}}));
+    EXPECT_EQ(test::LastUsage("Cash_Ticket_Page_Click").pairs, (Pairs{{"type", "incentive_video"}}));
     EXPECT_EQ(engine::Settings::GetInt(kVideoCount), 3);
     EXPECT_EQ(TextOf(page->adActiveTitle), "免费领活力值 (3/10)");
     EXPECT_FALSE(page->adButton->Interactable()) << "the pause after the video";
@@ -136,7 +136,7 @@ TEST_F(ActivePageTest, ShowsTheActiveValueAndItsChangesAndAnnouncesEveryClose) {
     CacheInfo(0, 12.5f);
     WithdrawCashActivePage* page = Open("cash_widthdraw_button");
     ASSERT_NE(page, nullptr);
-    EXPECT_EQ(Usage("Cash_Ticket_Page_Show").back().pairs,
+    EXPECT_EQ(test::LastUsage("Cash_Ticket_Page_Show").pairs,
               (Pairs{{"source", "cash_widthdraw_button"}, {"num", "12.5"}}));
     EXPECT_EQ(TextOf(page->activeValueText), "12.50");
     cash().UpdateTicketNumCache(30.25f);

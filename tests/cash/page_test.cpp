@@ -133,7 +133,7 @@ TEST_F(PageTest, RendersTheCachedInformationAndSwitchesChannels) {
     server().ClearRequests();
     page->backButton->Press();
     EXPECT_EQ(pageBack, 1);
-    EXPECT_EQ(Usage("APP/Me/withdraw_back").back().pairs, (Pairs{{"source", "back"}}));
+    EXPECT_EQ(test::LastUsage("APP/Me/withdraw_back").pairs, (Pairs{{"source", "back"}}));
     ASSERT_TRUE(Settle());
     EXPECT_EQ(Requests(sim::server::kWithdrawInfoPath), 1u);
     game::EventManager::Instance().RemoveEventListeners(this);

@@ -90,7 +90,7 @@ TEST_F(WithdrawTest, TheFormChecksItsFieldsInOrderAndAsksForAnAlipayAccountOnlyF
         ASSERT_TRUE(Settle());
         auto failures = Usage("APP/Me/withdraw_cashout_submit_failure");
         if (c.refusal) {
-            EXPECT_EQ(Toast(), toasts.at(c.refusal));
+            EXPECT_EQ(LastToast(), toasts.at(c.refusal));
             ASSERT_EQ(failures.size(), 1u);
             EXPECT_EQ(failures[0].pairs, (Pairs{{"item", "30"}, {"text", c.refusal}}));
         } else {
@@ -114,7 +114,7 @@ TEST_F(WithdrawTest, TheFormChecksItsFieldsInOrderAndAsksForAnAlipayAccountOnlyF
     CashWithdrawInfoDialog* form = OpenForm(Option(6, "yun_alipay", 30, 0, "once"));
     EXPECT_TRUE(ui().HandleBackPress());
     Step(0.3);
-    EXPECT_EQ(Usage("APP/Me/withdraw_cashout_back").back().pairs, (Pairs{{"source", "returnKey"}}));
+    EXPECT_EQ(test::LastUsage("APP/Me/withdraw_cashout_back").pairs, (Pairs{{"source", "returnKey"}}));
     form = OpenForm(Option(6, "yun_alipay", 30, 0, "once"));
     PlatformRecord::Clear();
     form->confirmBtn->Press();
@@ -140,7 +140,7 @@ TEST_F(WithdrawTest, TheTwoRefusingCodesLockTheWithdrawForTheRestOfTheDay) {
         ClearToast();
         cash().ProcessDealCashWithdrawGood(good, std::nullopt);
         ASSERT_TRUE(Settle());
-        EXPECT_EQ(Toast(), c.shown);
+        EXPECT_EQ(LastToast(), c.shown);
         // An hour later, the same day.
         engine::Clock::Advance(3600LL * 1000);
         ClearToast();
@@ -148,7 +148,7 @@ TEST_F(WithdrawTest, TheTwoRefusingCodesLockTheWithdrawForTheRestOfTheDay) {
         ASSERT_TRUE(Settle());
         EXPECT_EQ(Requests(sim::server::kDealWithdrawPath), c.locks ? 1u : 2u);
         if (c.locks) {
-            EXPECT_EQ(Toast(), c.shown) << "repeated from storage without asking";
+            EXPECT_EQ(LastToast(), c.shown) << "repeated from storage without asking";
             // The next day asks the server again.
             engine::Clock::Advance(24LL * 3600 * 1000);
             cash().ProcessDealCashWithdrawGood(good, std::nullopt);
@@ -164,7 +164,7 @@ TEST_F(WithdrawTest, TheTwoRefusingCodesLockTheWithdrawForTheRestOfTheDay) {
     ClearToast();
     cash().ProcessDealCashWithdrawGood(good, std::nullopt);
     ASSERT_TRUE(Settle());
-    EXPECT_EQ(Toast(), "提现失败");
+    EXPECT_EQ(LastToast(), "提现失败");
     EXPECT_FALSE(Tip());
     EXPECT_FALSE(engine::Settings::HasKey("KEY_DEAL_WITHDRAW_REQ_LAST_DATE"));
 
@@ -220,12 +220,12 @@ TEST_F(WithdrawTest, AWithdrawWithoutATimelyAnswerShowsWhatTheServerDid) {
         if (c.paid) {
             ASSERT_TRUE(Tip());
             EXPECT_EQ(Tip()->titleStr, "0.30元提现成功啦");
-            EXPECT_EQ(Toast(), "");
+            EXPECT_EQ(LastToast(), "");
             ui().CloseDialog(game::CashWithdrawTipDialog::DialogId);
             Step(0.3);
         } else {
             EXPECT_FALSE(Tip());
-            EXPECT_EQ(Toast(), "提现失败");
+            EXPECT_EQ(LastToast(), "提现失败");
         }
     }
 
@@ -235,7 +235,7 @@ TEST_F(WithdrawTest, AWithdrawWithoutATimelyAnswerShowsWhatTheServerDid) {
     cash().ProcessDealCashWithdrawGood(good, std::nullopt);
     ASSERT_TRUE(Settle());
     EXPECT_FALSE(Loading());
-    EXPECT_EQ(Toast(), game::TextConst::NETWORK_ERROR);
+    EXPECT_EQ(LastToast(), game::TextConst::NETWORK_ERROR);
     engine::Network::SetReachability(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
 }
 
@@ -286,8 +286,8 @@ TEST_F(WithdrawTest, AFailedLoginIsToastedAndOpensNoForm) {
         ClearToast();
         Script::Push("wx.login", {{"errCode", c.code}, {"errMsg", "x"}});
         game::CashWidthdrawButtonHelper::ProcessGoodClick(Option(2, "yun_wechat", 100, 0, "daily"));
-        ASSERT_TRUE(RunUntil([] { return !Toast().empty(); }));
-        EXPECT_EQ(Toast(), c.toast);
+        ASSERT_TRUE(RunUntil([] { return !LastToast().empty(); }));
+        EXPECT_EQ(LastToast(), c.toast);
         EXPECT_FALSE(Showing(CashWithdrawInfoDialog::DialogId));
     }
     EXPECT_EQ(Requests("/zuv/building/wechat/code-openid"), 0u);
@@ -306,7 +306,7 @@ TEST_F(WithdrawTest, WithoutCipherTextTheWithdrawIsRefusedLocally) {
         ClearToast();
         cash().DealCashWithdrawGood(Option(1, "origin_wxpay", 30, 0, "once"), std::nullopt);
         Step();
-        EXPECT_EQ(Toast(), "提现失败");
+        EXPECT_EQ(LastToast(), "提现失败");
         EXPECT_FALSE(game::CashApi::IsDealWithdraw);
     }
     EXPECT_EQ(Requests(sim::server::kDealWithdrawPath), 0u);

@@ -4,13 +4,11 @@
 
 #include <chrono>
 #include <functional>
-#include <iostream>
 #include <memory>
 #include <string>
 #include <thread>
 #include <vector>
 
-#include "engine/EngineModules.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Network.h"
 #include "engine/input/ScreenPoint.h"
@@ -21,7 +19,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
-#include "game/GameRegistration.h"
 #include "game/cash/CashProfitApi.h"
 #include "game/cash/CashProfitController.h"
 #include "game/framework/EventManager.h"
@@ -35,8 +32,8 @@
 #include "sim/android/Script.h"
 #include "sim/server/CashProfitRoutes.h"
 #include "sim/server/GameServer.h"
-#include "tests/support/GameState.h"
 #include "tests/support/Harness.h"
+#include "tests/support/Probes.h"
 
 namespace cashprofit {
 
@@ -50,21 +47,14 @@ using sim::android::Script;
 class CashProfitTest : public ::testing::Test {
 protected:
     CashProfitTest() {
-        engine::InstallModules();
-        game::RegisterComponents();
         test::Harness::Options options;
         options.localServer = true;
         h = std::make_unique<test::Harness>(options);
-        engine::Settings::SetInt("IsGuideFinishKey", 1);
+        test::StoreGuideFinished();
         ScriptSwitches();
     }
     // The dialogs without their native ad; the entry on the main screen, not the bottom bar.
     static void ScriptSwitches() { Script::Set("ab", {{"cash_profit_ad", "0"}, {"share_location", "0"}}); }
-    ~CashProfitTest() override {
-        if (HasFailure())
-            for (const std::string& line : h->Logs().Errors()) std::cout << "  log: " << line << "\n";
-    }
-
     // Loads the game scene as the start-up does and waits for the start-up's profit-cat calls.
     void Boot() {
         PlatformRecord::Clear();
@@ -77,22 +67,13 @@ protected:
     // The program started again on the same data folder `seconds` later.
     void Restart(double seconds) {
         h->Restart(seconds);
-        test::ResetGameState();
-        engine::InstallModules();
-        game::RegisterComponents();
         ScriptSwitches();
         Boot();
     }
 
     // Runs frames until `done` holds, for up to `seconds` of real time (server answers take real time).
     bool RunUntil(const std::function<bool()>& done, double seconds = 10) {
-        auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > deadline) return false;
-            h->Frames(1);
-            if (!done()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return true;
+        return test::RunUntil(*h, done, seconds);
     }
     // Until no profit-cat call is in flight and the task queue is empty.
     bool Settle() {
@@ -136,13 +117,6 @@ protected:
         return dynamic_cast<W*>(it->second.Get());
     }
     static bool Showing(const std::string& id) { return ui().IsWindowShowing(id); }
-    static std::string Toast() {
-        auto& view = ui().infoView;
-        return view ? view->toastBoxContent : std::string();
-    }
-    static void ClearToast() {
-        if (ui().infoView) ui().infoView->toastBoxContent.clear();
-    }
     static std::string TextOf(engine::SceneObject* o) {
         auto* t = o ? o->GetComponent<engine::Text>() : nullptr;
         return t ? t->GetText() : std::string("<no text>");

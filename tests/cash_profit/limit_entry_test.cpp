@@ -82,7 +82,7 @@ TEST_F(LimitEntryTest, AStartedLevelCountsDownOverPlayAndAcrossARestartThenPaysD
         << "twice the amount without a video";
     unlock->confirmBtn->Press();
     h->Step(0.1);
-    EXPECT_EQ(Toast(), "分红已开始，倒计时结束后即可到账哦");
+    EXPECT_EQ(test::LastToast(), "分红已开始，倒计时结束后即可到账哦");
     EXPECT_EQ(InPlay().GetState(1), LimitState::DOING);
     EXPECT_TRUE(InPlay().needDoubleAward());
     EXPECT_FALSE(Shown(std::string(kContainer) + "/LimitTip"));
@@ -149,11 +149,11 @@ TEST_F(LimitEntryTest, AFailedAutomaticClaimIsNotRetriedButATapClaims) {
     EXPECT_FALSE(CashProfitApi::IsGetLimitAward) << "an automatic claim is tried once while shown";
 
     server().ScriptNext(sim::server::kProfitLimitAwardPath, Answer::Error(5000, "busy"));
-    ClearToast();
+    test::ClearToast();
     h->Tap(kContainer);
     ASSERT_TRUE(Settle());
     h->Step(0.1);
-    EXPECT_EQ(Toast(), "请求失败，稍后再试");
+    EXPECT_EQ(test::LastToast(), "请求失败，稍后再试");
     h->Tap(kContainer);
     ASSERT_TRUE(RunUntil([] { return Showing(game::CashProfitLimitResultDialog::DialogId); }));
     auto* result = Window<game::CashProfitLimitResultDialog>(game::CashProfitLimitResultDialog::DialogId);
@@ -174,12 +174,12 @@ TEST_F(LimitEntryTest, AnUnlockDialogThatStartsNothingAnnouncesNothing) {
         int events = 0;
         auto id = game::EventManager::Instance().AddEventListener("Event:CashProfitChangeLimitInfo",
                                                                   [&] { ++events; });
-        ClearToast();
+        test::ClearToast();
         cat().ShowCashProfitLimitUnlockDialog(false, award);
         h->Step(0.3);
         ui().CloseDialog(game::CashProfitLimitUnlockDialog::DialogId);
         h->Step(0.1);
-        EXPECT_NE(Toast(), "分红已开始，倒计时结束后即可到账哦");
+        EXPECT_NE(test::LastToast(), "分红已开始，倒计时结束后即可到账哦");
         EXPECT_EQ(events, 0);
         game::EventManager::Instance().RemoveEventListener("Event:CashProfitChangeLimitInfo", id);
     }

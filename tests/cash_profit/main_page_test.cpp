@@ -93,11 +93,11 @@ TEST_F(MainPageTest, TheVideoTaskToastsOnlyWhenTheServerRaisedTheProgress) {
          {Case{"raised", false, "分红进度已增加", 400}, Case{"refused", true, "请求失败，稍后再试", 400}}) {
         SCOPED_TRACE(c.name);
         if (c.refuse) server().ScriptNext(sim::server::kProfitDoTaskPath, Answer::Error(5000, "busy"));
-        ClearToast();
+        test::ClearToast();
         page->taskItemBtns[0]->Press();
-        ASSERT_TRUE(RunUntil([] { return !Toast().empty(); }));
+        ASSERT_TRUE(RunUntil([] { return !test::LastToast().empty(); }));
         ASSERT_TRUE(Settle());
-        EXPECT_EQ(Toast(), c.toast);
+        EXPECT_EQ(test::LastToast(), c.toast);
         EXPECT_EQ(cat().userExpCache(), c.progress);
         h->Step(2.5);
     }
@@ -152,11 +152,11 @@ TEST_F(MainPageTest, AFullProgressOrAFullSetIsTurnedIntoAProfitBuilding) {
     EXPECT_FLOAT_EQ(Height(page->fuCatList), 396);
     server().ScriptNext(sim::server::kProfitConvertPath,
                         Answer::Error(sim::server::kProfitConvertRefused, "no"));
-    ClearToast();
+    test::ClearToast();
     page->btnFuCatMerge->Press();
     ASSERT_TRUE(Settle());
     h->Step(0.1);
-    EXPECT_EQ(Toast(), "合成失败，请重试");
+    EXPECT_EQ(test::LastToast(), "合成失败，请重试");
     page->btnFuCatMerge->Press();
     ASSERT_TRUE(RunUntil([] { return Showing(game::CashProfitCatConvertDialog::DialogId); }));
     ASSERT_TRUE(Settle());

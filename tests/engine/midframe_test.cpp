@@ -84,12 +84,14 @@ TEST_F(MidFrameTest, MovingAnActiveObjectUnderAnInactiveParentDisablesItAndEndsI
 
     mover->SetParent(hidden);
     EXPECT_FALSE(mover->ActiveInHierarchy());
+    ASSERT_FALSE(out.empty());
     EXPECT_EQ(out.back(), "mover:disable");
     h.Frames(3);
     EXPECT_EQ(ticks, before) << "its routine ended with the deactivation";
 
     mover->SetParent(nullptr);
     EXPECT_TRUE(mover->ActiveInHierarchy());
+    ASSERT_FALSE(out.empty());
     EXPECT_EQ(out.back(), "mover:enable");
     h.Frames(3);
     EXPECT_EQ(ticks, before) << "a routine does not come back with the object";

@@ -72,6 +72,7 @@ TEST_F(RoutineTest, WaitUsesGameTimeAndZeroMeansNextFrame) {
     h.Frames(58);
     EXPECT_EQ(out.size(), 3u);
     h.Frames(1);
+    ASSERT_FALSE(out.empty());
     EXPECT_EQ(out.back(), "a:done") << "one second is exactly 60 frames";
     // A time scale of 0 holds game-time waits.
     out.clear();
@@ -81,6 +82,7 @@ TEST_F(RoutineTest, WaitUsesGameTimeAndZeroMeansNextFrame) {
     EXPECT_EQ(out.size(), 1u);
     Time::SetTimeScale(1);
     h.Frames(7);
+    ASSERT_FALSE(out.empty());
     EXPECT_EQ(out.back(), "t:done");
 }
 
@@ -99,6 +101,7 @@ TEST_F(RoutineTest, EndsWhenTheObjectIsDeactivatedOrDestroyedButNotWhenDisabled)
     host->SetEnabled(false);
     host->StartRoutine(Waiter(&out, 0.1, "disabled"));
     h.Step(0.2);
+    ASSERT_FALSE(out.empty());
     EXPECT_EQ(out.back(), "disabled:done") << "a disabled component's routine keeps running";
     out.clear();
     host->SetEnabled(true);
@@ -110,6 +113,7 @@ TEST_F(RoutineTest, EndsWhenTheObjectIsDeactivatedOrDestroyedButNotWhenDisabled)
     host->StartRoutine(Waiter(&out, 0.1, "destroyed"));
     SceneObject::Destroy(obj);
     h.Step(0.2);
+    ASSERT_FALSE(out.empty());
     EXPECT_EQ(out.back(), "destroyed:start");
 }
 
@@ -127,6 +131,7 @@ TEST_F(RoutineTest, AnExceptionEndsOnlyThatRoutine) {
     host->StartRoutine(Waiter(&other, 0.1, "ok"));
     h.Step(0.2);
     EXPECT_TRUE(h.Logs().Contains("routine broke"));
+    ASSERT_FALSE(other.empty());
     EXPECT_EQ(other.back(), "ok:done");
 }
 
@@ -151,6 +156,7 @@ TEST_F(RoutineTest, UntilAndAsyncOperations) {
     EXPECT_EQ(out, (std::vector<std::string>{"flag"}));
     op->Finish();
     h.Frames(1);
+    ASSERT_FALSE(out.empty());
     EXPECT_EQ(out.back(), "op");
 }
 

@@ -16,7 +16,6 @@ namespace {
 class SequenceTest : public ::testing::Test {
 protected:
     SequenceTest() {
-        InstallTweens();
         o = SceneObject::Create("o");
         t = o->GetTransform();
     }

@@ -18,7 +18,6 @@ namespace {
 class TweenTemplateTest : public ::testing::Test {
 protected:
     TweenTemplateTest() {
-        InstallTweens();
         TemplateTweens::RegisterKind("localZ", {"to"}, [](const TemplateTweenContext& c) {
             return Tweens::LocalMoveZ(c.Target()->GetTransform(), c.Required<float>("to"), c.Duration());
         });

@@ -22,7 +22,6 @@ public:
 
 class TweenTest : public ::testing::Test {
 protected:
-    TweenTest() { InstallTweens(); }
     ~TweenTest() override { TweenManager::Clear(); }
 
     // Frames of 1/60 s.
@@ -443,6 +442,7 @@ TEST_F(TweenTest, ShakesAreBoundedEndOnTheStartAndRepeatWithTheSeed) {
         moved |= p.x != 5;
     }
     EXPECT_TRUE(moved);
+    ASSERT_FALSE(a.empty());
     EXPECT_EQ(a.back(), Vector3(5, 5, 1));
     EXPECT_EQ(run(7), a);
     EXPECT_NE(run(8), a);

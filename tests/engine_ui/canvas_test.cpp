@@ -17,7 +17,6 @@ void ExpectNear(Vector2 actual, Vector2 expected, float tol = 0.01f) {
 
 TEST(UiCanvas, ScalerGivesTheRootTheScaledScreenSize) {
     test::Harness h;
-    InstallUi();
     struct Case {
         int w, h;
         float match;
@@ -49,7 +48,6 @@ TEST(UiCanvas, ScalerGivesTheRootTheScaledScreenSize) {
 
 TEST(UiCanvas, OverlayPointConversions) {
     test::Harness h;
-    InstallUi();
     Engine::SetScreenSize(2160, 3840);  // scale 2 against the 1080×1920 reference
     SceneObject* c = uitest::MakeCanvas("Canvas");
     SceneObject* child = uitest::MakeRect("Child", c, {100, 200}, {200, 100});
@@ -66,8 +64,6 @@ TEST(UiCanvas, OverlayPointConversions) {
 
 TEST(UiCanvas, CameraModePointConversionsAndTaps) {
     test::Harness h;
-    InstallUi();
-    InstallWorld();
     SceneObject* camObject = SceneObject::Create("UICamera");
     camObject->GetTransform()->SetPosition({0, 5, -10});
     auto* cam = camObject->AddComponent<Camera>();

@@ -61,7 +61,6 @@ public:
 class InputTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        InstallUi();
         EventSystem::Current()->Reset();
         Input::Reset();
     }
@@ -273,7 +272,6 @@ class WorldInputTest : public InputTest {
 protected:
     void SetUp() override {
         InputTest::SetUp();
-        InstallWorld();
         SceneObject* camObject = SceneObject::Create("Main Camera");
         camObject->SetTag("MainCamera");
         camObject->GetTransform()->SetPosition({0, 0, -10});

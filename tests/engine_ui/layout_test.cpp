@@ -14,10 +14,7 @@ namespace {
 
 class LayoutTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        InstallUi();
-        canvas = MakeCanvas("Canvas");
-    }
+    void SetUp() override { canvas = MakeCanvas("Canvas"); }
     // Local centre of a child (the parent's pivot is its centre).
     static Vector2 Centre(SceneObject* o) { return o->GetRectTransform()->LocalPosition().XY(); }
     static Vector2 Size(SceneObject* o) { return o->GetRectTransform()->Size(); }

@@ -26,7 +26,6 @@ std::vector<std::string> RootNames() {
 
 TEST(UiTreeCache, RootCanvasesFollowTheTree) {
     test::Harness h;
-    InstallUi();
     SceneObject* a = MakeCanvas("A");
     SceneObject* b = MakeCanvas("B");
     SceneObject* plain = SceneObject::CreateUI("Plain");
@@ -63,7 +62,6 @@ TEST(UiTreeCache, RootCanvasesFollowTheTree) {
 class LayoutCacheTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        InstallUi();
         canvas = MakeCanvas("Canvas");
         outside = SceneObject::CreateUI("Outside");  // no canvas: never laid out
     }
@@ -156,7 +154,6 @@ TEST_F(LayoutCacheTest, ChildrenJoiningOrLeavingAGroupAreLaidOutNextFrame) {
 // added, moved, disabled) or only to a group's flags.
 TEST(UiTreeCache, SelectableFollowsItsCanvasGroups) {
     test::Harness h;
-    InstallUi();
     SceneObject* canvas = MakeCanvas("Canvas");
     SceneObject* grand = MakeRect("Grand", canvas, {}, {500, 500});
     SceneObject* parent = MakeRect("Parent", grand, {}, {400, 400});

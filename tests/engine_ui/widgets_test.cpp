@@ -32,10 +32,7 @@ namespace {
 
 class WidgetTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        InstallUi();
-        canvas = MakeCanvas("Canvas");
-    }
+    void SetUp() override { canvas = MakeCanvas("Canvas"); }
     test::Harness h;
     SceneObject* canvas = nullptr;
 };
@@ -237,6 +234,7 @@ TEST_F(WidgetTest, InputFieldLimitsAndFilters) {
     EXPECT_EQ(field->GetText(), "42");
     EXPECT_FALSE(field->IsFocused());
     EXPECT_EQ(ends, (std::vector<std::string>{"42"}));
+    ASSERT_FALSE(changes.empty());
     EXPECT_EQ(changes.back(), "42");
 }
 
@@ -259,7 +257,6 @@ TEST_F(WidgetTest, SliderClampsAndFires) {
 }
 
 TEST_F(WidgetTest, FadesAndWidgetTweens) {
-    InstallTweens();
     auto* image = MakeImage("Img", canvas, {0, 0}, {100, 100})->GetComponent<Image>();
     image->SetColor({1, 0.5f, 0, 1});
     UiTweens::Fade(image, 0, 1).SetEase(Ease::Linear);
@@ -287,7 +284,6 @@ TEST_F(WidgetTest, FadesAndWidgetTweens) {
 }
 
 TEST_F(WidgetTest, TemplateFadeKind) {
-    InstallTweens();
     auto ok = Template::FromJson("test/fade", nlohmann::json::parse(R"({
         "name": "Panel", "rect": {"sizeDelta": [100, 100]},
         "components": [{"type": "CanvasGroup"}],

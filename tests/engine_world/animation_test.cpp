@@ -49,7 +49,6 @@ engine::SceneObject* MakeWorker() {
 }
 
 TEST(AnimatorTest, ClipEventsCallTheObjectsReceiversAtTheirTime) {
-    engine::InstallWorld();
     test::Harness h;
     engine::SceneObject* o = MakeWorker();
     auto* anim = o->GetComponent<engine::Animator>();
@@ -62,6 +61,7 @@ TEST(AnimatorTest, ClipEventsCallTheObjectsReceiversAtTheirTime) {
     h.Step(0.1);
     EXPECT_EQ(probe->seen, (std::vector<std::string>{"on_station_worker_show 0:half"}));
     h.Step(0.5);
+    ASSERT_FALSE(probe->seen.empty());
     EXPECT_EQ(probe->seen.back(), "on_station_worker_show 0:show_end");
     EXPECT_EQ(probe->seen.size(), 2u);  // a state that does not loop fires its events once
     EXPECT_FLOAT_EQ(anim->GetCurrentState().normalizedTime, 1.0f);
@@ -94,7 +94,6 @@ TEST(AnimatorTest, ClipEventsCallTheObjectsReceiversAtTheirTime) {
 }
 
 TEST(AnimatorTest, TriggersBoolsAndExitTimesMoveBetweenStates) {
-    engine::InstallWorld();
     test::Harness h;
     engine::SceneObject* o = MakeWorker();
     auto* anim = o->GetComponent<engine::Animator>();
@@ -122,7 +121,6 @@ TEST(AnimatorTest, TriggersBoolsAndExitTimesMoveBetweenStates) {
 }
 
 TEST(SkeletonAnimationTest, CompleteFiresAtTheEndOfEachPassAndQueuedEntriesFollow) {
-    engine::InstallWorld();
     test::Harness h;
     auto tmpl = engine::Template::FromJson("test/Smoke", nlohmann::json::parse(R"({
         "name": "WorkerShowSmoke",
@@ -160,13 +158,13 @@ TEST(SkeletonAnimationTest, CompleteFiresAtTheEndOfEachPassAndQueuedEntriesFollo
     skel->timeScale = 2;
     skel->SetAnimation(0, "animation", false);
     h.Step(0.3);
+    ASSERT_FALSE(events.empty());
     EXPECT_EQ(events.back(), "complete animation");
     EXPECT_EQ(skel->SetAnimation(0, "nothing", true), nullptr);
     EXPECT_TRUE(h.Logs().Contains("no animation 'nothing'"));
 }
 
 TEST(ParticleSystemTest, PlayStopAndClearFollowTheEmitterTiming) {
-    engine::InstallWorld();
     test::Harness h;
     auto tmpl = engine::Template::FromJson("test/Coins", nlohmann::json::parse(R"({
         "name": "Coin", "components": [{"type": "ParticleSystem", "duration": 1, "loop": false,

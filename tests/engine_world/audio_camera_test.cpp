@@ -39,15 +39,14 @@ void WriteWav(const fs::path& path, int rate, int seconds10) {
 }
 
 TEST(AudioTest, PlaysAreRecordedAndTimedByTheClipLength) {
-    engine::InstallWorld();
     test::TempDir assets;
     fs::path saved = engine::Paths::Assets();
     std::ofstream(assets.Path() / "config.json") << "{}";
     fs::create_directories(assets.Path() / "SFX");
     WriteWav(assets.Path() / "SFX/coineff.wav", 8000, 5);
-    engine::Paths::SetAssets(assets.Path());
     {
         test::Harness h;
+        engine::Paths::SetAssets(assets.Path());  // after the boot, which checks the shipped tables
         engine::AudioLog::Clear();
         auto coin = engine::AudioClip::LoadAsset("SFX/coineff");
         ASSERT_TRUE(coin && coin->HasFile());
@@ -99,7 +98,6 @@ TEST(AudioTest, PlaysAreRecordedAndTimedByTheClipLength) {
 }
 
 TEST(CameraTest, ScreenAndWorldPointsRoundTrip) {
-    engine::InstallWorld();
     test::Harness h;
     auto* cam = engine::SceneObject::Create("Main Camera")->AddComponent<engine::Camera>();
     cam->GetTransform()->SetPosition({0, 10, -10});
@@ -146,7 +144,6 @@ public:
 };
 
 TEST(BoxCollider2DTest, TapsReachTheColliderThroughTheMainCamera) {
-    engine::InstallWorld();
     test::Harness h;
     auto* cam = engine::SceneObject::Create("Main Camera")->AddComponent<engine::Camera>();
     cam->GetTransform()->SetPosition({0, 0, -10});
@@ -178,7 +175,6 @@ TEST(BoxCollider2DTest, TapsReachTheColliderThroughTheMainCamera) {
 }
 
 TEST(WebViewTest, RecordsWhatItIsAskedToShow) {
-    engine::InstallWorld();
     test::Harness h;
     auto* web = engine::SceneObject::Create("WebView")->AddComponent<engine::WebView>();
     web->Init(false);

@@ -92,7 +92,6 @@ TEST(HtmlPageTest, MalformedMarkupKeepsItsReadableTextInBlocks) {
 }
 
 TEST(WebViewTest, DrawsThePageTextInsideItsMarginsAndScrollsWithADrag) {
-    engine::InstallWorld();
     test::Harness h;
     auto* web = engine::SceneObject::Create("PolicyPage")->AddComponent<engine::WebView>();
     std::string html = kMalformed;
@@ -121,8 +120,10 @@ TEST(WebViewTest, DrawsThePageTextInsideItsMarginsAndScrollsWithADrag) {
     EXPECT_GE(texts[0].rect.y, 133.0f);
     const auto& paragraph = texts[1].lines.at(0);
     EXPECT_EQ(LineText(paragraph), "我们 重视 您的隐私，请阅读完整条款");
+    ASSERT_FALSE(paragraph.empty());
     EXPECT_EQ(paragraph.back().color, engine::HtmlLayout::LinkColor());
     EXPECT_EQ(paragraph.front().color, engine::HtmlLayout::TextColor());
+    ASSERT_FALSE(texts.empty());
     EXPECT_LT(texts.back().rect.y, 1920.0f) << "blocks below the view are left out";
 
     // A finger dragged up inside the view scrolls the page by as much.
@@ -163,7 +164,6 @@ TEST(WebViewTest, DrawsThePageTextInsideItsMarginsAndScrollsWithADrag) {
 }
 
 TEST(WebViewTest, OpensLocalFilesAndHttpsButRefusesOtherAddresses) {
-    engine::InstallWorld();
     test::Harness h;
     test::TempDir dir;
     std::ofstream(dir.Path() / "page.html") << "<h1>本地</h1><p>文件";
@@ -190,7 +190,6 @@ TEST(WebViewTest, OpensLocalFilesAndHttpsButRefusesOtherAddresses) {
 
 // An overlay canvas (one unit a pixel) with one filled panel that has no sprite.
 TEST(FilledImageTest, APanelWithoutSpriteShowsOnlyItsFillAmount) {
-    engine::InstallWorld();
     test::Harness h;
     auto* canvas = engine::SceneObject::CreateUI("Canvas");
     canvas->AddComponent<engine::Canvas>();
@@ -236,7 +235,6 @@ TEST(FilledImageTest, APanelWithoutSpriteShowsOnlyItsFillAmount) {
 }
 
 TEST(ParticleSystemTest, LiveParticlesAreDrawnAsSmallSpritesColouredOverTheirLife) {
-    engine::InstallWorld();
     test::Harness h;
     auto* camera = engine::SceneObject::Create("Main Camera")->AddComponent<engine::Camera>();
     camera->GetTransform()->SetPosition({0, 0, -10});
@@ -280,7 +278,6 @@ TEST(ParticleSystemTest, LiveParticlesAreDrawnAsSmallSpritesColouredOverTheirLif
 }
 
 TEST(ParticleSystemTest, UnderACanvasParticlesAndSkeletonsDrawInTheCanvasOrder) {
-    engine::InstallWorld();
     test::Harness h;
     auto* canvas = engine::SceneObject::CreateUI("Canvas");
     canvas->AddComponent<engine::Canvas>();

@@ -70,7 +70,6 @@ struct TestScene {
 };
 
 TEST(DrawListTest, CameraSpritesInSortingOrderThenOverlayCanvas) {
-    engine::InstallWorld();
     test::Harness h;
     TestScene scene;
     h.Frames(1);
@@ -99,7 +98,6 @@ TEST(DrawListTest, CameraSpritesInSortingOrderThenOverlayCanvas) {
 
 TEST(WindowTest, OffscreenScreenshotShowsTheScene) {
     if (!engine::Window::Supported()) GTEST_SKIP() << "built without SDL";
-    engine::InstallWorld();
     test::Harness h;
     TestScene scene;
     h.Frames(2);

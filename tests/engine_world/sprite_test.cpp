@@ -21,7 +21,6 @@ namespace {
 class SpriteAtlasTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::InstallWorld();
         saved_ = engine::Paths::Assets();
         root_ = temp_.Path();
         Write("config.json", "{}");
@@ -34,8 +33,8 @@ protected:
         ASSERT_TRUE(png);
         Write("Sprites/Buildings/floor_2.png", *png);
         Write("UI/logo.png", *png);
-        engine::Paths::SetAssets(root_);
         harness_ = std::make_unique<test::Harness>();
+        engine::Paths::SetAssets(root_);  // after the boot, which checks the shipped tables
     }
     void TearDown() override {
         harness_.reset();

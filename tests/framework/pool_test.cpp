@@ -70,6 +70,7 @@ TEST_F(PoolTest, HandsOutTheFirstRecyclableObjectThatAccepts) {
         Bird* got = p.NewObject();
         if (c.expected < 0) {
             EXPECT_EQ(p.GetList().size(), c.recyclable.size() + 1) << c.name;
+            ASSERT_FALSE(p.GetList().empty());
             EXPECT_EQ(got, p.GetList().back().get()) << c.name;
         } else {
             EXPECT_EQ(got, p.GetList()[c.expected].get()) << c.name;

@@ -7,7 +7,6 @@
 #include "engine/world/AudioClip.h"
 #include "engine/world/AudioSource.h"
 #include "engine/world/Camera.h"
-#include "game/framework/FrameworkRegistration.h"
 #include "game/framework/SoundManager.h"
 #include "tests/support/Harness.h"
 
@@ -19,10 +18,7 @@ namespace {
 
 class SoundTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        game::RegisterFrameworkComponents();
-        AudioLog::Clear();
-    }
+    void SetUp() override { AudioLog::Clear(); }
     // A sound manager with a looping music source, as the game scene has it; its first frame has run.
     SoundManager* MakeSound() {
         SceneObject* obj = SceneObject::Create("SoundManager");
@@ -92,6 +88,7 @@ TEST_F(SoundTest, EffectsPlayOnlyWhenOnAndInTheForeground) {
         sound->PlaySound(c.key);
         EXPECT_EQ(Plays("btn_click"), c.plays) << c.name;
         if (c.plays) {
+            ASSERT_FALSE(AudioLog::Entries().empty());
             EXPECT_EQ(AudioLog::Entries().back().kind, engine::AudioPlayKind::ClipAtPoint);
             EXPECT_FLOAT_EQ(AudioLog::Entries().back().position.y, 12);
         }

@@ -285,6 +285,7 @@ TEST_F(StaticDataTest, MissesAreLoggedAndGiveNone) {
     game::ResManager::Instance().LoadI18NTable();
     EXPECT_EQ(game::ResManager::Instance().GetString(10019), "哎呀");
     EXPECT_EQ(game::ResManager::Instance().GetString(42), std::nullopt);
+    ASSERT_FALSE(logs_.Lines().empty());
     EXPECT_EQ(logs_.Lines().back().level, engine::LogLevel::Error);
     EXPECT_EQ(logs_.Lines().back().text, "找不到表：I18N中的key：42");
     EXPECT_THROW(StaticDataManager::Instance().getDict("nothing"), StaticDataError);

@@ -57,6 +57,7 @@ TEST_F(TimersTest, DelayOutlivesTheObjectThatAskedAndSceneLoads) {
     engine::SceneObject::DestroyImmediate(game::StaticRoutine::Runner()->Owner());
     DelayUtils::StartDelaySafely([this] { ran.push_back("again"); }, 0);
     h.Frames(1);
+    ASSERT_FALSE(ran.empty());
     EXPECT_EQ(ran.back(), "again");
 }
 

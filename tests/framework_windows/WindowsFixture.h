@@ -12,13 +12,9 @@
 #include "engine/world/AudioSource.h"
 #include "engine/world/Camera.h"
 #include "engine/world/World.h"
-#include "game/GameRegistration.h"
-#include "game/features/FeaturesRegistration.h"
-#include "game/framework/FrameworkRegistration.h"
 #include "game/framework/SoundManager.h"
 #include "game/framework/UIManager.h"
 #include "game/framework/UIWindow.h"
-#include "game/framework/WindowsRegistration.h"
 #include "tests/support/Harness.h"
 
 namespace fwtest {
@@ -39,20 +35,11 @@ public:
     void OnSystemBack() override { ++systemBacks; }
 };
 
-inline void InstallAll() {
-    engine::InstallTweens();
-    engine::InstallUi();
-    engine::InstallWorld();
-    // Every game component, so that every template under assets/UI can be instantiated.
-    game::RegisterComponents();
-}
-
 // A game-like screen: a canvas with the dialog root and the top-view root handed to the dialog manager,
 // a main camera and a sound manager whose first frame has run.
 class WindowsTest : public ::testing::Test {
 protected:
     WindowsTest() {
-        InstallAll();
         engine::AudioLog::Clear();
         engine::SceneObject::Create("Main Camera")->AddComponent<engine::Camera>();
         engine::SceneObject* sound = engine::SceneObject::Create("SoundManager");

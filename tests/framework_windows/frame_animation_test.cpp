@@ -106,7 +106,6 @@ TEST(FrameAnimationTest, GifFramesGetACentrePivot) {
 class SlideTest : public ::testing::Test {
 protected:
     SlideTest() {
-        fwtest::InstallAll();
         engine::SceneObject* o = engine::SceneObject::Create("Car");
         o->GetTransform()->SetPosition({1, 0, 0});
         renderer = o->AddComponent<engine::SpriteRenderer>();

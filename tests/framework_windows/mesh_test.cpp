@@ -28,7 +28,6 @@ void ExpectUV(Vector2 got, float u, float v, const char* what) {
 
 class CornerImageTest : public ::testing::Test {
 protected:
-    CornerImageTest() { fwtest::InstallAll(); }
     // A 100 × 50 widget centred on its pivot: xMin -50, xMax 50, yMin -25, yMax 25.
     UICornerImage* Make(float radius, int triangles) {
         engine::SceneObject* o = engine::SceneObject::CreateUI("Card");
@@ -157,7 +156,6 @@ TEST_F(CornerImageTest, SpriteUVsOffsetFromTheOuterRectangle) {
 // triangle's texture rectangle.
 TEST(UIEffectMeshTest, QuadGrowsByTheWidthOnEverySide) {
     test::Harness h;
-    fwtest::InstallAll();
     auto* effect = engine::SceneObject::CreateUI("Label")->AddComponent<game::UIEffect>();
     effect->OutlineWidth = 2;
     engine::VertexHelper vh;
@@ -187,7 +185,6 @@ TEST(UIEffectMeshTest, QuadGrowsByTheWidthOnEverySide) {
 
 TEST(UIEffectMeshTest, ApexAtTheCentreMovesByMinusWidth) {
     test::Harness h;
-    fwtest::InstallAll();
     auto* effect = engine::SceneObject::CreateUI("Label")->AddComponent<game::UIEffect>();
     effect->OutlineWidth = 2;
     engine::VertexHelper vh;

@@ -18,7 +18,6 @@ namespace {
 // opening has a "Panel" to animate.
 TEST(TemplatesTest, EveryUITemplateInstantiatesAndScalingWindowsHaveAPanel) {
     test::Harness h;
-    fwtest::InstallAll();
     fs::path root = engine::Paths::Assets() / "UI";
     int checked = 0;
     for (const auto& entry : fs::recursive_directory_iterator(root)) {
@@ -42,7 +41,6 @@ TEST(TemplatesTest, EveryUITemplateInstantiatesAndScalingWindowsHaveAPanel) {
 }
 
 TEST(TemplatesTest, DemoSceneShowsADialogClosesItWithTheBackKeyAndToasts) {
-    fwtest::InstallAll();
     test::Harness h(test::Harness::Options{.scene = "FrameworkDemo"});
     h.Frames(2);
     game::UIManager& ui = game::UIManager::GetInstance();

@@ -2,15 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include <iostream>
 #include <memory>
 #include <string>
 
-#include "engine/EngineModules.h"
 #include "engine/io/Settings.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
-#include "game/GameRegistration.h"
 #include "game/features/GuideManager.h"
 #include "game/framework/EventManager.h"
 #include "game/framework/UIManager.h"
@@ -21,8 +18,8 @@
 #include "game/tower/FloorData.h"
 #include "game/tower/FloorcontentSData.h"
 #include "sim/android/Script.h"
-#include "tests/support/GameState.h"
 #include "tests/support/Harness.h"
+#include "tests/support/Probes.h"
 #include "tests/support/TowerSaves.h"
 
 namespace wiring {
@@ -32,26 +29,16 @@ namespace wiring {
 // agreed and finished the guide, so the game scene runs free.
 class WiringTest : public ::testing::Test {
 protected:
-    ~WiringTest() override {
-        if (HasFailure() && h)
-            for (const std::string& line : h->Logs().Errors()) std::cout << "  log: " << line << "\n";
-    }
-
     void Boot() {
-        engine::InstallModules();
-        game::RegisterComponents();
         h = std::make_unique<test::Harness>(test::Harness::Options{.scene = "", .localServer = true});
-        // First asked for here, once the Android side is there (it keeps the route objects it finds).
-        game::RouteHelper::GetInstance().isProcessingPush = false;
-        engine::Settings::SetInt("KEY_AGREEMENT",
-                                 game::CommonConfigManager::GetInstance().commonConfigWithFallback().version);
-        engine::Settings::SetInt("IsGuideFinishKey", 1);
+        test::StoreAgreement();
+        test::StoreGuideFinished();
     }
 
     // From the start scene into the running game scene.
     void StartGame() {
         engine::SceneManager::LoadSceneNow("Entry");
-        ASSERT_TRUE(RunUntil([this] { return h->Find("GameLifecycle") && h->Find("Canvas/MainUI"); }))
+        ASSERT_TRUE(StepUntil([this] { return h->Find("GameLifecycle") && h->Find("Canvas/MainUI"); }))
             << "the game scene loads";
         h->Step(1.0);
         game::GuideManager* guide = game::GuideManager::Instance();
@@ -62,13 +49,11 @@ protected:
     void SaveTowerAndComeBack(double away) {
         ASSERT_TRUE(test::SaveTowerInBusiness(1));
         h->Restart(away);
-        test::ResetGameProcess();
     }
 
-    template <class F>
-    bool RunUntil(F done, double seconds = 10) {
-        for (int i = 0; i < static_cast<int>(seconds / test::Harness::kFrame) && !done(); ++i) h->Frames(1);
-        return done();
+    // Runs frames until `done` holds, for up to `seconds` of game time.
+    bool StepUntil(const std::function<bool()>& done, double seconds = 10) {
+        return test::StepUntil(*h, done, seconds);
     }
 
     static game::UIManager& UI() { return game::UIManager::GetInstance(); }

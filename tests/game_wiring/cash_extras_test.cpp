@@ -50,10 +50,6 @@ protected:
             if (e.path == path) pairs = e.pairs;
         return pairs;
     }
-    static std::string Toast() { return UI().infoView ? UI().infoView->toastBoxContent : std::string(); }
-    static void ClearToast() {
-        if (UI().infoView) UI().infoView->toastBoxContent.clear();
-    }
     static std::string Today() { return engine::Format::Date(engine::Clock::LocalNow(), "yyyyMMdd"); }
     // The closed ads' cash reports the server received.
     size_t TaskReports() {
@@ -78,7 +74,7 @@ protected:
     bool WatchVideo(size_t reportsSent) {
         const int before = engine::Settings::GetInt("key_task_progress_incentive_video");
         h->Tap(std::string(kPage) + "/Items/AdItem/Button");
-        bool done = RunUntil([&] {
+        bool done = StepUntil([&] {
             return engine::Settings::GetInt("key_task_progress_incentive_video") == before + 1 &&
                    TaskReports() >= reportsSent && !game::CashApi::IsQueryCashTask;
         });
@@ -96,35 +92,35 @@ TEST_F(CashExtrasTest, TheRaiseIsToldOnlyWhenTheServerCountedTheClosedVideo) {
               (std::pair<std::string, std::string>{"source", "active_button"}));
 
     // Counted by the server: the raise is told and the page shows the server's value.
-    ClearToast();
+    test::ClearToast();
     game::CashController& cash = game::CashController::GetInstance();
     const float valueBefore = cash.ticketNumCache();
     size_t reports = TaskReports();
     ASSERT_TRUE(WatchVideo(reports + 1));
-    EXPECT_EQ(Toast(), "活力值已增加");
+    EXPECT_EQ(test::LastToast(), "活力值已增加");
     EXPECT_FLOAT_EQ(cash.ticketNumCache(), valueBefore + 1.5f);
     const std::string shown = page->activeValueText->GetText();
     EXPECT_EQ(shown, engine::Format::Fixed(cash.ticketNumCache(), 2));
 
     // The report fails: the video is counted on the phone, no raise is told.
     h->Step(31);
-    ClearToast();
+    test::ClearToast();
     h->Server()->ScriptNext(sim::server::kCashTaskPath, Answer::Error(1500, "服务器错误"));
     reports = TaskReports();
     ASSERT_TRUE(WatchVideo(reports + 1));
-    EXPECT_NE(Toast(), "活力值已增加");
+    EXPECT_NE(test::LastToast(), "活力值已增加");
     EXPECT_EQ(page->activeValueText->GetText(), shown);
 
     // Refused as done for today, and then not reported at all: no raise told either time.
     for (bool refusedBefore : {false, true}) {
         SCOPED_TRACE(refusedBefore);
         h->Step(31);
-        ClearToast();
+        test::ClearToast();
         if (!refusedBefore)
             h->Server()->ScriptNext(sim::server::kCashTaskPath, Answer::Error(74006, "今日任务已完成"));
         reports = TaskReports();
         ASSERT_TRUE(WatchVideo(refusedBefore ? reports : reports + 1));
-        EXPECT_NE(Toast(), "活力值已增加");
+        EXPECT_NE(test::LastToast(), "活力值已增加");
     }
     EXPECT_EQ(TaskReports(), reports) << "a task done today is not reported again";
 }
@@ -136,7 +132,6 @@ TEST_F(CashExtrasTest, ThePauseAfterAVideoOutlastsARestart) {
     ASSERT_TRUE(WatchVideo(TaskReports() + 1));
 
     h->Restart(10);
-    test::ResetGameProcess();
     StartGame();
     WithdrawCashActivePage* page = OpenActivePage();
     ASSERT_NE(page, nullptr);
@@ -206,7 +201,7 @@ TEST_F(CashExtrasTest, TheRecordsListTheServersOrdersWithTheirStates) {
     auto* dialog = dynamic_cast<game::CashWithdrawRecordDialog*>(
         UI().uiCache[game::CashWithdrawRecordDialog::DialogId].Get());
     ASSERT_NE(dialog, nullptr);
-    ASSERT_TRUE(RunUntil([dialog] { return dialog->itemList.size() == 2; }));
+    ASSERT_TRUE(StepUntil([dialog] { return dialog->itemList.size() == 2; }));
     h->Step(0.1);
     // Newest first, as the server lists them.
     EXPECT_EQ(dialog->itemList[0]->titleText->GetText(), "申请时间：2026-01-01 00:00:01");
@@ -232,7 +227,6 @@ TEST_F(CashExtrasTest, TheCashExitTipShowsOnceADayAlsoAcrossARestart) {
 
     // The same day, in a new run: the first back press is the quit toast.
     h->Restart(3600);
-    test::ResetGameProcess();
     StartGame();
     h->Back();
     h->Step(0.5);
@@ -241,7 +235,6 @@ TEST_F(CashExtrasTest, TheCashExitTipShowsOnceADayAlsoAcrossARestart) {
 
     // The next day it shows again.
     h->Restart(24 * 3600);
-    test::ResetGameProcess();
     StartGame();
     h->Back();
     h->Step(0.5);

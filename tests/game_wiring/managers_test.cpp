@@ -104,7 +104,7 @@ TEST_F(WiringTest, TheBuffButtonsGrantTheirBuffsAndDoubleIncomeRainsCoins) {
     ASSERT_NE(buffs, nullptr);
 
     h->Tap("Canvas/MainUI/BottomBar/AutoMerge");
-    ASSERT_TRUE(RunUntil([] { return UI().IsWindowShowing(game::UIManager::AutoMergeAlertUI); }));
+    ASSERT_TRUE(StepUntil([] { return UI().IsWindowShowing(game::UIManager::AutoMergeAlertUI); }));
     h->Step(0.4);
     engine::SceneObject* dialog = h->Find("Canvas/DialogRoot/AutoMergeAlertUI");
     ASSERT_NE(dialog, nullptr);
@@ -125,7 +125,7 @@ TEST_F(WiringTest, ClosingADialogPlaysTheWindowCloseSound) {
     Boot();
     StartGame();
     h->Tap("Canvas/MainUI/BottomBar/AutoMerge");
-    ASSERT_TRUE(RunUntil([] { return UI().IsWindowShowing(game::UIManager::AutoMergeAlertUI); }));
+    ASSERT_TRUE(StepUntil([] { return UI().IsWindowShowing(game::UIManager::AutoMergeAlertUI); }));
     h->Step(0.5);
     engine::AudioLog::Clear();
     h->Back();

@@ -2,24 +2,19 @@
 
 #include <gtest/gtest.h>
 
-#include <iostream>
 #include <string>
 #include <vector>
 
-#include "engine/EngineModules.h"
 #include "engine/input/ScreenPoint.h"
 #include "engine/io/Settings.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/Canvas.h"
-#include "game/GameRegistration.h"
 #include "game/cash/CashController.h"
 #include "game/features/GuideManager.h"
 #include "game/features/GuideMask.h"
-#include "game/features/GuideRegistration.h"
 #include "game/features/InvestmentManager.h"
-#include "game/features/OfflineRegistration.h"
 #include "game/features/Superman.h"
 #include "game/framework/EventManager.h"
 #include "game/framework/UIManager.h"
@@ -29,8 +24,6 @@
 #include "game/merge/MergeItemMoveHandler.h"
 #include "game/merge/WorkShopManager.h"
 #include "game/redpacket/RedCashValueManager.h"
-#include "game/redpacket/RedPacketActivityRegistration.h"
-#include "game/redpacket/RedPacketDialogsRegistration.h"
 #include "game/tower/BuildGameLogic.h"
 #include "game/tower/BuildGameTouchHandler.h"
 #include "game/tower/DataSourceLoader.h"
@@ -38,8 +31,8 @@
 #include "game/welfare/AchievemrntManager.h"
 #include "sim/android/PlatformRecord.h"
 #include "sim/android/Script.h"
-#include "tests/support/GameState.h"
 #include "tests/support/Harness.h"
+#include "tests/support/Probes.h"
 
 namespace guidetest {
 
@@ -54,26 +47,11 @@ inline GuideManager& Guide() {
     return *g;
 }
 
-using ::test::ResetGameProcess;
-
-// Every component class of the game.
-inline void RegisterAll() {
-    engine::InstallModules();
-    game::RegisterComponents();
-}
-
 // The real game scene with the guide in it, on a fresh data folder (a new player), without the local
 // game server unless asked for. The A/B arm is chosen before Boot.
 class GuideTest : public ::testing::Test {
 protected:
-    explicit GuideTest(bool localServer = false) : h(test::Harness::Options{.localServer = localServer}) {
-        RegisterAll();
-    }
-    ~GuideTest() override {
-        if (HasFailure())
-            for (const std::string& line : h.Logs().Errors()) std::cout << "  log: " << line << "\n";
-    }
-
+    explicit GuideTest(bool localServer = false) : h(test::Harness::Options{.localServer = localServer}) {}
     static void SetNewArm(bool on) {
         if (on)
             Script::Set("ab", {{"guide_step_type", "1"}});
@@ -92,9 +70,6 @@ protected:
     // A restart of the program `seconds` later on the same data folder; the A/B arm stays.
     void Restart(double seconds = 60) {
         h.Restart(seconds);
-        game::EventManager::Instance().Dispose();
-        ResetGameProcess();
-        RegisterAll();
         Boot();
     }
 
@@ -105,11 +80,9 @@ protected:
     }
     static int StoredIndex() { return engine::Settings::GetInt("GuideCurrentIndexKey", -1); }
 
-    // Runs frames until `done` holds, at most `seconds`.
-    template <class F>
-    bool RunUntil(F done, double seconds = 10) {
-        for (int i = 0; i < static_cast<int>(seconds / test::Harness::kFrame) && !done(); ++i) h.Frames(1);
-        return done();
+    // Runs frames until `done` holds, for up to `seconds` of game time.
+    bool StepUntil(const std::function<bool()>& done, double seconds = 10) {
+        return test::StepUntil(h, done, seconds);
     }
 
     // The centre of the board slot's view on the screen.

@@ -14,7 +14,7 @@ using game::TipedType;
 class HintTest : public GuideTest {
 protected:
     void BootFinished(int workersOnBoard) {
-        engine::Settings::SetInt("IsGuideFinishKey", 1);
+        test::StoreGuideFinished();
         game::BuildGameLogic::Instance().LoadGame();
         ASSERT_TRUE(test::AddFloorsInBusiness(1));
         auto& board = game::MergeGameLogic::Instance();

@@ -73,7 +73,6 @@ struct Snapshot {
 class PlayThroughTest : public ::testing::Test {
 protected:
     PlayThroughTest() {
-        RegisterAll();
         h = std::make_unique<test::Harness>(test::Harness::Options{.scene = "Entry", .localServer = true});
         ScriptSwitches();
     }
@@ -84,13 +83,12 @@ protected:
     }
     ~PlayThroughTest() override {
         if (engine::Window::IsOpen()) engine::Window::Close();
-        if (HasFailure())
-            for (const std::string& line : h->Logs().Errors()) std::cout << "  log: " << line << "\n";
     }
 
+    // Runs frames until `done` holds, for up to `seconds` of game time; each frame first waits for the
+    // answers in flight, as a scripted run does, so a loaded machine plays the same road.
     template <class F>
-    // Frames wait for the answers in flight, as a scripted run does, so a loaded machine plays the same road.
-    bool RunUntil(F done, double seconds = 10) {
+    bool PlayUntil(F done, double seconds = 10) {
         for (int i = 0; i < static_cast<int>(seconds / test::Harness::kFrame) && !done(); ++i) {
             engine::WebRequest::WaitForTransfers(30);
             h->Frames(1);
@@ -111,7 +109,7 @@ protected:
     }
     // Waits for a button to be shown and taps it.
     void TapWhenShown(const std::string& path) {
-        ASSERT_TRUE(RunUntil([&] { return Active(path); })) << path;
+        ASSERT_TRUE(PlayUntil([&] { return Active(path); })) << path;
         h->Step(0.4);  // the window's opening animation
         h->Tap(path);
         h->Step(0.2);
@@ -155,7 +153,7 @@ protected:
 TEST_F(PlayThroughTest, ANewPlayerIsGuidedToTheFirstFloorEarnsAndComesBackToOfflineEarnings) {
     // The agreement, then the game scene with the guide on the hire button.
     TapWhenShown("Canvas/Panel/BtnAgree");
-    ASSERT_TRUE(RunUntil([] { return Step() == GuideStep::recruit; })) << "the guide starts";
+    ASSERT_TRUE(PlayUntil([] { return Step() == GuideStep::recruit; })) << "the guide starts";
     EXPECT_EQ(engine::SceneManager::ActiveScene()->Name(), "Game");
     EXPECT_TRUE(BuildGameLogic::Instance().Stroreys().empty()) << "a new player starts on an empty lot";
 
@@ -166,7 +164,7 @@ TEST_F(PlayThroughTest, ANewPlayerIsGuidedToTheFirstFloorEarnsAndComesBackToOffl
     TapWhenShown("Canvas/DialogRoot/WorkerDiscoverAlertUI/Panel/BtnComfirm");
     TapWhenShown("Canvas/DialogRoot/RedPacketNewDialog/Container/BtnOpen");
     TapWhenShown("Canvas/DialogRoot/RedPacketNewDialog/DetailContainer/VideoContainer/BtnVideo");
-    ASSERT_TRUE(RunUntil([] { return Step() == GuideStep::propertyTip; }));
+    ASSERT_TRUE(PlayUntil([] { return Step() == GuideStep::propertyTip; }));
     const int afterLevelPacket = game::CashController::GetInstance().cashAmountCache();
     EXPECT_GT(afterLevelPacket, 0);
     EXPECT_EQ(ServerCashFen(), afterLevelPacket) << "the claim was paid on the server";
@@ -188,14 +186,14 @@ TEST_F(PlayThroughTest, ANewPlayerIsGuidedToTheFirstFloorEarnsAndComesBackToOffl
 
     // The new-player red packet from its envelope page, then the finished floor's dialog.
     ASSERT_TRUE(
-        RunUntil([] { return Active("Canvas/DialogRoot/UserRedEnvelopeUI/Panel/OneRedContainer/red2"); }));
+        PlayUntil([] { return Active("Canvas/DialogRoot/UserRedEnvelopeUI/Panel/OneRedContainer/red2"); }));
     h->Step(0.5);
     Shot("new-player-envelope");
     TapWhenShown("Canvas/DialogRoot/UserRedEnvelopeUI/Panel/OneRedContainer/red2");
     TapWhenShown("Canvas/DialogRoot/RedPacketDialog/DetailContainer/NoVideoContainer/BtnGot");
-    ASSERT_TRUE(RunUntil([&] { return ServerCashFen() > afterLevelPacket; }));
+    ASSERT_TRUE(PlayUntil([&] { return ServerCashFen() > afterLevelPacket; }));
     TapWhenShown("Canvas/DialogRoot/BuildGameResultDialog/Panel/BtnComfirm");
-    ASSERT_TRUE(RunUntil([] { return Step() == GuideStep::comeplete; }));
+    ASSERT_TRUE(PlayUntil([] { return Step() == GuideStep::comeplete; }));
     TapBackground();
     EXPECT_FALSE(Guide().isInGuide);
     EXPECT_EQ(engine::Settings::GetInt("IsGuideFinishKey", 0), 1) << "the end of the guide is saved";
@@ -221,16 +219,16 @@ TEST_F(PlayThroughTest, ANewPlayerIsGuidedToTheFirstFloorEarnsAndComesBackToOffl
     TapWhenShown("Canvas/DialogRoot/WorkerDiscoverAlertUI/Panel/BtnComfirm");
     TapWhenShown("Canvas/DialogRoot/RedPacketNewDialog/Container/BtnOpen");
     TapWhenShown("Canvas/DialogRoot/RedPacketNewDialog/DetailContainer/NoVideoContainer/BtnGot");  // "去提现"
-    ASSERT_TRUE(RunUntil([] { return Showing(game::WithdrawCashPage::DialogId); }))
+    ASSERT_TRUE(PlayUntil([] { return Showing(game::WithdrawCashPage::DialogId); }))
         << "the withdraw page opens";
     auto* page = dynamic_cast<game::WithdrawCashPage*>(
         game::UIManager::GetInstance().uiCache[game::WithdrawCashPage::DialogId].Get());
     ASSERT_TRUE(page);
-    ASSERT_TRUE(RunUntil([page] { return page->cashWithdrawInfo.has_value(); }));
+    ASSERT_TRUE(PlayUntil([page] { return page->cashWithdrawInfo.has_value(); }));
     h->Step(0.5);
     Shot("withdraw-page");
     h->Back();
-    ASSERT_TRUE(RunUntil([] { return !Showing(game::WithdrawCashPage::DialogId); }));
+    ASSERT_TRUE(PlayUntil([] { return !Showing(game::WithdrawCashPage::DialogId); }));
     h->Step(1.0);
 
     // Closed, and back an hour later: offline earnings, and everything as it was.
@@ -239,10 +237,9 @@ TEST_F(PlayThroughTest, ANewPlayerIsGuidedToTheFirstFloorEarnsAndComesBackToOffl
     ASSERT_FALSE(saved.board.empty());
     ASSERT_EQ(saved.guideFinished, 1);
     h->Restart(3600);
-    ResetGameProcess();
-    RegisterAll();
     h->Step(1.0);
-    ASSERT_TRUE(RunUntil([] { return Showing("ALertUI/OfflineAlertUI"); })) << "offline earnings are offered";
+    ASSERT_TRUE(PlayUntil([] { return Showing("ALertUI/OfflineAlertUI"); }))
+        << "offline earnings are offered";
     h->Step(0.5);
     Shot("offline-earnings");
     EXPECT_EQ(engine::SceneManager::ActiveScene()->Name(), "Game") << "the agreement is not asked again";
@@ -370,14 +367,13 @@ TEST_F(PlayThroughTest, AKillRightAfterAHireAMergeOrAGuideStepLeavesAStoreTheGui
 
         // The game on what was stored, with today's clock.
         h.reset();
-        RegisterAll();
         ScriptSwitches();
         const auto now = std::chrono::duration_cast<std::chrono::milliseconds>(
                              std::chrono::system_clock::now().time_since_epoch())
                              .count();
         h = std::make_unique<test::Harness>(test::Harness::Options{
             .scene = "Entry", .startUnixMillis = now + 1000, .localServer = true, .dataFrom = data});
-        ASSERT_TRUE(RunUntil([] { return GuideManager::Instance() && Step().has_value(); }))
+        ASSERT_TRUE(PlayUntil([] { return GuideManager::Instance() && Step().has_value(); }))
             << "the game starts in the guide; killed at the stored guide step " << guideIndex(seen)
             << ", it is at " << engine::Settings::GetInt("GuideCurrentIndexKey", -1) << " (finished "
             << engine::Settings::GetInt("IsGuideFinishKey", 0) << ")";

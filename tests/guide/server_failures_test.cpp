@@ -39,23 +39,9 @@ protected:
         for (const auto& r : Server().Requests()) n += r.path == path;
         return n;
     }
-    static std::string Toast() {
-        auto& view = game::UIManager::GetInstance().infoView;
-        return view ? view->toastBoxContent : std::string();
-    }
     static bool Showing(const std::string& id) { return game::UIManager::GetInstance().IsWindowShowing(id); }
-    // Runs frames until `done` holds, for up to `seconds` of real time (server answers take real time).
-    bool Await(const std::function<bool()>& done, double seconds = 30) {
-        auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > deadline) return false;
-            h.Frames(1);
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return true;
-    }
     void TapWhenShown(const std::string& path) {
-        ASSERT_TRUE(Await([&] { return Active(path); })) << path;
+        ASSERT_TRUE(test::RunUntil(h, [&] { return Active(path); })) << path;
         h.Step(0.4);  // the window's opening animation
         h.Tap(path);
         h.Step(0.2);
@@ -66,7 +52,7 @@ protected:
     void MergeWithoutCommonInfo(const std::vector<Answer>& answers) {
         Boot();
         h.Step(0.6);
-        ASSERT_TRUE(Await([] { return !game::RedPacketApi::IsQueryCommonInfo; }));
+        ASSERT_TRUE(test::RunUntil(h, [] { return !game::RedPacketApi::IsQueryCommonInfo; }));
         engine::Settings::DeleteKey(game::RedPacketController::KEY_RED_PACKET_COMMON_INFO);
         for (const Answer& a : answers) Server().ScriptNext(sim::server::kCommonInfoPath, a);
         Server().ClearRequests();
@@ -83,9 +69,9 @@ protected:
 
 TEST_F(GuideServerTest, TheLevelRedPacketOpensOnceTheCommonInformationComesAfterFailures) {
     MergeWithoutCommonInfo({Answer::Error(5, "busy"), Answer::Malformed(), Answer::Empty()});
-    ASSERT_TRUE(Await([] { return Toast() == game::TextConst::NETWORK_ERROR; }))
+    ASSERT_TRUE(test::RunUntil(h, [] { return test::LastToast() == game::TextConst::NETWORK_ERROR; }))
         << "the player hears of the failure";
-    ASSERT_TRUE(Await([] { return Showing(kLevelPacket); })) << "asked again until it came";
+    ASSERT_TRUE(test::RunUntil(h, [] { return Showing(kLevelPacket); })) << "asked again until it came";
     EXPECT_EQ(Requests(sim::server::kCommonInfoPath), 4u);
     EXPECT_EQ(Current(), S::mergeWorker);
 
@@ -95,7 +81,8 @@ TEST_F(GuideServerTest, TheLevelRedPacketOpensOnceTheCommonInformationComesAfter
         engine::Settings::GetString(game::RedPacketController::KEY_RED_PACKET_COMMON_INFO);
     Server().ScriptNext(sim::server::kUnlockWorkerPath, Answer::Data(Json::object()));
     TapWhenShown("Canvas/DialogRoot/RedPacketNewDialog/Container/BtnOpen");
-    ASSERT_TRUE(Await([] { return Toast() == game::TextConst::RED_PACKET_OPEN_ERROR; }));
+    ASSERT_TRUE(
+        test::RunUntil(h, [] { return test::LastToast() == game::TextConst::RED_PACKET_OPEN_ERROR; }));
     EXPECT_EQ(Requests(sim::server::kUnlockWorkerPath), 1u);
     EXPECT_EQ(game::CashController::GetInstance().cashAmountCache(), balance);
     EXPECT_EQ(engine::Settings::GetString(game::RedPacketController::KEY_RED_PACKET_COMMON_INFO), stored);
@@ -107,22 +94,22 @@ TEST_F(GuideServerTest, TheLevelRedPacketOpensOnceTheCommonInformationComesAfter
     h.Step(1.1);
     TapWhenShown("Canvas/DialogRoot/RedPacketNewDialog/Container/BtnOpen");
     TapWhenShown("Canvas/DialogRoot/RedPacketNewDialog/DetailContainer/VideoContainer/BtnVideo");
-    ASSERT_TRUE(Await([] { return Current() == S::propertyTip; }));
+    ASSERT_TRUE(test::RunUntil(h, [] { return Current() == S::propertyTip; }));
     EXPECT_GT(game::CashController::GetInstance().cashAmountCache(), balance);
 }
 
 TEST_F(GuideServerTest, WhenTheCommonInformationNeverComesTheGuideSkipsTheRedPacket) {
     MergeWithoutCommonInfo({Answer::Error(5, "busy"), Answer::Malformed(), Answer::Empty(), Answer::Close()});
-    ASSERT_TRUE(Await([] { return Current() == S::propertyTip; })) << "the guide goes on";
+    ASSERT_TRUE(test::RunUntil(h, [] { return Current() == S::propertyTip; })) << "the guide goes on";
     EXPECT_EQ(Requests(sim::server::kCommonInfoPath), 1u + game::RedPacketApi::kCommonInfoRetries);
-    EXPECT_EQ(Toast(), game::TextConst::NETWORK_ERROR);
+    EXPECT_EQ(test::LastToast(), game::TextConst::NETWORK_ERROR);
     EXPECT_FALSE(Showing(kLevelPacket));
 }
 
 // In the game scene: the loading mask covers a withdraw in flight, and one the server paid but answered
 // after the time-out is shown as paid.
 TEST_F(GuideServerTest, AWithdrawAnsweredAfterTheTimeOutShowsTheMaskThenThePayout) {
-    engine::Settings::SetInt("IsGuideFinishKey", 1);
+    test::StoreGuideFinished();
     engine::Config::Set("net.timeoutSeconds", 2);
     struct Restore {
         ~Restore() { engine::Config::Set("net.timeoutSeconds", 30); }
@@ -137,18 +124,20 @@ TEST_F(GuideServerTest, AWithdrawAnsweredAfterTheTimeOutShowsTheMaskThenThePayou
     auto* page = dynamic_cast<game::WithdrawCashPage*>(
         game::UIManager::GetInstance().uiCache[game::WithdrawCashPage::DialogId].Get());
     ASSERT_TRUE(page);
-    ASSERT_TRUE(Await([page] { return page->cashWithdrawInfo && !game::CashApi::IsQueryWithdrawInfo; }));
+    ASSERT_TRUE(
+        test::RunUntil(h, [page] { return page->cashWithdrawInfo && !game::CashApi::IsQueryWithdrawInfo; }));
     h.Step(0.5);
     ASSERT_TRUE(page->currentGood);
     ASSERT_EQ(cash.cashAmountCache(), 5000);
 
     Server().ScriptNext(sim::server::kDealWithdrawPath, Answer::Normal().Hold(4));
     page->withdrawButton->Press();  // the free option: a WeChat login first, then the withdraw
-    ASSERT_TRUE(Await([] { return game::CashApi::IsDealWithdraw; }));
+    ASSERT_TRUE(test::RunUntil(h, [] { return game::CashApi::IsDealWithdraw; }));
     auto& ui = game::UIManager::GetInstance();
     EXPECT_TRUE(ui.LoadingView && ui.LoadingView->ActiveInHierarchy()) << "the mask covers the request";
-    ASSERT_TRUE(Await([&ui] { return ui.IsWindowShowing(game::CashWithdrawTipDialog::DialogId); }))
-        << Toast();
+    ASSERT_TRUE(test::RunUntil(h, [&ui] {
+        return ui.IsWindowShowing(game::CashWithdrawTipDialog::DialogId);
+    })) << test::LastToast();
     auto* tip =
         dynamic_cast<game::CashWithdrawTipDialog*>(ui.uiCache[game::CashWithdrawTipDialog::DialogId].Get());
     ASSERT_TRUE(tip);

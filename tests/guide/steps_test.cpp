@@ -282,7 +282,7 @@ TEST_F(GuideTest, ARestartDuringAStepShowsThatStepAgain) {
 }
 
 TEST_F(GuideTest, AFinishedPlayerGetsTheFinishEventAtStartAndNoGuide) {
-    engine::Settings::SetInt("IsGuideFinishKey", 1);
+    test::StoreGuideFinished();
     int finished = 0;
     game::EventManager::Instance().AddEventListener("Event:GuideFinish", [&] { ++finished; });
     Boot();

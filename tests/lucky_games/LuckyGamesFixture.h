@@ -2,19 +2,16 @@
 
 #include <gtest/gtest.h>
 
-#include <iostream>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
-#include "engine/EngineModules.h"
 #include "engine/io/Settings.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Text.h"
-#include "game/GameRegistration.h"
 #include "game/features/GuideManager.h"
 #include "game/framework/UIManager.h"
 #include "game/framework/UIWindow.h"
@@ -27,7 +24,6 @@
 #include "sim/android/PlatformRecord.h"
 #include "sim/android/Script.h"
 #include "sim/server/GameServer.h"
-#include "tests/support/GameState.h"
 #include "tests/support/Harness.h"
 #include "tests/support/Probes.h"
 #include "tests/support/TowerSaves.h"
@@ -51,25 +47,15 @@ class LuckyGamesTest : public ::testing::Test {
 protected:
     static inline const std::string kLotteryInfo = "/selvarn/lucky/new/building/lucky-draw-2/info";
 
-    ~LuckyGamesTest() override {
-        if (HasFailure() && h)
-            for (const std::string& line : h->Logs().Errors()) std::cout << "  log: " << line << "\n";
-    }
-
     void Boot(int floors, const std::vector<std::pair<std::string, std::string>>& ab = {}) {
-        engine::InstallModules();
-        game::RegisterComponents();
         h = std::make_unique<test::Harness>(test::Harness::Options{.scene = "", .localServer = true});
-        game::RouteHelper::GetInstance().isProcessingPush = false;
-        engine::Settings::SetInt("KEY_AGREEMENT",
-                                 game::CommonConfigManager::GetInstance().commonConfigWithFallback().version);
-        engine::Settings::SetInt("IsGuideFinishKey", 1);
+        test::StoreAgreement();
+        test::StoreGuideFinished();
         nlohmann::json values = {{"welfare_center", "0"}, {"building_special_reward_type", "0"}};
         for (const auto& [k, v] : ab) values[k] = v;
         Script::Set("ab", values);
         ASSERT_TRUE(test::SaveTowerInBusiness(floors));
         h->Restart(0);
-        test::ResetGameProcess();
         engine::SceneManager::LoadSceneNow("Entry");
         ASSERT_TRUE(Until([this] { return h->Find("GameLifecycle") && h->Find("Canvas/MainUI"); }))
             << "the game scene loads";

@@ -110,7 +110,6 @@ TEST_F(TurntableTest, TheLayoutFollowsTheSwitchAndTheFloorsInBusiness) {
     for (const Case& c : cases) {
         SCOPED_TRACE("switch " + c.ab + ", floors " + std::to_string(c.floors));
         h.reset();
-        test::ResetGameState();
         Boot(c.floors, {{"building_special_reward_type", c.ab}});
         OpenWheel();
         EXPECT_EQ(Visible({"ConfirmBtnVideo", "ConfirmBtn", "NormalBtn", "SpecialBtnVideo"}), c.shown);
@@ -131,7 +130,6 @@ TEST_F(TurntableTest, ASpecialFloorsBuildResultOffersTheTurntable) {
     for (const Case& c : cases) {
         SCOPED_TRACE("floor " + std::to_string(c.floors));
         h.reset();
-        test::ResetGameState();
         Boot(c.floors);
         ASSERT_TRUE(Until([] { return game::RedPacketController::GetInstance().commonInfo().has_value(); }));
         UI().ShowDialog(game::BuildGameDefine::DIALOG_BUILD_GAME_RESULT);

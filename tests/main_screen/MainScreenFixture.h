@@ -2,12 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include <iostream>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "engine/EngineModules.h"
 #include "engine/core/Config.h"
 #include "engine/io/Settings.h"
 #include "engine/scene/SceneObject.h"
@@ -15,7 +13,6 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "engine/world/Camera.h"
-#include "game/GameRegistration.h"
 #include "game/features/InvestmentManager.h"
 #include "game/features/Superman.h"
 #include "game/framework/EventManager.h"
@@ -24,12 +21,9 @@
 #include "game/framework/UIManager.h"
 #include "game/lottery/Lottery.h"
 #include "game/merge/MergeGameLogic.h"
-#include "game/merge/MergeRegistration.h"
-#include "game/merge/MergeViewsRegistration.h"
 #include "game/merge/WorkShopManager.h"
 #include "game/redpacket/RedCashValueManager.h"
 #include "game/tower/BuildGameLogic.h"
-#include "game/tower/MainScreenRegistration.h"
 #include "game/tower/MainUI.h"
 #include "game/welfare/AchievemrntManager.h"
 #include "sim/android/PlatformClasses.h"
@@ -38,34 +32,25 @@
 #include "tests/support/DialogStage.h"
 #include "tests/support/GuideSwitch.h"
 #include "tests/support/Harness.h"
+#include "tests/support/Probes.h"
 
 namespace mainscreen {
 
 using sim::android::PlatformRecord;
 using sim::android::Script;
+using test::LastToast;
 
 // A game-like screen: a main camera, the sound manager, and a canvas holding (on demand) the main screen
 // under its dialog root and top-view root, which the dialog manager takes. The guide runs while `inGuide`.
 class MainScreenTest : public ::testing::Test {
 protected:
     MainScreenTest() {
-        engine::InstallModules();
-        game::RegisterComponents();
-        game::RegisterMergeComponents();  // the board's entries of the main screen
-        game::RegisterMergeViewsComponents();
-        game::RegisterMainScreenComponents();
-        sim::android::RegisterPlatformClasses();
         test::DialogStage stage = test::DialogStage::Build();
         canvas = stage.canvas;
         dialogRoot = stage.dialogRoot;
         topViewRoot = stage.topViewRoot;
         game::BuildGameLogic::Instance().LoadGame();
         PlatformRecord::Clear();
-    }
-
-    ~MainScreenTest() override {
-        if (HasFailure())
-            for (const std::string& line : h.Logs().Errors()) std::cout << "  log: " << line << "\n";
     }
 
     static game::UIManager& ui() { return game::UIManager::GetInstance(); }
@@ -111,10 +96,6 @@ protected:
         for (const auto& e : PlatformRecord::UsageEvents())
             if (e.path == path) pairs = e.pairs;
         return pairs;
-    }
-    static std::string LastToast() {
-        auto& view = ui().infoView;
-        return view && view->toastBoxText ? view->toastBoxText->GetText() : std::string();
     }
 
     test::Harness h;

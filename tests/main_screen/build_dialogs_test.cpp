@@ -11,7 +11,6 @@
 #include "game/tower/BuildGameSelectionDialog.h"
 #include "game/tower/FloorData.h"
 #include "game/tower/FloorcontentSData.h"
-#include "game/tower/SceneRegistration.h"
 #include "tests/main_screen/MainScreenFixture.h"
 
 namespace mainscreen {
@@ -24,7 +23,6 @@ using Row = std::shared_ptr<const game::FloorcontentSData>;
 class BuildDialogsTest : public MainScreenTest {
 protected:
     void SetUp() override {
-        game::RegisterTowerSceneComponents();
         engine::SceneObject* tower = engine::SceneObject::Create("BuildGame");
         engine::SceneObject::Create("building", tower);
         engine::SceneObject::Create("AnimationRoot", tower);

@@ -74,14 +74,18 @@ TEST_F(CurrencyTextTest, LongCounterRollsAndEndsOnTheBalance) {
     // Mend: a rise that the 20 steps do not divide ends on the balance, not 5 short of it.
     SetCoins(1052);
     std::vector<std::string> roll = Watch(1.5);
-    EXPECT_EQ(roll.size(), 21u);
+    ASSERT_EQ(roll.size(), 21u);
     EXPECT_EQ(roll[1], "1,009");
     EXPECT_EQ(roll[19], "1,045");
     EXPECT_EQ(roll.back(), "1,052");
     SetCoins(10);
-    EXPECT_EQ(Watch(0.2).back(), "10");  // a fall jumps
+    roll = Watch(0.2);
+    ASSERT_FALSE(roll.empty());
+    EXPECT_EQ(roll.back(), "10");  // a fall jumps
     SetCoins(0);
-    EXPECT_EQ(Watch(0.2).back(), "0");
+    roll = Watch(0.2);
+    ASSERT_FALSE(roll.empty());
+    EXPECT_EQ(roll.back(), "0");
     SetCoins(123456789);
     EXPECT_EQ(Watch(0.2), (std::vector<std::string>{"0", "123,456,789"}));  // first after 0: at once
 }

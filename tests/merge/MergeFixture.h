@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "game/GameRegistration.h"
 #include "game/cash/CashApi.h"
 #include "game/cash/CashProfitController.h"
 #include "game/redpacket/RedPacketApi.h"
@@ -23,7 +22,6 @@
 #include "engine/world/SkeletonAnimation.h"
 #include "engine/world/World.h"
 #include "game/framework/EventManager.h"
-#include "game/framework/FrameworkRegistration.h"
 #include "game/framework/InfoView.h"
 #include "game/framework/ParamMap.h"
 #include "game/framework/ResManager.h"
@@ -31,14 +29,12 @@
 #include "game/framework/StaticDataManager.h"
 #include "game/framework/UIManager.h"
 #include "game/framework/UIWindow.h"
-#include "game/framework/WindowsRegistration.h"
 #include "game/merge/BuffManager.h"
 #include "game/merge/ItemSlotUI.h"
 #include "game/merge/MergeGame.h"
 #include "game/merge/MergeGameLogic.h"
 #include "game/merge/MergeItemMoveHandler.h"
 #include "game/merge/MergeItemUI.h"
-#include "game/merge/MergeRegistration.h"
 #include "game/merge/WorkShopManager.h"
 #include "game/tower/BuildGameLogic.h"
 #include "game/welfare/TaskManager.h"
@@ -51,6 +47,7 @@
 
 namespace merge_test {
 
+using test::LastToast;
 using ::test::board::Id;
 using ::test::board::LevelAt;
 using ::test::board::Place;
@@ -66,11 +63,6 @@ class MergeFixture : public ::testing::Test {
 protected:
     void SetUp() override {
         harness = std::make_unique<test::Harness>(harnessOptions);
-        sim::android::RegisterPlatformClasses();
-        engine::InstallTweens();
-        engine::InstallUi();
-        engine::InstallWorld();
-        game::RegisterComponents();
         if (!game::StaticDataManager::Instance().HasTable("I18N"))
             game::ResManager::Instance().LoadI18NTable();
 
@@ -121,8 +113,6 @@ protected:
         game::UIManager::GetInstance().uiCache[id] = w;
         return w;
     }
-
-    static std::string LastToast() { return test::LastToast(); }
 
     game::ItemSlotUI* Slot(int i) const { return board->GetSlotUIFromIndex(i); }
     game::MergeItemUI* View(int i) const { return board->GetMergeItemInSlot(i); }

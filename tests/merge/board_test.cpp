@@ -403,10 +403,7 @@ protected:
         info.gift_rain_s4->total_num = claimed;
         game::RedPacketController::GetInstance().SetCommonInfo(info);
     }
-    bool RunUntil(const std::function<bool()>& done) {
-        for (int i = 0; i < 600 && !done(); ++i) harness->Step(0.05);
-        return done();
-    }
+    bool StepUntil(const std::function<bool()>& done) { return test::StepUntil(*harness, done, 30); }
 };
 
 TEST_F(BoardServerTest, EverySecondSpecialBoxCarriesARedPacketKeptUntilItIsPaid) {
@@ -433,10 +430,10 @@ TEST_F(BoardServerTest, EverySecondSpecialBoxCarriesARedPacketKeptUntilItIsPaid)
     server.ScriptNext(sim::server::kFreeBoxPath,
                       sim::server::Answer::Error(sim::server::kRedPacketLimit, "limit"));
     (*game::ParamGet<std::function<void()>>(gift->paramData, "succ_callback"))();
-    ASSERT_TRUE(RunUntil([] { return !game::RedPacketApi::IsGotRedPacketFreeBox; }));
+    ASSERT_TRUE(StepUntil([] { return !game::RedPacketApi::IsGotRedPacketFreeBox; }));
     EXPECT_EQ(logic().GetItem(0), box);  // a failed claim keeps it
     (*game::ParamGet<std::function<void()>>(gift->paramData, "succ_callback"))();
-    ASSERT_TRUE(RunUntil([&] { return logic().GetItem(0) == nullptr; }));
+    ASSERT_TRUE(StepUntil([&] { return logic().GetItem(0) == nullptr; }));
     EXPECT_EQ(nlohmann::json::parse(Stored())["merge_game_data_item"][0], nlohmann::json::object());
 
     // More claims allowed than prices: the last price stands.

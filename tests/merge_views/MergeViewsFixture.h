@@ -8,7 +8,6 @@
 #include <thread>
 #include <vector>
 
-#include "engine/EngineModules.h"
 #include "engine/io/Settings.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
@@ -20,7 +19,6 @@
 #include "engine/ui/Text.h"
 #include "engine/world/Animator.h"
 #include "engine/world/SkeletonAnimation.h"
-#include "game/GameRegistration.h"
 #include "game/cash/CashApi.h"
 #include "game/cash/CashProfitController.h"
 #include "game/common/CurrencyManager.h"
@@ -38,25 +36,23 @@
 #include "game/merge/MergeGameLogic.h"
 #include "game/merge/MergeItemMoveHandler.h"
 #include "game/merge/MergeItemUI.h"
-#include "game/merge/MergeRegistration.h"
-#include "game/merge/MergeViewsRegistration.h"
 #include "game/merge/SellButton.h"
 #include "game/merge/WorkShopManager.h"
 #include "game/redpacket/RedPacketApi.h"
 #include "game/tower/BuildGameLogic.h"
-#include "game/tower/MainScreenRegistration.h"
-#include "game/tower/SceneRegistration.h"
 #include "game/welfare/TaskManager.h"
 #include "sim/android/PlatformRecord.h"
 #include "sim/android/Script.h"
 #include "tests/support/BoardSetup.h"
 #include "tests/support/GuideSwitch.h"
 #include "tests/support/Harness.h"
+#include "tests/support/Probes.h"
 
 namespace merge_views_test {
 
 using sim::android::PlatformRecord;
 using sim::android::Script;
+using test::LastToast;
 
 using ::test::board::Id;
 using ::test::board::LevelAt;
@@ -91,12 +87,6 @@ class MergeViewsFixture : public ::testing::Test {
 protected:
     void SetUp() override {
         harness = std::make_unique<test::Harness>(harnessOptions);
-        engine::InstallModules();
-        game::RegisterComponents();
-        game::RegisterMergeComponents();
-        game::RegisterMergeViewsComponents();
-        game::RegisterTowerSceneComponents();
-        game::RegisterMainScreenComponents();
         PlatformRecord::Clear();
         if (!game::StaticDataManager::Instance().HasTable("I18N"))
             game::ResManager::Instance().LoadI18NTable();
@@ -150,10 +140,6 @@ protected:
             out.push_back(std::move(pairs));
         }
         return out;
-    }
-    static std::string LastToast() {
-        auto& ui = game::UIManager::GetInstance();
-        return ui.infoView ? ui.infoView->toastBoxContent : std::string();
     }
 
     // The board over the current model, started (its views exist).

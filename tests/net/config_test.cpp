@@ -12,11 +12,9 @@
 #include "engine/net/WebRequest.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Ui.h"
-#include "game/framework/FrameworkRegistration.h"
 #include "game/framework/InfoView.h"
 #include "game/framework/TextConst.h"
 #include "game/framework/UIManager.h"
-#include "game/framework/WindowsRegistration.h"
 #include "game/net/AESUtils.h"
 #include "game/net/CommonConfigApi.h"
 #include "game/net/CommonConfigManager.h"
@@ -24,6 +22,7 @@
 #include "game/net/SwitchPersonalApi.h"
 #include "game/net/SwitchPersonalController.h"
 #include "tests/net/NetFixture.h"
+#include "tests/support/Probes.h"
 
 namespace {
 
@@ -197,9 +196,6 @@ class FeedbackTest : public NetFixture {
 protected:
     void SetUp() override {
         NetFixture::SetUp();
-        engine::InstallUi();
-        game::RegisterFrameworkComponents();
-        game::RegisterFrameworkWindowComponents();
         auto* dialogs = engine::SceneObject::CreateUI("DialogRoot");
         auto* top = engine::SceneObject::CreateUI("TopRoot");
         game::UIManager::GetInstance().InitUI(dialogs, top);
@@ -207,7 +203,6 @@ protected:
         ASSERT_TRUE(game::UIManager::GetInstance().infoView)
             << ::testing::PrintToString(harness->Logs().Errors());
     }
-    std::string Toast() { return game::UIManager::GetInstance().infoView->toastBoxContent; }
 };
 
 TEST_F(FeedbackTest, ToastsAndActions) {
@@ -219,7 +214,7 @@ TEST_F(FeedbackTest, ToastsAndActions) {
     engine::Network::SetReachability(engine::NetworkReachability::NotReachable);
     game::FeedbackApi::SendFeedbackInfo("卡住了", "", start, done);
     EXPECT_TRUE(calls.empty());
-    EXPECT_EQ(Toast(), game::TextConst::NETWORK_ERROR);
+    EXPECT_EQ(test::LastToast(), game::TextConst::NETWORK_ERROR);
     engine::Network::SetReachability(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
     harness->Frames(2);
     EXPECT_FALSE(server.LastRequest(path));
@@ -228,14 +223,14 @@ TEST_F(FeedbackTest, ToastsAndActions) {
     EXPECT_EQ(calls, std::vector<std::string>{"start"});
     ASSERT_TRUE(RunUntil([&] { return calls.size() == 2; }));
     EXPECT_EQ(calls[1], "true");
-    EXPECT_EQ(Toast(), "反馈成功");
+    EXPECT_EQ(test::LastToast(), "反馈成功");
     EXPECT_EQ(server.LastRequest(path)->body, R"({"phone_num":"","content":"卡住了","title":null})");
 
     server.ScriptNext(path, Answer::Error(1002, "反馈内容不能为空"));
     game::FeedbackApi::SendFeedbackInfo(" ", "13800138000", nullptr, done);
     ASSERT_TRUE(RunUntil([&] { return calls.size() == 3; }));
     EXPECT_EQ(calls[2], "false");
-    EXPECT_EQ(Toast(), game::TextConst::NETWORK_ERROR);
+    EXPECT_EQ(test::LastToast(), game::TextConst::NETWORK_ERROR);
 }
 
 TEST_F(ConfigTest, PersonalisationSwitch) {

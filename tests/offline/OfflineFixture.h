@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <fstream>
-#include <iostream>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -19,11 +18,9 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/Text.h"
-#include "game/GameRegistration.h"
 #include "game/cash/CashProfitController.h"
 #include "game/common/BuildGameDefine.h"
 #include "game/common/GlobalConstants.h"
-#include "game/features/OfflineRegistration.h"
 #include "game/framework/EventManager.h"
 #include "game/framework/InfoView.h"
 #include "game/framework/UIManager.h"
@@ -38,8 +35,8 @@
 #include "game/tower/FloorcontentSData.h"
 #include "sim/android/PlatformRecord.h"
 #include "sim/android/Script.h"
-#include "tests/support/GameState.h"
 #include "tests/support/Harness.h"
+#include "tests/support/Probes.h"
 #include "tests/support/TowerSaves.h"
 
 namespace game {
@@ -55,29 +52,21 @@ using game::BigInteger;
 using game::BuildGameLogic;
 using sim::android::PlatformRecord;
 using sim::android::Script;
+using test::Toast;
 
 // The game scene over a saved tower, as the entry scene leaves it: the tower and the board are loaded
 // from stored settings, then "Game" loads and runs its first frames (App:Start on the way).
 class OfflineTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        game::RegisterComponents();
-        game::RegisterOfflineAndWorkerDialogs();
-        harness = std::make_unique<test::Harness>();
-    }
+    void SetUp() override { harness = std::make_unique<test::Harness>(); }
 
-    void TearDown() override {
-        if (HasFailure() && harness)
-            for (const std::string& line : harness->Logs().Errors()) std::cout << "  log: " << line << "\n";
-        harness.reset();
-    }
+    void TearDown() override { harness.reset(); }
 
     // A saved tower of `floors` floors in business; the clock then moves on by `away` seconds and the
     // game starts again on the same data folder.
     void SaveTowerAndComeBack(int floors, double away) {
         ASSERT_TRUE(test::SaveTowerInBusiness(floors));
         harness->Restart(away);
-        test::ResetGameProcess();
     }
 
     // Loads the tower and the board and starts the game scene without its main screen and the guide
@@ -179,10 +168,6 @@ protected:
         for (const auto& [k, v] : e.pairs)
             if (k == key) return v;
         return "(none)";
-    }
-    static std::string Toast() {
-        auto& view = Ui().infoView;
-        return view && view->ShowingToastBox() ? view->toastBoxContent : std::string();
     }
 
     std::unique_ptr<test::Harness> harness;

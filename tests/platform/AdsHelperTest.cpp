@@ -135,6 +135,7 @@ TEST_F(AdsHelperTest, AdCachedBetweenTheTestAndTheLoadIsShownAsLoaded) {
     EXPECT_EQ(trace.calls, (Strings{"loading(true)", "loading(false)", "show"}));
     EXPECT_EQ(PlatformRecord::Count("requestMaterialBySourceName"), 0u);
     Step(0.2);
+    ASSERT_FALSE(trace.calls.empty());
     EXPECT_EQ(trace.calls.back(), "close");
 }
 
@@ -161,6 +162,7 @@ TEST_F(AdsHelperTest, BetaServerMapsRewardedIdsOnly) {
             EXPECT_EQ(id, game::AdsConst::Ad_Beta_Service) << call.method;
         }
     }
+    ASSERT_FALSE(trace.calls.empty());
     EXPECT_EQ(trace.calls.back(), "close");
     PlatformRecord::Clear();
     AdsHelper::RequestNativeAd(game::AdsConst::Ad_Native);

@@ -22,6 +22,7 @@ namespace platform_test {
 using sim::android::AntiAddictionSim;
 using sim::android::PlatformRecord;
 using sim::android::Script;
+using test::LastToast;
 
 // The running game scene as the program starts it, with the settings page one tap away.
 class GameSettingsTest : public wiring::WiringTest {
@@ -29,11 +30,9 @@ protected:
     static constexpr const char* kDialogs = "Canvas/DialogRoot/";
 
     void SetUp() override {
-        game::VLAds::AntiAddiction::AntiAddictionHandler::DestroyInstance();
         Boot();
         StartGame();
     }
-    void TearDown() override { game::VLAds::AntiAddiction::AntiAddictionHandler::DestroyInstance(); }
 
     void OpenSettings() {
         h->Tap("Canvas/MainUI/TopBar/headImage/AvatarIcon");
@@ -45,10 +44,6 @@ protected:
     bool Showing(const std::string& name) const {
         engine::SceneObject* o = Dialog(name);
         return o && o->ActiveInHierarchy();
-    }
-    static std::string LastToast() {
-        auto& view = UI().infoView;
-        return view && view->toastBoxText ? view->toastBoxText->GetText() : std::string();
     }
     static int UsageCount(const std::string& path) {
         int n = 0;

@@ -33,8 +33,6 @@ protected:
         harness_ = std::make_unique<test::Harness>();
         engine::Config::Set("server.production", "api.example-game.cn");
         engine::Config::Set("server.beta", "beta.example-game.cn");
-        sim::android::Install();
-        sim::android::RegisterPlatformClasses();
         game::EventManager::Instance().AddEventListener(
             game::AdsHelper::RewardAdsActionEvent,
             [this](const game::EventArgs* args) {

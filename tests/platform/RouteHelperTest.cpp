@@ -17,6 +17,7 @@
 #include "tests/platform/PlatformFixture.h"
 #include "tests/support/DialogStage.h"
 #include "tests/support/GuideSwitch.h"
+#include "tests/support/Probes.h"
 
 namespace platform_test {
 namespace {
@@ -65,13 +66,7 @@ protected:
             w->note = [this](std::string what) { Note(std::move(what)); };
             ui.uiCache[id] = w;
         }
-        RouteHelper::GetInstance().isProcessingPush = false;
         RouteHelper::GetInstance().Init();
-    }
-    void TearDown() override {
-        game::MergeGameLogic::DestroyInstance();
-        game::BuildGameLogic::DestroyInstance();
-        PlatformFixture::TearDown();
     }
     void Note(std::string what) {
         actions.push_back(std::move(what));
@@ -123,7 +118,7 @@ TEST_F(RouteHelperTest, PathsBecomeMainThreadActions) {
     }
     EXPECT_TRUE(allOnMainThread);
     EXPECT_TRUE(harness_->Logs().Contains("RouteEventCallback, path=main, param="));
-    EXPECT_EQ(PlatformRecord::UsageEvents().back().path, "Lucky_Enter_Click") << "the lottery's own entry";
+    EXPECT_EQ(test::LastUsage().path, "Lucky_Enter_Click") << "the lottery's own entry";
 }
 
 TEST_F(RouteHelperTest, EventsDuringTheGuideDoNothingNotEvenTheLogLine) {

@@ -93,8 +93,6 @@ protected:
     // A new run of the program on the same data folder, as a new process starts it.
     void RestartGame(double away) {
         h->Restart(away);
-        test::ResetGameProcess();
-        AntiAddictionHandler::DestroyInstance();
         StartGame();
     }
     std::vector<T> outcomes;
@@ -135,6 +133,7 @@ TEST_F(AntiAddictionTest, AMinorsPlayTimeRulesFireWhenALongFrameStepsOverThem) {
     Handler().monitorPlayTime(Note());
     EXPECT_EQ(outcomes.size(), 1u);
     LongFrame(90);
+    ASSERT_FALSE(outcomes.empty());
     EXPECT_EQ(outcomes.back(), T::BeyondPlayMaxTime);
 }
 

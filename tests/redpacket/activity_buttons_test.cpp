@@ -12,7 +12,6 @@
 #include "game/redpacket/ActivityManager.h"
 #include "game/redpacket/CountdownRedPacket.h"
 #include "game/redpacket/EnergyRedPacket.h"
-#include "game/redpacket/RedPacketActivityRegistration.h"
 #include "game/redpacket/RedPacketApi.h"
 #include "tests/main_screen/MainScreenFixture.h"
 #include "tests/redpacket/activity_fixture.h"
@@ -22,6 +21,7 @@ namespace {
 
 using game::CountdownRedPacket;
 using game::EnergyRedPacket;
+using test::LastToast;
 
 std::string Today() {
     return engine::Format::Date(engine::Clock::LocalNow(), "yyyyMMdd");
@@ -30,12 +30,7 @@ std::string Today() {
 // The main screen with the two red-packet buttons, over a manager on its own object.
 class ButtonsTest : public mainscreen::MainScreenTest {
 protected:
-    ButtonsTest() {
-        game::RegisterRedPacketActivity();
-        game::RedPacketApi::IsQueryCommonInfo = false;
-        StoreAllowance(0, 10);
-    }
-    ~ButtonsTest() override { game::RedPacketApi::IsQueryCommonInfo = false; }
+    ButtonsTest() { StoreAllowance(0, 10); }
 
     ActivityManager* Manager() {
         if (!ActivityManager::Instance())

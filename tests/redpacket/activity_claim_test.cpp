@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "game/redpacket/ActivityManager.h"
-#include "game/redpacket/RedPacketActivityRegistration.h"
 #include "tests/redpacket/dialog_fixture.h"
 
 namespace rpdialog_test {
@@ -14,7 +13,6 @@ using game::ActivityManager;
 class ActivityClaimTest : public DialogTest {
 protected:
     ActivityClaimTest() {
-        game::RegisterRedPacketActivity();
         manager = engine::SceneObject::Create("GameLifecycle")->AddComponent<ActivityManager>();
     }
     // The dialog the tap opened, or none.

@@ -2,18 +2,15 @@
 
 #include <gtest/gtest.h>
 
-#include <iostream>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "engine/EngineModules.h"
 #include "engine/io/Settings.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/world/Camera.h"
-#include "game/GameRegistration.h"
 #include "game/framework/EventManager.h"
 #include "game/framework/InfoView.h"
 #include "game/framework/SoundManager.h"
@@ -22,7 +19,6 @@
 #include "game/merge/MergeGameLogic.h"
 #include "game/merge/WorkShopManager.h"
 #include "game/redpacket/ActivityManager.h"
-#include "game/redpacket/RedPacketActivityRegistration.h"
 #include "game/redpacket/RedPacketApi.h"
 #include "game/redpacket/RedPacketController.h"
 #include "game/tower/BuildGameLogic.h"
@@ -56,20 +52,12 @@ inline void StoreAllowance(int countdownUsed, int countdownMax, int energyUsed =
 class ActivityTest : public ::testing::Test {
 protected:
     explicit ActivityTest(test::Harness::Options options = {}) : h(options) {
-        engine::InstallModules();
-        game::RegisterComponents();
-        game::RegisterRedPacketActivity();
         test::DialogStage stage = test::DialogStage::Build();
         canvas = stage.canvas;
         dialogRoot = stage.dialogRoot;
         topViewRoot = stage.topViewRoot;
         game::BuildGameLogic::Instance().LoadGame();
         PlatformRecord::Clear();
-    }
-
-    ~ActivityTest() override {
-        if (HasFailure())
-            for (const std::string& line : h.Logs().Errors()) std::cout << "  log: " << line << "\n";
     }
 
     static game::UIManager& Ui() { return game::UIManager::GetInstance(); }

@@ -10,7 +10,6 @@
 #include "game/redpacket/FloorCloudRedPacket.h"
 #include "game/redpacket/FloorConstructionRedPacket.h"
 #include "game/redpacket/FloorWaitRedPacket.h"
-#include "game/redpacket/RedPacketActivityRegistration.h"
 #include "game/redpacket/RedPacketApi.h"
 #include "game/redpacket/RedPacketController.h"
 #include "tests/tower_scene/TowerSceneFixture.h"
@@ -28,12 +27,7 @@ using game::Floor;
 // The tower scene with the floor template's red packets; the floors are those each test builds.
 class FloorPacketTest : public towertest::TowerSceneTest {
 protected:
-    FloorPacketTest() {
-        game::RegisterRedPacketActivity();
-        game::RedPacketApi::IsQueryCommonInfo = false;
-        sim::android::PlatformRecord::Clear();
-    }
-    ~FloorPacketTest() override { game::RedPacketApi::IsQueryCommonInfo = false; }
+    FloorPacketTest() { sim::android::PlatformRecord::Clear(); }
 
     // The floor reward of `level` in the stored common information, claimable or taken.
     static void StoreFloorReward(int level, bool taken) {

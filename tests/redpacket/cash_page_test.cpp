@@ -42,8 +42,6 @@ protected:
     // A new run of the program `seconds` later, back into the game scene.
     void ComeBack(double seconds) {
         h->Restart(seconds);
-        test::ResetGameProcess();
-        game::RouteHelper::GetInstance().isProcessingPush = false;
         ASSERT_NO_FATAL_FAILURE(StartGame());
     }
     static bool EntryShown(test::Harness& h) {
@@ -107,7 +105,7 @@ TEST_F(CashPageTest, ClaimsWaitForTheVideoAndStopAtTheDailyLimit) {
     Press(page->bottomGetBtn);
     Video();
     EXPECT_EQ(M().TodayCount(), 15);
-    EXPECT_EQ(Usage("Money_100_Get_Click").back().pairs,
+    EXPECT_EQ(test::LastUsage("Money_100_Get_Click").pairs,
               (std::vector<Pair>{{"btn", "rank"}, {"time", "15"}}));
     EXPECT_EQ(TextOf(page->buttonText), "明日再来");
     EXPECT_EQ(TextOf(page->bottomBtnText), "明日再来");
@@ -150,7 +148,7 @@ TEST_F(CashPageTest, TheDialogsClaimRefreshesThePageAndThePageDropsItsListener) 
     Press(dialog->getButton);
     Video();
     EXPECT_EQ(M().currentModel.currentIndex, 2);
-    EXPECT_EQ(Usage("Money_100_Get_Click").back().pairs,
+    EXPECT_EQ(test::LastUsage("Money_100_Get_Click").pairs,
               (std::vector<Pair>{{"btn", "alert"}, {"time", "2"}}));
     EXPECT_EQ(MyRow(page), "41.54元") << "the page below follows the dialog's claim";
     Press(dialog->closeButton);

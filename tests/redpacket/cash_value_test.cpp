@@ -6,7 +6,6 @@
 #include "engine/core/Clock.h"
 #include "engine/io/Settings.h"
 #include "game/redpacket/RedCashValueManager.h"
-#include "tests/support/GameState.h"
 #include "tests/support/Harness.h"
 
 namespace {
@@ -33,10 +32,7 @@ protected:
         for (int i = 0; i < n; ++i) M().GetCurrentValue();
     }
     // A new run of the game `seconds` later (negative: the clock went back).
-    void Restart(double seconds) {
-        h.Restart(seconds);
-        test::ResetGameProcess();
-    }
+    void Restart(double seconds) { h.Restart(seconds); }
 
     test::Harness h;
 };
@@ -57,7 +53,7 @@ TEST_F(CashValueTest, TodaysCountFollowsTheFullLocalDateAcrossRestarts) {
         SCOPED_TRACE(c.name);
         engine::Settings::DeleteAll();
         engine::Clock::SetFixed(kJan31Late);
-        test::ResetGameProcess();
+        Restart(0);
         Claim(c.claims);
         ASSERT_EQ(M().TodayCount(), c.claims);
         Restart(c.later);

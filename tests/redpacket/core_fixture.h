@@ -10,11 +10,9 @@
 #include <string_view>
 #include <thread>
 
-#include "engine/EngineModules.h"
 #include "engine/io/Settings.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Canvas.h"
-#include "game/GameRegistration.h"
 #include "game/cash/CashApi.h"
 #include "game/cash/CashController.h"
 #include "game/framework/EventManager.h"
@@ -25,7 +23,6 @@
 #include "game/merge/WorkShopManager.h"
 #include "game/redpacket/RedPacketApi.h"
 #include "game/redpacket/RedPacketController.h"
-#include "game/redpacket/RedPacketDialogsRegistration.h"
 #include "game/tower/BuildGameLogic.h"
 #include "sim/android/Script.h"
 #include "sim/server/GameServer.h"
@@ -73,9 +70,6 @@ inline Json Capped(int used, int max) {
 class CoreTest : public ::testing::Test {
 protected:
     explicit CoreTest(bool localServer = false) {
-        engine::InstallModules();
-        game::RegisterComponents();
-        game::RegisterRedPacketDialogs();
         test::Harness::Options options;
         options.localServer = localServer;
         harness = std::make_unique<test::Harness>(options);

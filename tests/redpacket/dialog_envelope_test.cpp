@@ -99,16 +99,16 @@ TEST_F(EnvelopeTest, TheFloorsTwoEnvelopesOpenTheFloorDialog) {
     EXPECT_EQ(d->type, Type::FloorLevel);
     EXPECT_EQ(d->grade, level);
     EXPECT_TRUE(d->enableDoubleView) << "the server's row offers doubling";
-    EXPECT_EQ(Usage("RedBag_Click").back().pairs,
+    EXPECT_EQ(test::LastUsage("RedBag_Click").pairs,
               (Pairs{{"type", "build"}, {"build", build}, {"build_source", "nomal"}}));
     d->OnBtnCloseClick();
 
     PlatformRecord::Clear();
     page = OpenPage("1");
     Press(page->btnVideoEnvelope);
-    EXPECT_EQ(Usage("RedBag_Click").back().pairs,
+    EXPECT_EQ(test::LastUsage("RedBag_Click").pairs,
               (Pairs{{"type", "build"}, {"build", build}, {"build_source", "special"}}));
-    EXPECT_EQ(Usage("Build_RedBag_Show").back().pairs, (Pairs{{"level", build}, {"source", "super"}}));
+    EXPECT_EQ(test::LastUsage("Build_RedBag_Show").pairs, (Pairs{{"level", build}, {"source", "super"}}));
     EXPECT_TRUE(Showing(UserRedEnvelopeUI::DialogPath)) << "the dialog waits for the ad's close";
     EXPECT_EQ(FloorDialog(), nullptr);
     h.Step(0.2);

@@ -4,7 +4,6 @@
 
 #include <chrono>
 #include <functional>
-#include <iostream>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -13,7 +12,6 @@
 #include <utility>
 #include <vector>
 
-#include "engine/EngineModules.h"
 #include "engine/core/Network.h"
 #include "engine/io/Settings.h"
 #include "engine/render/Sprite.h"
@@ -26,7 +24,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/world/Camera.h"
-#include "game/GameRegistration.h"
 #include "game/cash/CashController.h"
 #include "game/common/BuildGameDefine.h"
 #include "game/framework/EventManager.h"
@@ -44,7 +41,6 @@
 #include "game/redpacket/RedPacketController.h"
 #include "game/redpacket/RedPacketDialog.h"
 #include "game/redpacket/RedPacketDialogBase.h"
-#include "game/redpacket/RedPacketDialogsRegistration.h"
 #include "game/redpacket/RedPacketNewDialog.h"
 #include "game/tower/BuildGameLogic.h"
 #include "sim/android/PlatformRecord.h"
@@ -89,9 +85,6 @@ protected:
     }
 
     DialogTest() : h(Options()) {
-        engine::InstallModules();
-        game::RegisterComponents();
-        game::RegisterRedPacketDialogs();
         if (!game::StaticDataManager::Instance().HasTable("I18N"))
             game::ResManager::Instance().LoadI18NTable();
         test::DialogStage stage = test::DialogStage::Build();
@@ -110,11 +103,6 @@ protected:
         EXPECT_TRUE(Settle());
         EXPECT_TRUE(RedPacketController::GetInstance().commonInfo().has_value());
         PlatformRecord::Clear();
-    }
-
-    ~DialogTest() override {
-        if (HasFailure())
-            for (const std::string& line : h.Logs().Errors()) std::cout << "  log: " << line << "\n";
     }
 
     static game::UIManager& Ui() { return game::UIManager::GetInstance(); }

@@ -240,7 +240,6 @@ TEST_F(DialogTest, ClosingMovesTheFloorCloudAndHandsOnToTheOfflineDialog) {
         EXPECT_EQ(cloudMoves, c.cloud);
         EXPECT_EQ(!game::RouteHelper::GetInstance().isProcessingPush, c.offline == 1);
     }
-    game::RouteHelper::GetInstance().isProcessingPush = false;
     EXPECT_TRUE(events.empty());
 }
 

@@ -2,19 +2,16 @@
 
 #include <gtest/gtest.h>
 
-#include <iostream>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
-#include "engine/EngineModules.h"
 #include "engine/io/Settings.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "game/GameRegistration.h"
 #include "game/features/GuideManager.h"
 #include "game/framework/EventManager.h"
 #include "game/framework/InfoView.h"
@@ -25,7 +22,6 @@
 #include "sim/android/PlatformRecord.h"
 #include "sim/android/Script.h"
 #include "sim/server/GameServer.h"
-#include "tests/support/GameState.h"
 #include "tests/support/Harness.h"
 #include "tests/support/Probes.h"
 
@@ -33,44 +29,35 @@ namespace rpgame_test {
 
 using sim::android::PlatformRecord;
 using sim::android::Script;
+using test::Toast;
 
 // The program as it starts, into the running game scene, against the local game server; the player has
 // agreed and finished the guide. Ads are faked (they close 0.1 s after they show).
 class GameTest : public ::testing::Test {
 protected:
     GameTest() {
-        engine::InstallModules();
-        game::RegisterComponents();
         h = std::make_unique<test::Harness>(test::Harness::Options{.scene = "", .localServer = true});
-        game::RouteHelper::GetInstance().isProcessingPush = false;
-        engine::Settings::SetInt("KEY_AGREEMENT",
-                                 game::CommonConfigManager::GetInstance().commonConfigWithFallback().version);
-        engine::Settings::SetInt("IsGuideFinishKey", 1);
+        test::StoreAgreement();
+        test::StoreGuideFinished();
         Script::Set("ads.allowRequestMaterial", false);
     }
-    ~GameTest() override {
-        if (HasFailure() && h)
-            for (const std::string& line : h->Logs().Errors()) std::cout << "  log: " << line << "\n";
-    }
-
     void StartGame() {
         engine::SceneManager::LoadSceneNow("Entry");
-        ASSERT_TRUE(RunUntil([this] { return h->Find("GameLifecycle") && h->Find("Canvas/MainUI"); }));
+        ASSERT_TRUE(StepUntil([this] { return h->Find("GameLifecycle") && h->Find("Canvas/MainUI"); }));
         h->Step(1.0);
-        ASSERT_TRUE(RunUntil([] { return !game::RedPacketApi::IsQueryCommonInfo; }));
+        ASSERT_TRUE(StepUntil([] { return !game::RedPacketApi::IsQueryCommonInfo; }));
         game::GuideManager* guide = game::GuideManager::Instance();
         ASSERT_FALSE(guide && guide->isInGuide);
         PlatformRecord::Clear();
     }
 
-    template <class F>
-    bool RunUntil(F done, double seconds = 10) {
-        for (int i = 0; i < static_cast<int>(seconds / test::Harness::kFrame) && !done(); ++i) h->Frames(1);
-        return done();
+    // Runs frames until `done` holds, for up to `seconds` of game time.
+    bool StepUntil(const std::function<bool()>& done, double seconds = 10) {
+        return test::StepUntil(*h, done, seconds);
     }
     // Until no sign-in claim is in flight (server answers take real time).
     bool Settle() {
-        return RunUntil([] { return !game::RedPacketApi::IsGotRedPacketSignIn; });
+        return StepUntil([] { return !game::RedPacketApi::IsGotRedPacketSignIn; });
     }
 
     static game::UIManager& UI() { return game::UIManager::GetInstance(); }
@@ -90,7 +77,6 @@ protected:
         return c && c->Owner()->ActiveInHierarchy();
     }
     static std::string TextOf(const engine::Ref<engine::Text>& t) { return t ? t->GetText() : "<none>"; }
-    static std::string Toast() { return test::Toast(); }
     static std::vector<sim::android::UsageEvent> Usage(std::string_view name) { return test::Usage(name); }
     sim::server::GameServer& Server() { return *h->Server(); }
     void ChangeCommonInfo(const std::function<void(nlohmann::ordered_json& info)>& change) {

@@ -66,7 +66,6 @@ protected:
         m.CalculateFloorConstructionTime();
         m.SaveGame(true);
         h->Restart(0);
-        test::ResetGameProcess();
         StartGame();
     }
 

@@ -192,9 +192,9 @@ TEST_F(GameEventsTest, EachKindOfChoiceGrantsTakesOrKeepsCoinsAsItsTableRowSays)
         } else {
             EXPECT_EQ(desc, option->resultContent);
         }
-        auto result = test::Usage("Event_Result_Show").back();
+        auto result = test::LastUsage("Event_Result_Show");
         EXPECT_EQ(Pair(result, "result"), button == 1 ? "reward" : button == 2 ? "loss" : "none");
-        EXPECT_EQ(Pair(test::Usage("Event_Pop_Click").back(), "click"), std::to_string(option->id));
+        EXPECT_EQ(Pair(test::LastUsage("Event_Pop_Click"), "click"), std::to_string(option->id));
 
         const BigInteger before = Coins();
         switch (c.take) {

@@ -78,7 +78,7 @@ TEST_F(RichListTest, TheListIsSortedByWealthAndAPassedRivalIsCelebratedAndKeptAc
     CloseAll();
     OpenFromMainScreen();
     EXPECT_EQ(test::Usage("Ranking_Homepage_Click").size(), 1u);
-    auto show = test::Usage("Ranking_Pop_Show").back();
+    auto show = test::LastUsage("Ranking_Pop_Show");
     EXPECT_EQ(Pair(show, "source"), "main");
     EXPECT_EQ(Pair(show, "rank"), std::to_string(List().MyRank()));
     EXPECT_EQ(Pair(show, "buy"), "False");
@@ -99,11 +99,12 @@ TEST_F(RichListTest, TheListIsSortedByWealthAndAPassedRivalIsCelebratedAndKeptAc
         }
         EXPECT_EQ(row->txtAmount->GetText(), game::CurrencyManager::GetSuffix(row->data->GetAmount()));
     }
+    ASSERT_FALSE(list->rankingItems.empty());
     EXPECT_TRUE(list->rankingItems.back()->data->isMe) << "a new player is last";
     EXPECT_EQ(list->myRank->txtRanking->GetText(), std::to_string(n)) << "the player has a floor";
     TapIn(kList, "Panel/BtnClose");
     h->Step(0.4);
-    EXPECT_EQ(Pair(test::Usage("Ranking_Pop_Close").back(), "type"), "btn");
+    EXPECT_EQ(Pair(test::LastUsage("Ranking_Pop_Close"), "type"), "btn");
 
     // Passing the last rival: within the 5 s update the congratulation opens.
     const std::string passedName = List().GetRanking()[n - 2]->name;
@@ -114,14 +115,14 @@ TEST_F(RichListTest, TheListIsSortedByWealthAndAPassedRivalIsCelebratedAndKeptAc
     const int place = static_cast<int>(n) - 1;
     EXPECT_EQ(List().MyRank(), place);
     EXPECT_EQ(TextOf(kChange, "Panel/Title"), "恭喜进入富豪榜" + std::to_string(place) + "名！");
-    EXPECT_EQ(Pair(test::Usage("Ranking_Change_Show").back(), "rank"), std::to_string(place));
+    EXPECT_EQ(Pair(test::LastUsage("Ranking_Change_Show"), "rank"), std::to_string(place));
     EXPECT_EQ(engine::Settings::GetInt(List().CurrentMyMinRankKey, 0), place);
 
     // "check" opens the list at the row below the player, unfolded.
     TapIn(kChange, "Panel/CheckBtn");
     h->Step(0.5);
     ASSERT_TRUE(Showing(kList));
-    EXPECT_EQ(Pair(test::Usage("Ranking_Pop_Show").back(), "source"), "dialog");
+    EXPECT_EQ(Pair(test::LastUsage("Ranking_Pop_Show"), "source"), "dialog");
     ASSERT_EQ(Dialog()->rankingItems.size(), n);
     RankingItemUINew* below = Dialog()->rankingItems[static_cast<size_t>(place)].Get();
     EXPECT_EQ(below->data->name, passedName);
@@ -136,14 +137,13 @@ TEST_F(RichListTest, TheListIsSortedByWealthAndAPassedRivalIsCelebratedAndKeptAc
     }
     h->Back();
     h->Step(0.4);
-    EXPECT_EQ(Pair(test::Usage("Ranking_Pop_Close").back(), "type"), "sys");
+    EXPECT_EQ(Pair(test::LastUsage("Ranking_Pop_Close"), "type"), "sys");
 
     // A restart: the rivals grew by 5 %, the list is sorted again, the best place stays.
     std::vector<BigInteger> before;
     for (const auto& item : List().rankData) before.push_back(item->GetAmount());
     BuildGameLogic::Instance().SaveGame(true);
     h->Restart(0);
-    test::ResetGameProcess();
     StartGame();
     CloseAll();
     ASSERT_EQ(List().rankData.size(), before.size());
@@ -163,7 +163,6 @@ TEST_F(RichListTest, AnUnreadableStoredListIsKeptAsideAndAFreshOneShown) {
     StartWithTower(1, false);
     CloseAll();
     h->Restart(0);
-    test::ResetGameProcess();
     const std::string damaged = R"([{"id":2001,"amount":"12,5"}])";
     engine::Settings::SetString(game::Ranking::RANKING_DATA_KEY, damaged);
     StartGame();
@@ -202,7 +201,7 @@ TEST_F(RichListTest, BuyingARivalThroughItsDialogsPaysWhatTheResultDialogAnnounc
     EXPECT_FALSE(first->redDot->ActiveSelf());
     TapAt(first->buyButton->Owner());
     EXPECT_EQ(test::LastToast(), "排名超过他就可以收购啦");
-    EXPECT_EQ(Pair(test::Usage("Ranking_Pop_Detail_Buy").back(), "buy"), "False");
+    EXPECT_EQ(Pair(test::LastUsage("Ranking_Pop_Detail_Buy"), "buy"), "False");
 
     // A money rival below: its price shows, and buying it pays GetReward().
     auto money = Below(RankRewardType::Money);
@@ -216,7 +215,7 @@ TEST_F(RichListTest, BuyingARivalThroughItsDialogsPaysWhatTheResultDialogAnnounc
     TapAt(row->buyButton->Owner());
     h->Step(0.4);
     ASSERT_TRUE(Showing(kBuy));
-    EXPECT_EQ(Pair(test::Usage("Ranking_Pop_Detail_Buy").back(), "buy"), "True");
+    EXPECT_EQ(Pair(test::LastUsage("Ranking_Pop_Detail_Buy"), "buy"), "True");
     EXPECT_EQ(TextOf(kBuy, "Panel/Tip"),
               "恭喜获得资金" + game::CurrencyManager::GetSuffix(money->GetReward()));
     scene->timer_building_update = -1e6f;
@@ -279,7 +278,6 @@ TEST_F(RichListTest, BuyingARivalThroughItsDialogsPaysWhatTheResultDialogAnnounc
     // The purchase is kept.
     tower.SaveGame(true);
     h->Restart(0);
-    test::ResetGameProcess();
     StartGame();
     int bought = 0;
     for (const auto& item : List().rankData) bought += item->isBuyed;

@@ -101,14 +101,14 @@ TEST_F(SupermanTest, TheDialogsFirstCallOfTheDayIsFreeAndTheNextNeedsAVideo) {
     h->Tap("Canvas/MainUI/SupermanButton");
     h->Step(0.3);
     ASSERT_TRUE(Showing(kDialog));
-    EXPECT_EQ(Pair(test::Usage("Super_Enter_Click").back(), "statuss"), "False");
+    EXPECT_EQ(Pair(test::LastUsage("Super_Enter_Click"), "statuss"), "False");
     EXPECT_FALSE(Shown(kDialog, "Panel/BtnSuperman/AdImage"));
     EXPECT_EQ(TextOf(kDialog, "Panel/BtnSuperman/Text"), "召唤超人");
     EXPECT_EQ(TextOf(kDialog, "Panel/Content"),
               "喊超人帮忙，大幅缩短盖楼时间，\n持续<color=#ff4305> 2 </color>分钟");
     TapIn(kDialog, "Panel/BtnSuperman");
     EXPECT_NEAR(BuffLeft(), 120, 0.5);
-    EXPECT_EQ(Pair(test::Usage("Super_Pop_Btn_Click").back(), "statuss"), "True");
+    EXPECT_EQ(Pair(test::LastUsage("Super_Pop_Btn_Click"), "statuss"), "True");
     h->Step(0.5);
     EXPECT_FALSE(Showing(kDialog));
     h->Step(1);
@@ -146,7 +146,6 @@ TEST_F(SupermanTest, WithTheSpeedUpRunningAtStartTheFigureWorksAtOnceWithoutFlyi
     StartBuilding();
     BuffManager::Instance()->AddBuffTimeWithType(BuffType::SpeedUpBuilding);
     h->Restart(0);
-    test::ResetGameProcess();
     StartGame();
     Superman& s = Superman::Instance();
     EXPECT_TRUE(s.IsAlive());

@@ -32,6 +32,7 @@ namespace side_rewards {
 using game::BigInteger;
 using sim::android::PlatformRecord;
 using sim::android::Script;
+using test::LastToast;
 using Pairs = std::vector<std::pair<std::string, std::string>>;
 
 // The program as it runs: the game scene with its main screen, the local server and the Android side.
@@ -65,10 +66,6 @@ protected:
     static BigInteger& Coins() { return game::BuildGameLogic::Instance().currency.coins; }
     static BigInteger ShopBasePrice() {
         return game::WorkShopManager::Instance().GetCanBuyModel()->GetBasePrice();
-    }
-    static std::string LastToast() {
-        auto& view = UI().infoView;
-        return view && view->toastBoxText ? view->toastBoxText->GetText() : std::string();
     }
     static std::vector<Pairs> Usage(const std::string& path) {
         std::vector<Pairs> out;

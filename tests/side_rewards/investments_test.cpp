@@ -87,7 +87,6 @@ TEST_F(InvestmentsTest, AnInvestmentPaysNowRunsThroughARestartAndIsCollectedOnce
 
     // Half an hour later, in a new run: the return waits, and the top bar's badge says so.
     h->Restart(1800);
-    test::ResetGameProcess();
     StartGame();
     EXPECT_TRUE(InvestmentManager::Instance().HasInvestGet());
     h->Step(3.5);
@@ -134,7 +133,7 @@ TEST_F(InvestmentsTest, ADoubledReturnPaysTwiceAfterTheVideoAndShortCoinsChangeN
     TapIn(std::string(kReturn) + "RewardButton", 1.0);
     EXPECT_EQ(Coins(), coins + price * 4);
     EXPECT_EQ(PlatformRecord::Count("showIncentive"), 1u);
-    EXPECT_EQ(Usage("Invest_Get_Pop_Btn").back(), (Pairs{{"source", "10002"}, {"btn", "double"}}));
+    EXPECT_EQ(test::LastUsage("Invest_Get_Pop_Btn").pairs, (Pairs{{"source", "10002"}, {"btn", "double"}}));
 }
 
 TEST_F(InvestmentsTest, CountdownShowsDaysThenHoursThenMinutes) {

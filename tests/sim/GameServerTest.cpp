@@ -85,6 +85,7 @@ TEST_F(GameServerTest, CommonRoutesAnswerTheirRecords) {
     Reply feedback =
         Post("/selvarn/center/feedback/commit", R"({"phone_num":"","content":"很好玩","title":null})");
     EXPECT_EQ(feedback.body["error_code"], 0);
+    ASSERT_FALSE(server_.AccountState(kToken)->at("feedback").empty());
     EXPECT_EQ(server_.AccountState(kToken)->at("feedback").back()["content"], "很好玩");
 
     // 2: basic info, counted.

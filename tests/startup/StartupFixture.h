@@ -13,7 +13,6 @@
 
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
-#include "game/GameRegistration.h"
 #include "game/cash/CashApi.h"
 #include "game/cash/CashProfitController.h"
 #include "game/net/CommonConfigApi.h"
@@ -22,13 +21,13 @@
 #include "game/platform/WXApi.h"
 #include "game/redpacket/RedPacketApi.h"
 #include "game/tower/BuildGameLogic.h"
-#include "game/tower/StartupRegistration.h"
 #include "sim/android/PlatformRecord.h"
 #include "sim/android/Script.h"
 #include "sim/android/StartupClasses.h"
 #include "sim/server/GameServer.h"
 #include "sim/server/WeChatRoutes.h"
 #include "tests/support/Harness.h"
+#include "tests/support/Probes.h"
 
 namespace startup_test {
 
@@ -39,32 +38,16 @@ using sim::android::Script;
 // game server with the openid route. Scenes are loaded by the test once the hooks are set.
 class StartupTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        game::RegisterComponents();
-        game::RegisterStartupComponents();
-    }
-
     void TearDown() override { harness.reset(); }
 
     void Boot(bool localServer = false) {
         test::Harness::Options options;
         options.localServer = localServer;
         harness = std::make_unique<test::Harness>(options);
-        AfterBoot();
     }
 
     // A new run on the same data folder, the clock moved on.
-    void Restart(double clockAdvanceSeconds = 0) {
-        harness->Restart(clockAdvanceSeconds);
-        game::BuildGameLogic::DestroyInstance();
-        game::CommonConfigApi::IsQueryCommonConfig = false;
-        game::CommonConfigApi::IsQueryBasicInfo = false;
-        game::RouteHelper::GetInstance().isProcessingPush = false;
-        AfterBoot();
-    }
-
-    // The simulated Android side and the local server come with the start-up classes and routes.
-    void AfterBoot() {}
+    void Restart(double clockAdvanceSeconds = 0) { harness->Restart(clockAdvanceSeconds); }
 
     static void Load(const std::string& scene) { engine::SceneManager::LoadSceneNow(scene); }
     static std::string ActiveScene() { return engine::SceneManager::ActiveScene()->Name(); }
@@ -73,13 +56,7 @@ protected:
 
     // Runs frames until `done` holds, for up to `seconds` of real time (server answers take real time).
     bool RunUntil(const std::function<bool()>& done, double seconds = 10) {
-        auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > deadline) return false;
-            harness->Frames(1);
-            if (!done()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return true;
+        return test::RunUntil(*harness, done, seconds);
     }
 
     // The paths of the usage events recorded so far, in order.

@@ -114,7 +114,7 @@ TEST_F(LifecycleTest, AppStartComesAfterEveryListenerThenTheQueriesPermissionsAn
     Boot(/*localServer=*/true);
     HookEverything();
     game::CashController::GetInstance().UpdateCashAmountCache(1234);
-    engine::Settings::SetInt("IsGuideFinishKey", 1);  // past the guide, which keeps usage records back
+    test::StoreGuideFinished();  // past the guide, which keeps usage records back
 
     AppStartListener* listener = StartGame();
     EXPECT_TRUE(listener->dialogRootReady) << "the game manager's roots come first";
@@ -205,7 +205,7 @@ TEST_F(LifecycleTest, LaunchIntentsAreHandledBeforeAppStart) {
         if (c.launchType)
             Script::SetLaunchIntent("android.intent.action.VIEW", {{"launch_type", *c.launchType}});
         Boot();
-        engine::Settings::SetInt("IsGuideFinishKey", 1);
+        test::StoreGuideFinished();
         StoreRedPackets(c.gradeOpen, c.countdownReady);
         PlatformRecord::Clear();
 

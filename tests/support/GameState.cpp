@@ -16,6 +16,7 @@
 #include "game/net/CommonConfigApi.h"
 #include "game/net/SwitchPersonalApi.h"
 #include "game/platform/AdsHelper.h"
+#include "game/platform/AntiAddiction/AntiAddictionHandler.h"
 #include "game/platform/DebugTessik.h"
 #include "game/platform/RouteHelper.h"
 #include "game/platform/StartTimeRecord.h"
@@ -46,6 +47,7 @@ void DropSingletons() {
     game::CashController::DestroyInstance();
     game::CashProfitController::DestroyInstance();
     game::Lottery::DestroyInstance();
+    game::VLAds::AntiAddiction::AntiAddictionHandler::DestroyInstance();
     game::LotteryController::GetInstance().Reset();
 }
 
@@ -73,18 +75,18 @@ void EndDrags() {
 }  // namespace
 
 void ResetGameProcess() {
+    game::EventManager::Instance().Dispose();
     DropSingletons();
     ClearInFlightFlags();
     EndDrags();
-}
-
-void ResetGameState() {
-    game::EventManager::Instance().Dispose();
-    ResetGameProcess();
     game::RouteHelper::GetInstance().isProcessingPush = false;
     game::StartTimeRecord::Instance().hasAgree = false;
     game::StartTimeRecord::Instance().hasPause = false;
     game::DebugTessik::GetInstance().Reset();
+}
+
+void ResetGameState() {
+    ResetGameProcess();
     sim::android::Script::Reset();
     sim::android::PlatformRecord::Clear();
 }

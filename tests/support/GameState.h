@@ -2,15 +2,16 @@
 
 namespace test {
 
-// The game's global state as it was before the test: every singleton dropped (the next use builds it
-// again from stored settings), the event bus emptied, the hook entries unset, the in-flight flags of
-// every API cleared, no drag under way, and the simulated Android side with nothing scripted and an
-// empty record. The harness calls it after its last teardown, so no test leaves state to the next.
-void ResetGameState();
-
-// What a new process of the game starts without: the singletons, the in-flight flags and the drag
-// state. The event bus, the hook entries and the simulated sides stay as the test set them up. The
-// harness calls it before it first boots; a test that restarts the program calls it after the restart.
+// What a new process of the game starts without: every singleton dropped (the next use builds it again
+// from stored settings), the event bus emptied, the in-flight flags of every API cleared, no drag under
+// way, the route, start-time and debug state unset. The simulated sides (the Android side's script and
+// record, the server's accounts) stay as they are, as they would outside the process. The harness calls
+// it before every boot, a restart's too.
 void ResetGameProcess();
+
+// The game's global state as it was before the test: ResetGameProcess, and the simulated Android side
+// with nothing scripted and an empty record. The harness calls it after its last teardown, so no test
+// leaves state to the next.
+void ResetGameState();
 
 }  // namespace test

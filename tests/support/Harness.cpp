@@ -1,28 +1,19 @@
 #include "tests/support/Harness.h"
 
+#include <gtest/gtest.h>
+
 #include <cmath>
 #include <cstdlib>
+#include <iostream>
 #include <random>
 #include <stdexcept>
 
-#include "engine/EngineModules.h"
+#include "app/Boot.h"
 #include "engine/core/Clock.h"
-#include "engine/core/Config.h"
 #include "engine/core/Engine.h"
-#include "engine/core/MainThread.h"
-#include "engine/core/Network.h"
-#include "engine/core/Random.h"
-#include "engine/core/Time.h"
 #include "engine/input/ScreenPoint.h"
-#include "engine/io/Paths.h"
-#include "engine/io/Settings.h"
-#include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
-#include "engine/scene/SceneObject.h"
-#include "sim/android/Android.h"
 #include "sim/android/UiThread.h"
-#include "sim/server/GameServer.h"
-#include "sim/server/LocalServer.h"
 #include "tests/support/GameState.h"
 
 namespace test {
@@ -83,56 +74,43 @@ Harness::Harness() : Harness(Options{}) {}
 
 Harness::Harness(Options options) : options_(std::move(options)), dataDir_(MakeDataDir()) {
     if (options_.quietConsole) engine::Log::SetConsole(false);
-    engine::Clock::SetFixed(options_.startUnixMillis);
-    engine::Clock::SetUtcOffsetMinutes(options_.utcOffsetMinutes);
-    engine::Random::Seed(options_.seed);
     if (!options_.dataFrom.empty())
         std::filesystem::copy(options_.dataFrom, dataDir_, std::filesystem::copy_options::recursive);
     ResetGameProcess();
-    Boot();
+    Boot(options_.startUnixMillis);
 }
 
 Harness::~Harness() {
+    // A failing test shows the errors the game logged.
+    if (::testing::Test::HasFailure())
+        for (const std::string& line : logs_.Errors()) std::cout << "  log: " << line << "\n";
     Teardown();
     ResetGameState();
-    engine::Clock::UseSystem();
-    engine::Clock::SetUtcOffsetMinutes(std::nullopt);
     engine::Log::SetConsole(true);
     std::error_code ec;
     std::filesystem::remove_all(dataDir_, ec);
 }
 
-void Harness::Boot() {
-    engine::MainThread::BindToCurrentThread();
-    engine::MainThread::Clear();
-    engine::Time::Reset();
-    engine::Time::SetTimeScale(1.0f);
-    engine::Network::SetReachability(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
-    engine::Engine::SetScreenSize(1080, 1920);
-    engine::Paths::SetPersistentData(dataDir_);
-    engine::Config::Reset();
-    engine::Config::Load(engine::Paths::Assets() / "config.json", dataDir_ / "config.json");
-    engine::Settings::Open(dataDir_);
-    engine::InstallModules();
-    if (options_.android) {
-        sim::android::UiThread::SetTimeSource(&engine::Time::RealtimeSinceStartup);
-        sim::android::Install();
-    }
-    if (options_.localServer) server_ = sim::server::StartLocalGameServer();
+void Harness::Boot(int64_t clockMillis) {
+    app::Boot::Options boot;
+    boot.dataDir = dataDir_;
+    boot.config = options_.config;
+    boot.clockMillis = clockMillis;
+    boot.utcOffsetMinutes = options_.utcOffsetMinutes;
+    boot.seed = options_.seed;
+    boot.android = options_.android;
+    boot.androidOnGameClock = true;
+    boot.localServer = options_.localServer;
+    boot_ = std::make_unique<app::Boot>(std::move(boot));
     if (!options_.scene.empty()) engine::SceneManager::LoadSceneNow(options_.scene);
-    running_ = true;
 }
 
 void Harness::Teardown() {
-    if (!running_) return;
-    running_ = false;
-    engine::Engine::Shutdown();
-    if (sim::android::IsInstalled()) sim::android::Shutdown();
-    if (server_) {
-        server_->Stop();
-        server_.reset();
-    }
-    engine::Settings::Close();
+    boot_.reset();
+}
+
+sim::server::GameServer* Harness::Server() const {
+    return boot_ ? boot_->Server() : nullptr;
 }
 
 void Harness::Step(double seconds) {
@@ -172,9 +150,10 @@ void Harness::Quit() {
 
 void Harness::Restart(double clockAdvanceSeconds) {
     engine::Engine::Quit();
+    int64_t now = engine::Clock::UnixMillis() + static_cast<int64_t>(clockAdvanceSeconds * 1000.0);
     Teardown();
-    engine::Clock::Advance(static_cast<int64_t>(clockAdvanceSeconds * 1000.0));
-    Boot();
+    ResetGameProcess();
+    Boot(now);
 }
 
 }  // namespace test

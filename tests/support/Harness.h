@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -15,6 +16,9 @@ class SceneObject;
 }
 namespace sim::server {
 class GameServer;
+}
+namespace app {
+class Boot;
 }
 
 namespace test {
@@ -41,10 +45,11 @@ private:
     std::vector<Line> lines_;
 };
 
-// A headless engine on a 1080×1920 screen with a temporary data folder, a fixed clock and a fixed
-// random seed. Frames are 1/60 s; the fixed clock moves on with them. Before the first boot the game starts
-// as a new process (ResetGameProcess); after the last teardown all global state is reset
-// (ResetGameState). Restart resets neither.
+// The game started by the program's own boot (app::Boot), headless on a 1080×1920 screen, with a
+// temporary data folder, a fixed clock and a fixed random seed. Frames are 1/60 s; the fixed clock moves on
+// with them. Every boot starts the game as a new process (ResetGameProcess), a restart too; after the
+// last teardown all global state is reset, the simulated sides too (ResetGameState). When the test has
+// failed, the destructor prints the errors the game logged.
 class Harness {
 public:
     struct Options {
@@ -52,10 +57,11 @@ public:
         int64_t startUnixMillis = 1767196800000;  // 2026-01-01 00:00 in UTC+8
         int utcOffsetMinutes = 8 * 60;
         uint64_t seed = 12345;
-        bool quietConsole = true;          // keep the log off stderr (it is captured)
-        bool android = true;               // the simulated Android side, idle at every step
-        bool localServer = false;          // the local game server on a free port
-        std::filesystem::path dataFrom{};  // when set, the data folder starts as a copy of it
+        bool quietConsole = true;                     // keep the log off stderr (it is captured)
+        bool android = true;                          // the simulated Android side, idle at every step
+        bool localServer = false;                     // the local game server on a free port
+        std::filesystem::path dataFrom{};             // when set, the data folder starts as a copy of it
+        std::map<std::string, std::string> config{};  // configuration overrides (dotted keys), every boot
     };
 
     Harness();
@@ -83,25 +89,26 @@ public:
     void Resume();
     void Focus(bool focused);
     void Quit();
-    // Quits, shuts the engine down, moves the clock on, and starts again on the same data folder.
+    // Quits, shuts the engine down, moves the clock on, and starts again on the same data folder as a new
+    // process would: the game's global state is reset; the simulated Android side's script and record and
+    // the local server's accounts stay.
     void Restart(double clockAdvanceSeconds = 0);
 
     const std::filesystem::path& DataDir() const { return dataDir_; }
     // The local game server (Options::localServer), else none.
-    sim::server::GameServer* Server() const { return server_.get(); }
+    sim::server::GameServer* Server() const;
     LogCapture& Logs() { return logs_; }
     static constexpr double kFrame = 1.0 / 60.0;
 
 private:
-    void Boot();
+    void Boot(int64_t clockMillis);
     void Teardown();
 
     Options options_;
     std::filesystem::path dataDir_;
     LogCapture logs_;
-    std::unique_ptr<sim::server::GameServer> server_;
+    std::unique_ptr<app::Boot> boot_;
     double clockRemainder_ = 0;
-    bool running_ = false;
 };
 
 // A fresh empty folder under the system's temporary folder, removed by the destructor.

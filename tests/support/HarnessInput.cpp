@@ -39,7 +39,6 @@ engine::SceneObject* RequireActive(const Harness& h, std::string_view path, cons
 }  // namespace
 
 void Harness::TapAt(float screenX, float screenY) {
-    engine::InstallUi();
     engine::Input::PushPointerDown(0, {screenX, screenY});
     Frames(1);
     engine::Input::PushPointerUp(0, {screenX, screenY});
@@ -47,13 +46,11 @@ void Harness::TapAt(float screenX, float screenY) {
 }
 
 void Harness::Tap(std::string_view path) {
-    engine::InstallUi();
     engine::Vector2 p = ScreenCentre(RequireActive(*this, path, "Tap"), path);
     TapAt(p.x, p.y);
 }
 
 void Harness::DragPoints(float fromX, float fromY, float toX, float toY, int steps) {
-    engine::InstallUi();
     steps = std::max(1, steps);
     engine::Input::PushPointerDown(0, {fromX, fromY});
     Frames(1);
@@ -67,14 +64,12 @@ void Harness::DragPoints(float fromX, float fromY, float toX, float toY, int ste
 }
 
 void Harness::Drag(std::string_view fromPath, std::string_view toPath, int steps) {
-    engine::InstallUi();
     engine::Vector2 from = ScreenCentre(RequireActive(*this, fromPath, "Drag"), fromPath);
     engine::Vector2 to = ScreenCentre(RequireActive(*this, toPath, "Drag"), toPath);
     DragPoints(from.x, from.y, to.x, to.y, steps);
 }
 
 void Harness::Back() {
-    engine::InstallUi();
     engine::Input::PushKeyDown(engine::KeyCode::Escape);
     Frames(1);
     engine::Input::PushKeyUp(engine::KeyCode::Escape);

@@ -1,12 +1,6 @@
 #include "tests/support/PastGuideGameTest.h"
 
-#include <iostream>
-#include <string>
-
-#include "engine/EngineModules.h"
-#include "engine/io/Settings.h"
 #include "engine/scene/SceneManager.h"
-#include "game/GameRegistration.h"
 #include "game/tower/BuildGameLogic.h"
 #include "game/tower/DataSourceLoader.h"
 #include "sim/android/PlatformRecord.h"
@@ -17,20 +11,13 @@ namespace test {
 
 PastGuideGameTest::PastGuideGameTest() {
     ResetGameState();
-    engine::InstallModules();
-    game::RegisterComponents();
     Harness::Options options;
     options.localServer = true;
     h = std::make_unique<Harness>(options);
-    engine::Settings::SetInt("IsGuideFinishKey", 1);
+    StoreGuideFinished();
 }
 
-PastGuideGameTest::~PastGuideGameTest() {
-    if (HasFailure())
-        for (const std::string& line : h->Logs().Errors()) std::cout << "  log: " << line << "\n";
-    h.reset();
-    ResetGameState();
-}
+PastGuideGameTest::~PastGuideGameTest() = default;
 
 void PastGuideGameTest::LoadGameScene() {
     sim::android::PlatformRecord::Clear();

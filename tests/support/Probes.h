@@ -19,10 +19,21 @@ void ClearToast();
 
 // The usage records of one path since the record was last cleared, in order.
 std::vector<sim::android::UsageEvent> Usage(std::string_view path);
+// The last usage record of one path (of any path when empty); none recorded fails the test and gives an
+// empty record.
+sim::android::UsageEvent LastUsage(std::string_view path = {});
+// How many usage records of one path there are.
+int UsageCount(std::string_view path);
 using Pairs = std::vector<std::pair<std::string, std::string>>;
 
 // Runs frames until `done` holds, for up to `seconds` of real time (server answers take real time);
 // false when the time ran out first.
 bool RunUntil(Harness& harness, const std::function<bool()>& done, double seconds = 10);
+// Runs frames until `done` holds, for up to `seconds` of game time; false when it ran out first.
+bool StepUntil(Harness& harness, const std::function<bool()>& done, double seconds = 10);
+
+// The stored state of a player who agreed to the current policy and finished the new-player guide.
+void StoreAgreement();
+void StoreGuideFinished();
 
 }  // namespace test

@@ -4,16 +4,13 @@
 
 #include <filesystem>
 #include <fstream>
-#include <iostream>
 #include <memory>
 #include <string>
 
-#include "engine/EngineModules.h"
 #include "engine/io/Paths.h"
 #include "engine/io/Settings.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/SceneManager.h"
-#include "game/GameRegistration.h"
 #include "game/features/GuideManager.h"
 #include "game/framework/EventManager.h"
 #include "game/framework/StaticDataManager.h"
@@ -27,6 +24,7 @@
 #include "sim/android/Script.h"
 #include "tests/support/GameState.h"
 #include "tests/support/Harness.h"
+#include "tests/support/Probes.h"
 
 namespace taskstest {
 
@@ -34,48 +32,26 @@ namespace taskstest {
 // registers them, the simulated Android side and the local game server.
 class TasksTest : public ::testing::Test {
 protected:
-    TasksTest() { Reset(); }
-    ~TasksTest() override {
-        if (HasFailure() && h)
-            for (const std::string& line : h->Logs().Errors()) std::cout << "  log: " << line << "\n";
-        h.reset();
-        Reset();
-    }
-
-    static void Reset() {
-        game::EventManager::Instance().Dispose();
-        test::ResetGameProcess();
-        sim::android::Script::Reset();
-    }
-
     void Boot(bool guideFinished = true) {
-        engine::InstallModules();
-        game::RegisterComponents();
         h.reset();  // the last run's teardown first: it resets the game's state
         h = std::make_unique<test::Harness>(test::Harness::Options{.scene = "", .localServer = true});
-        game::RouteHelper::GetInstance().isProcessingPush = false;
-        engine::Settings::SetInt("KEY_AGREEMENT",
-                                 game::CommonConfigManager::GetInstance().commonConfigWithFallback().version);
-        if (guideFinished) engine::Settings::SetInt("IsGuideFinishKey", 1);
+        test::StoreAgreement();
+        if (guideFinished) test::StoreGuideFinished();
     }
 
     void StartGame() {
         engine::SceneManager::LoadSceneNow("Entry");
-        ASSERT_TRUE(RunUntil([this] { return h->Find("GameLifecycle") && h->Find("Canvas/MainUI"); }))
+        ASSERT_TRUE(StepUntil([this] { return h->Find("GameLifecycle") && h->Find("Canvas/MainUI"); }))
             << "the game scene loads";
         h->Step(1.0);
     }
 
     // A new run of the program on the same data folder.
-    void Restart() {
-        h->Restart();
-        test::ResetGameProcess();
-    }
+    void Restart() { h->Restart(); }
 
-    template <class F>
-    bool RunUntil(F done, double seconds = 10) {
-        for (int i = 0; i < static_cast<int>(seconds / test::Harness::kFrame) && !done(); ++i) h->Frames(1);
-        return done();
+    // Runs frames until `done` holds, for up to `seconds` of game time.
+    bool StepUntil(const std::function<bool()>& done, double seconds = 10) {
+        return test::StepUntil(*h, done, seconds);
     }
 
     static game::TaskManager& Tasks() { return game::TaskManager::Instance(); }

@@ -82,7 +82,7 @@ protected:
     }
     void Open() {
         h->Tap(kTitleEntry);
-        ASSERT_TRUE(RunUntil([] { return UI().IsWindowShowing(AchievementAlertUI::DialogId); }));
+        ASSERT_TRUE(StepUntil([] { return UI().IsWindowShowing(AchievementAlertUI::DialogId); }));
         h->Step(0.5);
     }
     AchievementTaskItem* Item(size_t k) const {
@@ -168,7 +168,7 @@ TEST_F(AchievementDialogTest, TheTitleOpensTheTitlesAndTasksAndTheRewardDialogPa
     EXPECT_EQ(Usage("Title_Task_Click", "task", "Money"), 1);
     EXPECT_EQ(Usage("Title_Task_Pop_Show", "task", "Money"), 1);
     h->Tap(std::string(kRewardDialog) + "/Panel/SureButton");
-    ASSERT_TRUE(RunUntil([] { return !UI().IsWindowShowing(AchievementCompleteAlertUI::DialogId); }, 5));
+    ASSERT_TRUE(StepUntil([] { return !UI().IsWindowShowing(AchievementCompleteAlertUI::DialogId); }, 5));
     h->Step(0.5);
     EXPECT_EQ(Coins(), before + reward * 2);
     EXPECT_EQ(Usage("Title_Task_Pop_Double"), 1);
@@ -228,7 +228,7 @@ TEST_F(AchievementDialogTest, TheLastRewardOfATitleMovesTheDialogToTheNextTitle)
     EXPECT_FLOAT_EQ(dialog->panelRect->Size().y, AchievementAlertUI::ThreeTasksHeight);
     auto* first = dialog->_topItems[0]->GetComponent<game::AchievementTopItem>();
     EXPECT_TRUE(Shown(first->comImage.Get())) << "the first title is passed";
-    ASSERT_TRUE(RunUntil([this] { return CatTasks("cat_new_title") > 0; }, 5));
+    ASSERT_TRUE(StepUntil([this] { return CatTasks("cat_new_title") > 0; }, 5));
     h->Step(1.0);
     EXPECT_EQ(CatTasks("cat_new_title"), 1u);
 

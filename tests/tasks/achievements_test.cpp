@@ -13,7 +13,6 @@ using game::AchiTaskType;
 TEST_F(TasksTest, TheRankingSwitchDropsRankingTasksAndATitleLeftWithoutTasksIsPassedOver) {
     for (bool shareLocation : {false, true}) {
         SCOPED_TRACE(shareLocation ? "share_location 1" : "share_location 0");
-        Reset();
         Boot();
         sim::android::Script::Set("ab", {{"share_location", shareLocation ? "1" : "0"}});
         StartGame();
@@ -51,6 +50,7 @@ TEST_F(TasksTest, AStoredEmptyTitleIsLeftAtTheNextStartAndTheLastTitleStaysCurre
     EXPECT_EQ(Achievements().currentAchiId, 10004);
 
     AchievemrntManager& a = Achievements();
+    ASSERT_FALSE(a.achiArray.empty());
     int last = a.achiArray.back()->id;
     a.currentAchiId = last;
     a.currentAchi = a.GetCurrentAchiModel();

@@ -35,6 +35,7 @@ TEST_F(TasksTest, TheChainStartsAt100001SkipsRetiredRowsAndEndsForGood) {
         }
     }
     ASSERT_TRUE(tasks.taskAllComplete);
+    ASSERT_FALSE(walked.empty());
     EXPECT_EQ(walked.back(), 0);
     EXPECT_GE(walked.size(), 20u) << "tens of tasks";
     EXPECT_EQ(std::count(walked.begin(), walked.end(), 100014), 0) << "the retired row is passed over";

@@ -18,7 +18,7 @@ TEST_F(TasksTest, TheGamesActionsReachTheLifetimeCountersAndARestartKeepsThem) {
     StartGame();
     // The auto-merge buff taken with its dialog's button.
     h->Tap("Canvas/MainUI/BottomBar/AutoMerge");
-    ASSERT_TRUE(RunUntil([] { return UI().IsWindowShowing(game::UIManager::AutoMergeAlertUI); }));
+    ASSERT_TRUE(StepUntil([] { return UI().IsWindowShowing(game::UIManager::AutoMergeAlertUI); }));
     h->Step(0.4);
     h->Tap("Canvas/DialogRoot/AutoMergeAlertUI/Panel/SureButton");
     h->Step(0.5);
@@ -88,7 +88,6 @@ TEST_F(TasksTest, DailyCountersHaveTheirCapsAndStartAgainOnANewDay) {
     EXPECT_EQ(TaskHelper::GetTaskProgress("app_all_video"), 11);
 
     h->Restart(24 * 3600);
-    test::ResetGameProcess();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.key);
         EXPECT_EQ(TaskHelper::GetTaskProgress(c.key), 0) << "a new day reads 0 before any count";

@@ -47,7 +47,7 @@ protected:
         h->Step(0.6);
         ASSERT_TRUE(Shown(std::string(kBar) + "/RedDot"));
         h->Tap(kBar);
-        ASSERT_TRUE(RunUntil([] { return UI().IsWindowShowing(TaskCompleteAlertUI::DialogId); }));
+        ASSERT_TRUE(StepUntil([] { return UI().IsWindowShowing(TaskCompleteAlertUI::DialogId); }));
         h->Step(0.5);
     }
 };
@@ -87,7 +87,7 @@ TEST_F(TaskBarTest, AFinishedTaskWobblesAndItsRewardMovesTheChainOn) {
     const game::BigInteger reward = Tasks().currentTask->rewardCoin;
     const game::BigInteger before = Coins();
     h->Tap(kBar);
-    ASSERT_TRUE(RunUntil([] { return UI().IsWindowShowing(TaskCompleteAlertUI::DialogId); }));
+    ASSERT_TRUE(StepUntil([] { return UI().IsWindowShowing(TaskCompleteAlertUI::DialogId); }));
     h->Step(0.5);
     EXPECT_EQ(Usage("Task_Enter_Click"), 2);
     EXPECT_EQ(Usage("Task_Pop_Show"), 1);
@@ -103,11 +103,11 @@ TEST_F(TaskBarTest, AFinishedTaskWobblesAndItsRewardMovesTheChainOn) {
     EXPECT_EQ(Tasks().currentTaskId, 100002);
     EXPECT_EQ(Usage("Task_Pop_Button_Click"), 1);
     // The finished task reaches the cash tasks and the profit cat.
-    EXPECT_TRUE(RunUntil([this] {
+    EXPECT_TRUE(StepUntil([this] {
         auto cash = h->Server()->LastRequest(sim::server::kCashTaskPath);
         return cash && cash->body.find("do_guide_task") != std::string::npos;
     }));
-    EXPECT_TRUE(RunUntil([this] {
+    EXPECT_TRUE(StepUntil([this] {
         for (const auto& r : h->Server()->Requests())
             if (r.path == sim::server::kProfitDoTaskPath && r.body.find("cat_do_task") != std::string::npos)
                 return true;
@@ -125,7 +125,7 @@ TEST_F(TaskBarTest, TheVideoDoublesTheRewardExactly) {
     const game::BigInteger reward = Tasks().currentTask->rewardCoin;
     const game::BigInteger before = Coins();
     h->Tap(std::string(kDialog) + "/Panel/SureButton");
-    ASSERT_TRUE(RunUntil([] { return !UI().IsWindowShowing(TaskCompleteAlertUI::DialogId); }, 5));
+    ASSERT_TRUE(StepUntil([] { return !UI().IsWindowShowing(TaskCompleteAlertUI::DialogId); }, 5));
     h->Step(0.5);
     EXPECT_EQ(Coins(), before + reward * 2);
     EXPECT_EQ(Tasks().currentTaskId, 100002);

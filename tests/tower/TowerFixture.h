@@ -7,9 +7,7 @@
 #include <vector>
 
 #include "engine/io/Settings.h"
-#include "game/GameRegistration.h"
 #include "game/framework/EventManager.h"
-#include "game/framework/FrameworkRegistration.h"
 #include "game/merge/MergeGameLogic.h"
 #include "game/merge/WorkShopManager.h"
 #include "game/tower/BuildGameLogic.h"
@@ -29,10 +27,7 @@ using game::FloorData;
 // A headless engine with a fresh data folder and fresh tower and board models for each test.
 class TowerFixture : public ::testing::Test {
 protected:
-    void SetUp() override {
-        harness_ = std::make_unique<test::Harness>();
-        game::RegisterComponents();
-    }
+    void SetUp() override { harness_ = std::make_unique<test::Harness>(); }
 
     void TearDown() override {
         game::EventManager::Instance().RemoveEventListeners(this);

@@ -12,9 +12,7 @@
 #include "game/common/BuildGameDefine.h"
 #include "game/framework/UIManager.h"
 #include "game/framework/UIWindow.h"
-#include "game/framework/WindowsRegistration.h"
 #include "game/merge/MergeGame.h"
-#include "game/merge/MergeRegistration.h"
 #include "tests/tower/TowerFixture.h"
 
 namespace tower_test {
@@ -27,11 +25,6 @@ class WorkerPoolTest : public TowerFixture {
 protected:
     void SetUp() override {
         TowerFixture::SetUp();
-        engine::InstallTweens();
-        engine::InstallUi();
-        engine::InstallWorld();
-        game::RegisterFrameworkWindowComponents();
-        game::RegisterMergeComponents();
         canvas_ = engine::SceneObject::CreateUI("Canvas");
         canvas_->AddComponent<engine::Canvas>();
         dialogRoot_ = engine::SceneObject::CreateUI("DialogRoot", canvas_);

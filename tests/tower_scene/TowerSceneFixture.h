@@ -7,13 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/EngineModules.h"
 #include "engine/io/Settings.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Template.h"
 #include "engine/world/Camera.h"
-#include "game/GameRegistration.h"
 #include "game/framework/EventManager.h"
 #include "game/framework/InfoView.h"
 #include "game/framework/UIManager.h"
@@ -28,7 +26,6 @@
 #include "game/tower/Floor.h"
 #include "game/tower/FloorData.h"
 #include "game/tower/FloorcontentSData.h"
-#include "game/tower/SceneRegistration.h"
 #include "game/welfare/TaskManager.h"
 #include "sim/android/PlatformRecord.h"
 #include "sim/android/Script.h"
@@ -52,12 +49,7 @@ using game::FloorData;
 // starts empty; each test builds the tower it needs before the scene's first frame (Start).
 class TowerSceneTest : public ::testing::Test {
 protected:
-    TowerSceneTest() {
-        engine::InstallModules();
-        game::RegisterComponents();
-        game::RegisterTowerSceneComponents();
-        BuildGameLogic::Instance().LoadGame();
-    }
+    TowerSceneTest() { BuildGameLogic::Instance().LoadGame(); }
     // Floors 1..n in business, then one under construction when asked. Before Start().
     void BuildTower(int inBusiness, bool underConstruction = false) {
         BuildGameLogic& m = Model();

@@ -6,7 +6,6 @@
 #include "engine/world/BoxCollider2D.h"
 #include "engine/world/Camera.h"
 #include "engine/world/SpriteRenderer.h"
-#include "game/GameRegistration.h"
 #include "game/tower/DataSourceLoader.h"
 #include "tests/tower_scene/TowerSceneFixture.h"
 
@@ -165,9 +164,7 @@ TEST(GameScreenTest, TheWatchedFloorStandsClearOfTheBoardAndTheBars) {
         SCOPED_TRACE(c.name);
         {
             test::Harness h;
-            engine::InstallModules();
-            game::RegisterComponents();
-            engine::Settings::SetInt("IsGuideFinishKey", 1);
+            test::StoreGuideFinished();
             BuildGameLogic& model = BuildGameLogic::Instance();
             model.LoadGame();
             for (int i = 0; i < c.inBusiness + (c.building ? 1 : 0); ++i) {

@@ -86,6 +86,7 @@ TEST_F(LevelUpTest, CoinsPayForTheLevelWhenThereAreEnough) {
     EXPECT_EQ(raised, std::vector<int>{3});
     auto clicks = Usage("Build_LevelUp_Coin_Click");
     ASSERT_EQ(clicks.size(), 2u);
+    ASSERT_FALSE(clicks[0].pairs.empty());
     EXPECT_EQ(clicks[0].pairs.back(), (std::pair<std::string, std::string>{"status", "false"}));
     EXPECT_EQ(clicks[1].pairs, (std::vector<std::pair<std::string, std::string>>{
                                    {"build", "3"}, {"level", "1"}, {"status", "true"}}));

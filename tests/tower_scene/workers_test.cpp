@@ -99,7 +99,7 @@ TEST_F(WorkersTest, ADroppedWorkerMustHaveTheFloorsLevel) {
 
     Drop(1, 2);
     EXPECT_EQ(StationLevel(2), 2);
-    EXPECT_EQ(Usage("Homepage_Worker_Send").back().pairs,
+    EXPECT_EQ(test::LastUsage("Homepage_Worker_Send").pairs,
               (std::vector<std::pair<std::string, std::string>>{{"type", "True"}, {"source", "drag"}}));
     EXPECT_TRUE(engine::Settings::HasKey(game::GlobalConstants::BUILDING_DATA_KEY));
 }

@@ -318,7 +318,7 @@ TEST_F(CenterTest, TheDailyVideoPaysFragmentsUntilTodaysLast) {
         EXPECT_FALSE(Shown(got->tipText));
         EXPECT_TRUE(Shown(got->itemCpts[0]));
         EXPECT_FALSE(Shown(got->itemCpts[1]));
-        EXPECT_EQ(test::Usage("Benefit_Daily_Task_Click").back().pairs[0].second, std::to_string(k - 1));
+        EXPECT_EQ(test::LastUsage("Benefit_Daily_Task_Click").pairs[0].second, std::to_string(k - 1));
         CloseWindow(game::WelfareFragmentGetDialog::DialogId);
     }
     EXPECT_GT(ctl().welfareCenterInfo()->GetTotalFragmentNum(), before);

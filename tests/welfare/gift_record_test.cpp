@@ -103,7 +103,7 @@ TEST_F(GiftRecordTest, WithoutAVideoTheGiftClaimsNothing) {
     h->Frames(2);
     Press(Window<WelfareNewerRewardDialog>(WelfareNewerRewardDialog::DialogId)->cancelBtn);
     EXPECT_FALSE(Showing(WelfareNewerRewardDialog::DialogId));
-    EXPECT_EQ(test::Usage("NewGift_Page_Click").back().pairs[0],
+    EXPECT_EQ(test::LastUsage("NewGift_Page_Click").pairs[0],
               (std::pair<std::string, std::string>{"btn", "quit"}));
 }
 

@@ -5,14 +5,12 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
-#include "game/GameRegistration.h"
 #include "tests/support/Harness.h"
 
 namespace window_test {
 
 // A fresh game from the start scene, with the local server, as the program starts it.
 inline test::Harness::Options FirstStart() {
-    game::RegisterComponents();
     test::Harness::Options options;
     options.scene = "Entry";
     options.localServer = true;
