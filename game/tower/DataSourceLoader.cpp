@@ -14,6 +14,10 @@ DataSourceLoader& DataSourceLoader::Instance() {
     return *_instance;
 }
 
+void DataSourceLoader::DestroyInstance() {
+    _instance.reset();
+}
+
 void DataSourceLoader::PreLoadSourceAtlas() {
     if (atlasWorker) return;
     ResManager& res = ResManager::Instance();

@@ -14,6 +14,8 @@ class DataSourceLoader {
 public:
     // The loader; the first call creates it and runs PreLoadSourceAtlas.
     static DataSourceLoader& Instance();
+    // Drops the loader, so the next Instance() loads again (a restart in tests).
+    static void DestroyInstance();
 
     // Nothing when the worker atlas is already loaded; else the three atlases in order, then the text
     // table (a missing text table throws StaticDataError). A missing atlas stays none and is asked again

@@ -37,6 +37,7 @@
 
 namespace cashprofit {
 
+using test::UsageCount;
 using Json = nlohmann::ordered_json;
 using game::CashProfitApi;
 using game::CashProfitController;
@@ -120,11 +121,6 @@ protected:
     static std::string TextOf(engine::SceneObject* o) {
         auto* t = o ? o->GetComponent<engine::Text>() : nullptr;
         return t ? t->GetText() : std::string("<no text>");
-    }
-    static int UsageCount(const std::string& path) {
-        int n = 0;
-        for (const auto& e : PlatformRecord::UsageEvents()) n += e.path == path;
-        return n;
     }
     static std::vector<std::pair<std::string, std::string>> LastPairs(const std::string& path) {
         std::vector<std::pair<std::string, std::string>> pairs;

@@ -34,7 +34,11 @@ protected:
         engine::SceneObject* o = engine::FindByPath(path);
         return o && o->ActiveInHierarchy();
     }
-    static std::string Tip() { return TextOf(engine::FindByPath(std::string(kContainer) + "/Tip/Text")); }
+    static std::string Tip() {
+        std::string path = kContainer;
+        path += "/Tip/Text";
+        return TextOf(engine::FindByPath(path));
+    }
     game::LimitLevelAward InPlay() {
         auto* e = Entry();
         EXPECT_TRUE(e && e->nextLevelAward);

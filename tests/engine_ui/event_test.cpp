@@ -10,8 +10,8 @@ using engine::Event;
 TEST(UiEvent, InvokesInOrderAndRemovesById) {
     Event<int> e;
     std::vector<std::string> calls;
-    int a = e.AddListener([&](int v) { calls.push_back("a" + std::to_string(v)); });
-    e.AddListener([&](int v) { calls.push_back("b" + std::to_string(v)); });
+    int a = e.AddListener([&](int v) { calls.push_back(std::string("a").append(std::to_string(v))); });
+    e.AddListener([&](int v) { calls.push_back(std::string("b").append(std::to_string(v))); });
     e.Invoke(1);
     EXPECT_TRUE(e.RemoveListener(a));
     EXPECT_FALSE(e.RemoveListener(a));

@@ -79,7 +79,8 @@ TEST_F(LayoutTest, GridFillsRowsOfFixedColumns) {
     group->constraint = GridConstraint::FixedColumnCount;
     group->constraintCount = 3;
     std::vector<SceneObject*> items;
-    for (int i = 0; i < 5; ++i) items.push_back(MakeRect("I" + std::to_string(i), grid, {}, {1, 1}));
+    for (int i = 0; i < 5; ++i)
+        items.push_back(MakeRect(std::string("I").append(std::to_string(i)), grid, {}, {1, 1}));
     LayoutRebuilder::ForceRebuildLayoutImmediate(grid->GetRectTransform());
     for (int i = 0; i < 5; ++i) {
         SCOPED_TRACE(i);

@@ -59,7 +59,7 @@ TEST_F(NoticeTest, IconLayoutThenPlainLayoutWithoutAStaleIcon) {
 TEST_F(NoticeTest, ConfirmClosesFirstThenRunsTheCallback) {
     std::vector<std::string> seen;
     NoticeUI::ShowNotice("t", "c", nullptr, [&] {
-        seen.push_back(ui().IsWindowShowing("NoticeUI") ? "called while open" : "called after close");
+        seen.emplace_back(ui().IsWindowShowing("NoticeUI") ? "called while open" : "called after close");
     });
     h.Frames(1);
     NoticeUI* n = Notice();

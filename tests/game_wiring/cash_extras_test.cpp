@@ -32,6 +32,7 @@ using game::BuildGameDefine;
 using game::WithdrawCashActivePage;
 using sim::android::PlatformRecord;
 using sim::server::Answer;
+using test::UsageCount;
 using Pairs = std::vector<std::pair<std::string, std::string>>;
 
 constexpr const char* kPage = "Canvas/DialogRoot/WithdrawCashActivePage";
@@ -39,11 +40,6 @@ constexpr const char* kExitTip = "Canvas/DialogRoot/ExitCashTipAlertUI";
 
 class CashExtrasTest : public WiringTest {
 protected:
-    static int UsageCount(const std::string& path) {
-        int n = 0;
-        for (const auto& e : PlatformRecord::UsageEvents()) n += e.path == path;
-        return n;
-    }
     static Pairs LastPairs(const std::string& path) {
         Pairs pairs;
         for (const auto& e : PlatformRecord::UsageEvents())

@@ -40,6 +40,7 @@ using game::GuideManager;
 using game::GuideStep;
 using sim::android::PlatformRecord;
 using sim::android::Script;
+using test::UsageCount;
 
 inline GuideManager& Guide() {
     GuideManager* g = GuideManager::Instance();
@@ -95,11 +96,6 @@ protected:
     }
     static std::optional<engine::Vector2> Centre(std::string_view path) {
         return engine::ScreenCentre(engine::FindByPath(path));
-    }
-    static int UsageCount(const std::string& path) {
-        int n = 0;
-        for (const auto& e : PlatformRecord::UsageEvents()) n += e.path == path;
-        return n;
     }
     static bool Active(std::string_view path) {
         engine::SceneObject* o = engine::FindByPath(path);

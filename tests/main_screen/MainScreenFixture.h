@@ -39,6 +39,7 @@ namespace mainscreen {
 using sim::android::PlatformRecord;
 using sim::android::Script;
 using test::LastToast;
+using test::UsageCount;
 
 // A game-like screen: a main camera, the sound manager, and a canvas holding (on demand) the main screen
 // under its dialog root and top-view root, which the dialog manager takes. The guide runs while `inGuide`.
@@ -84,11 +85,6 @@ protected:
         std::vector<std::string> out;
         for (const auto& e : PlatformRecord::UsageEvents()) out.push_back(e.path);
         return out;
-    }
-    static int UsageCount(const std::string& path) {
-        int n = 0;
-        for (const auto& e : PlatformRecord::UsageEvents()) n += e.path == path;
-        return n;
     }
     // The pairs of the last usage event of that path (empty when none).
     static std::vector<std::pair<std::string, std::string>> LastPairs(const std::string& path) {

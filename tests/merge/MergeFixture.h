@@ -37,6 +37,7 @@
 #include "game/merge/MergeItemUI.h"
 #include "game/merge/WorkShopManager.h"
 #include "game/tower/BuildGameLogic.h"
+#include "game/tower/DataSourceLoader.h"
 #include "game/welfare/TaskManager.h"
 #include "sim/android/PlatformClasses.h"
 #include "sim/android/Script.h"
@@ -63,8 +64,7 @@ class MergeFixture : public ::testing::Test {
 protected:
     void SetUp() override {
         harness = std::make_unique<test::Harness>(harnessOptions);
-        if (!game::StaticDataManager::Instance().HasTable("I18N"))
-            game::ResManager::Instance().LoadI18NTable();
+        game::DataSourceLoader::Instance();  // the atlases and the text table, as the start-up loads them
 
         engine::AudioLog::Clear();
         engine::SceneObject::Create("Main Camera")->AddComponent<engine::Camera>();

@@ -40,6 +40,7 @@
 #include "game/merge/WorkShopManager.h"
 #include "game/redpacket/RedPacketApi.h"
 #include "game/tower/BuildGameLogic.h"
+#include "game/tower/DataSourceLoader.h"
 #include "game/welfare/TaskManager.h"
 #include "sim/android/PlatformRecord.h"
 #include "sim/android/Script.h"
@@ -88,8 +89,7 @@ protected:
     void SetUp() override {
         harness = std::make_unique<test::Harness>(harnessOptions);
         PlatformRecord::Clear();
-        if (!game::StaticDataManager::Instance().HasTable("I18N"))
-            game::ResManager::Instance().LoadI18NTable();
+        game::DataSourceLoader::Instance();  // the atlases and the text table, as the start-up loads them
         game::BuildGameLogic::Instance().LoadGame();
 
         canvas = engine::SceneObject::CreateUI("Canvas");

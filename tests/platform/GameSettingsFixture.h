@@ -23,6 +23,7 @@ using sim::android::AntiAddictionSim;
 using sim::android::PlatformRecord;
 using sim::android::Script;
 using test::LastToast;
+using test::UsageCount;
 
 // The running game scene as the program starts it, with the settings page one tap away.
 class GameSettingsTest : public wiring::WiringTest {
@@ -44,11 +45,6 @@ protected:
     bool Showing(const std::string& name) const {
         engine::SceneObject* o = Dialog(name);
         return o && o->ActiveInHierarchy();
-    }
-    static int UsageCount(const std::string& path) {
-        int n = 0;
-        for (const auto& e : PlatformRecord::UsageEvents()) n += e.path == path;
-        return n;
     }
     // The "source"/"onOff" pair of each usage event of `path`, in order.
     static std::vector<std::string> UsageValues(const std::string& path) {

@@ -43,6 +43,7 @@
 #include "game/redpacket/RedPacketDialogBase.h"
 #include "game/redpacket/RedPacketNewDialog.h"
 #include "game/tower/BuildGameLogic.h"
+#include "game/tower/DataSourceLoader.h"
 #include "sim/android/PlatformRecord.h"
 #include "sim/android/Script.h"
 #include "sim/server/GameServer.h"
@@ -85,8 +86,7 @@ protected:
     }
 
     DialogTest() : h(Options()) {
-        if (!game::StaticDataManager::Instance().HasTable("I18N"))
-            game::ResManager::Instance().LoadI18NTable();
+        game::DataSourceLoader::Instance();  // the atlases and the text table, as the start-up loads them
         test::DialogStage stage = test::DialogStage::Build();
         canvas = stage.canvas;
         dialogRoot = stage.dialogRoot;

@@ -1,5 +1,6 @@
 #include "tests/support/GameState.h"
 
+#include "engine/world/AudioSource.h"
 #include "game/cash/CashApi.h"
 #include "game/cash/CashController.h"
 #include "game/cash/CashProfitApi.h"
@@ -7,6 +8,7 @@
 #include "game/features/InvestmentManager.h"
 #include "game/features/Superman.h"
 #include "game/framework/EventManager.h"
+#include "game/framework/StaticDataManager.h"
 #include "game/lottery/Lottery.h"
 #include "game/lottery/LotteryApi.h"
 #include "game/lottery/LotteryController.h"
@@ -25,6 +27,7 @@
 #include "game/redpacket/RedPacketApi.h"
 #include "game/tower/BuildGameLogic.h"
 #include "game/tower/BuildGameTouchHandler.h"
+#include "game/tower/DataSourceLoader.h"
 #include "game/welfare/AchievemrntManager.h"
 #include "game/welfare/TaskManager.h"
 #include "game/welfare/WelfareCenterApi.h"
@@ -76,6 +79,9 @@ void EndDrags() {
 
 void ResetGameProcess() {
     game::EventManager::Instance().Dispose();
+    game::StaticDataManager::Instance().Clear();
+    game::DataSourceLoader::DestroyInstance();
+    engine::AudioLog::Clear();
     DropSingletons();
     ClearInFlightFlags();
     EndDrags();

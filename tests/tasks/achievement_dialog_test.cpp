@@ -164,7 +164,7 @@ TEST_F(AchievementDialogTest, TheTitleOpensTheTitlesAndTasksAndTheRewardDialogPa
     TapReward(money);
     ASSERT_TRUE(UI().IsWindowShowing(AchievementCompleteAlertUI::DialogId));
     auto* content = h->Find(std::string(kRewardDialog) + "/Panel/Content")->GetComponent<engine::Text>();
-    EXPECT_EQ(content->GetText(), "+" + game::CurrencyManager::GetSuffix(reward));
+    EXPECT_EQ(content->GetText(), std::string("+").append(game::CurrencyManager::GetSuffix(reward)));
     EXPECT_EQ(Usage("Title_Task_Click", "task", "Money"), 1);
     EXPECT_EQ(Usage("Title_Task_Pop_Show", "task", "Money"), 1);
     h->Tap(std::string(kRewardDialog) + "/Panel/SureButton");

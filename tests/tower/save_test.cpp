@@ -1,3 +1,4 @@
+#include <initializer_list>
 #include <locale>
 #include <string>
 #include <vector>
@@ -24,6 +25,17 @@ std::string Doc(const std::string& floors, const std::string& workers = "[-1,-1,
                 const std::string& pool = "[]") {
     return R"({"BUILDINGS_DATA":)" + floors + R"(,"WORKERS_DATA":)" + workers + R"(,"WOEKERS_POOL_DATA":)" +
            pool + R"(,"DATA_SAVE_TIME":")" + kStartTime + R"("})";
+}
+
+// A JSON array of these element texts.
+std::string Array(std::initializer_list<std::string> items) {
+    std::string out = "[";
+    for (const std::string& item : items) {
+        if (out.size() > 1) out += ',';
+        out += item;
+    }
+    out += ']';
+    return out;
 }
 
 class TowerSaveTest : public TowerFixture {};
@@ -247,36 +259,35 @@ TEST_F(TowerSaveTest, ABadEntryLosesOnlyItselfAndTheRestIsWrittenBack) {
         R"({"ID":"3002","floorIndex":"2","floorContentID":"102","status":1,"TimeUsed":"0,5","ConstructStartTime":"0"})";
     const std::vector<Case> cases = {
         {"a floor with an unreadable time",
-         Doc("[" + floor(1) + "," + unreadableTime + "," + floor(3) + "]"),
+         Doc(Array({floor(1), unreadableTime, floor(3)})),
          {1, 2},
          {101, 103},
          {-1, -1, -1},
          {}},
         {"a floor of unknown status",
-         Doc("[" + floor(1) +
-             R"(,{"ID":"3002","floorIndex":"2","floorContentID":"102",)"
-             R"("status":9,"TimeUsed":"0","ConstructStartTime":"0"}])"),
+         Doc(Array({floor(1), R"({"ID":"3002","floorIndex":"2","floorContentID":"102",)"
+                              R"("status":9,"TimeUsed":"0","ConstructStartTime":"0"})"})),
          {1},
          {101},
          {-1, -1, -1},
          {}},
         {"a floor without an ID",
-         Doc(R"([{"floorIndex":"1","floorContentID":"101","status":1,"TimeUsed":"0",)"
-             R"("ConstructStartTime":"0"},)" +
-             floor(2) + "]"),
+         Doc(Array({R"({"floorIndex":"1","floorContentID":"101","status":1,"TimeUsed":"0",)"
+                    R"("ConstructStartTime":"0"})",
+                    floor(2)})),
          {1},
          {102},
          {-1, -1, -1},
          {}},
-        {"a floor that is no object", Doc("[" + floor(1) + ",7]"), {1}, {101}, {-1, -1, -1}, {}},
+        {"a floor that is no object", Doc(Array({floor(1), "7"})), {1}, {101}, {-1, -1, -1}, {}},
         {"a station that is no number",
-         Doc("[" + floor(1) + "]", R"([10001,"x",10002])"),
+         Doc(Array({floor(1)}), R"([10001,"x",10002])"),
          {1},
          {101},
          {10001, -1, 10002},
          {}},
         {"a floor with an unreadable level",
-         Doc("[" + floor(1, R"(,"level":"x")") + "]"),
+         Doc(Array({floor(1, R"(,"level":"x")")})),
          {1},
          {101},
          {-1, -1, -1},

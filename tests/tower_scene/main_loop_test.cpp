@@ -33,7 +33,7 @@ TEST_F(MainLoopTest, LongFrameActsOnceOnEachClockAndRestartsFromZero) {
     Model().floorWorkerWakeUp = true;
     Model().ranking.LoadData();
     ASSERT_TRUE(Model().ranking.myRank);
-    Model().ranking.myRank->amount = "0";
+    Model().ranking.myRank->amount = std::to_string(0);
     Model().shouldSave = true;
     BigInteger coins = Model().currency.coins;
     float used = UnderConstruction()->TimeUsed;

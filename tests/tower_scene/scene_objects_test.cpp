@@ -125,10 +125,11 @@ namespace {
 
 // The error of an unset hook entry is written once a run, not on every frame that asks the entry.
 TEST_F(TowerSceneTest, AnUnsetEntrysErrorIsLoggedOnce) {
-    for (int i = 0; i < 3; ++i) game::LogErrorOnce("TowerSceneTest: an entry is unset");
+    // A message of this run alone: the messages already logged are kept for the whole process.
+    const std::string message = "TowerSceneTest: an entry is unset in " + h.DataDir().filename().string();
+    for (int i = 0; i < 3; ++i) game::LogErrorOnce(message);
     int n = 0;
-    for (const std::string& e : h.Logs().Errors())
-        n += e.find("TowerSceneTest: an entry is unset") != std::string::npos;
+    for (const std::string& e : h.Logs().Errors()) n += e.find(message) != std::string::npos;
     EXPECT_EQ(n, 1);
 }
 
