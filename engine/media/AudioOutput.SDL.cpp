@@ -115,10 +115,9 @@ private:
 
 }  // namespace
 
-std::unique_ptr<AudioOutput::Device> CreateSdlAudioDevice(std::string& error) {
-    auto device = std::make_unique<SdlAudioDevice>();
-    if (!device->Open(error)) return nullptr;
-    return device;
-}
-
 }  // namespace engine
+
+engine::AudioOutput::Device* EngineSdlAudioDevice(std::string& error) {
+    auto device = std::make_unique<engine::SdlAudioDevice>();
+    return device->Open(error) ? device.release() : nullptr;
+}

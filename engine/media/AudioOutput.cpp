@@ -4,6 +4,7 @@
 
 #include "engine/core/Config.h"
 #include "engine/core/Log.h"
+#include "engine/io/Module.h"
 
 namespace engine {
 
@@ -19,7 +20,9 @@ bool AudioOutput::Open() {
     if (!Config::GetBool("audio.output", true)) return false;
     std::string error = "this build has no SDL";
 #ifdef TOWER_HAVE_SDL
-    Current() = CreateSdlAudioDevice(error);
+    if (auto* create =
+            Module::Find<decltype(EngineSdlAudioDevice)>("engine_sdl", "EngineSdlAudioDevice", error))
+        Current().reset(create(error));
 #endif
     if (!Current()) Log::Info("audio: no sound output (" + error + "); plays are recorded only");
     return static_cast<bool>(Current());

@@ -39,7 +39,8 @@ public:
     static bool Sounding(Voice voice);
 };
 
-// None, with the reason in `error`, when the platform has no audio device.
-std::unique_ptr<AudioOutput::Device> CreateSdlAudioDevice(std::string& error);
-
 }  // namespace engine
+
+// The SDL backend's audio device, in the module "engine_sdl" (engine/io/Module.h); the caller owns it.
+// None, with the reason in `error`, when the platform has no audio device.
+extern "C" engine::AudioOutput::Device* EngineSdlAudioDevice(std::string& error);

@@ -3,7 +3,6 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
-#include "engine/render/DrawList.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/render/WindowBackend.h"
 #include "engine/world/WebView.h"
@@ -160,9 +159,9 @@ public:
         }
     }
 
-    void Present() override {
+    void Present(const std::vector<DrawCommand>& commands) override {
         SDL_SetRenderTarget(renderer_, target_);
-        draw_->Draw(DrawList::Build(width_, height_));
+        draw_->Draw(commands);
         SDL_SetRenderTarget(renderer_, nullptr);
         SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
         SDL_RenderClear(renderer_);
@@ -225,7 +224,7 @@ private:
 // No window: a software renderer on a surface in memory, drawn when a capture asks for it.
 class SdlSurface final : public WindowBackend {
 public:
-    SdlSurface(int w, int h, std::string& error) : width_(w), height_(h) {
+    SdlSurface(int w, int h, std::string& error) {
         surface_ = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
         if (!surface_) {
             error = std::string("cannot make the offscreen surface: ") + SDL_GetError();
@@ -247,15 +246,13 @@ public:
     bool Ok() const { return ok_; }
     bool Offscreen() const override { return true; }
     void PollEvents() override {}
-    void Present() override {
-        draw_->Draw(DrawList::Build(width_, height_));
+    void Present(const std::vector<DrawCommand>& commands) override {
+        draw_->Draw(commands);
         SDL_RenderPresent(renderer_);
     }
     std::shared_ptr<Texture> Capture() override { return draw_->Capture(); }
 
 private:
-    int width_;
-    int height_;
     SDL_Surface* surface_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     std::unique_ptr<SdlRenderer> draw_;
@@ -264,16 +261,15 @@ private:
 
 }  // namespace
 
-std::unique_ptr<WindowBackend> CreateSdlWindowBackend(const WindowOptions& options, int screenWidth,
-                                                      int screenHeight, std::string& error) {
+}  // namespace engine
+
+engine::WindowBackend* EngineSdlWindowBackend(const engine::WindowOptions& options, int screenWidth,
+                                              int screenHeight, std::string& error) {
+    using namespace engine;
     if (options.offscreen) {
         auto surface = std::make_unique<SdlSurface>(screenWidth, screenHeight, error);
-        if (surface->Ok()) return surface;
-        return nullptr;
+        return surface->Ok() ? surface.release() : nullptr;
     }
     auto window = std::make_unique<SdlWindow>(options, screenWidth, screenHeight, error);
-    if (window->Ok()) return window;
-    return nullptr;
+    return window->Ok() ? window.release() : nullptr;
 }
-
-}  // namespace engine

@@ -4,8 +4,10 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/io/Module.h"
 #include "engine/media/AudioOutput.h"
 #include "engine/media/ImageDecoder.h"
+#include "engine/render/DrawList.h"
 #include "engine/render/WindowBackend.h"
 #include "engine/world/WebView.h"
 
@@ -14,6 +16,8 @@ namespace engine {
 namespace {
 struct State {
     std::unique_ptr<WindowBackend> backend;
+    int width = 0;  // the screen the backend was made for
+    int height = 0;
     int renderHook = 0;
 };
 
@@ -55,9 +59,11 @@ bool Window::Open(const WindowOptions& options, std::string* error) {
         return false;
     }
     std::string reason;
-#ifdef TOWER_HAVE_SDL
-    S().backend = CreateSdlWindowBackend(options, Engine::ScreenWidth(), Engine::ScreenHeight(), reason);
-#endif
+    if (auto* create =
+            Module::Find<decltype(EngineSdlWindowBackend)>("engine_sdl", "EngineSdlWindowBackend", reason))
+        S().backend.reset(create(options, Engine::ScreenWidth(), Engine::ScreenHeight(), reason));
+    S().width = Engine::ScreenWidth();
+    S().height = Engine::ScreenHeight();
     if (!S().backend) {
         Fail(error, reason);
         return false;
@@ -90,12 +96,12 @@ void Window::PollEvents() {
 }
 
 void Window::Present() {
-    if (S().backend) S().backend->Present();
+    if (S().backend) S().backend->Present(DrawList::Build(S().width, S().height));
 }
 
 std::shared_ptr<Texture> Window::Capture() {
     if (!S().backend) return nullptr;
-    if (S().backend->Offscreen()) S().backend->Present();
+    if (S().backend->Offscreen()) Present();
     return S().backend->Capture();
 }
 

@@ -3,6 +3,9 @@
 #include <memory>
 #include <string>
 
+#include <vector>
+
+#include "engine/render/DrawList.h"
 #include "engine/render/Texture.h"
 #include "engine/render/Window.h"
 
@@ -13,14 +16,16 @@ class WindowBackend {
 public:
     virtual ~WindowBackend() = default;
     virtual void PollEvents() = 0;
-    // Draws the scene at the screen's size and shows it (on-screen) or keeps it (offscreen).
-    virtual void Present() = 0;
+    // Draws the scene's draw list and shows it (on-screen) or keeps it (offscreen).
+    virtual void Present(const std::vector<DrawCommand>& commands) = 0;
     virtual std::shared_ptr<Texture> Capture() = 0;
     virtual bool Offscreen() const = 0;
 };
 
-// None, with the reason in `error`, when no window can be made.
-std::unique_ptr<WindowBackend> CreateSdlWindowBackend(const WindowOptions& options, int screenWidth,
-                                                      int screenHeight, std::string& error);
-
 }  // namespace engine
+
+// The SDL backend's window, in the module "engine_sdl" (engine/io/Module.h); the caller owns it. None,
+// with the reason in `error`, when no window can be made.
+extern "C" engine::WindowBackend* EngineSdlWindowBackend(const engine::WindowOptions& options,
+                                                         int screenWidth, int screenHeight,
+                                                         std::string& error);
