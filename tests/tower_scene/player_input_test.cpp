@@ -173,11 +173,20 @@ TEST_F(PlayerInputTest, TheTapThatClosesADialogDoesNotTapTheFloorBehindIt) {
     EXPECT_TRUE(test::Usage("Build_LevelUp_Enter").empty());
 }
 
-// A bubble drifting over the next site's build button lets the tap through to the button.
-TEST_F(PlayerInputTest, ATapOnTheBuildButtonUnderABubbleIsTheButtons) {
+// Bubbles drift above the board, and one over the next site's build button lets the tap through to it.
+TEST_F(PlayerInputTest, BubblesKeepOffTheBoardAndATapOnTheBuildButtonUnderOneIsTheButtons) {
     Start(1);
     game::BuildGameBubbleManager* bubbles = game::BuildGameBubbleManager::Instance();
     ASSERT_NE(bubbles, nullptr);
+    engine::Canvas::ForceUpdateCanvases();
+    const float boardTop = engine::RectTransformUtility::ScreenRect(
+                               h->Find("Canvas/MergeGame/Board")->GetRectTransform(), nullptr)
+                               .Max()
+                               .y;
+    for (const auto& corner : {bubbles->leftPosRect, bubbles->rightPosRect}) {
+        ASSERT_TRUE(corner);
+        EXPECT_GE(OnScreen(corner.Get()).y - 75 / 2.0f, boardTop) << corner->Name();
+    }
     bubbles->AddRedPacketBubble();
     game::BuildGameBubble* bubble = bubbles->redPacketBubble.Get();
     ASSERT_NE(bubble, nullptr);
