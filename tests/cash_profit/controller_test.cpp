@@ -1,3 +1,4 @@
+#include "game/cash/CashController.h"
 #include "tests/cash_profit/CashProfitFixture.h"
 
 namespace cashprofit {
@@ -102,8 +103,8 @@ TEST_F(ControllerTest, AReportThatFailsOnTheNetworkIsSentAgainOnceItIsBack) {
     ASSERT_TRUE(Settle());
     const auto sent = TaskRequests();
     EXPECT_EQ(std::count(sent.begin(), sent.end(), "cat_new_floor"),
-              game::CashProfitController::kMaxTransportRetries + 1)
-        << "then it is dropped";
+              2 * (game::CashProfitController::kMaxTransportRetries + 1))
+        << "each report asks the server once more, then it is dropped";
 }
 
 TEST_F(ControllerTest, WithoutCachedTasksAReportAsksForTheInfoFirst) {
@@ -155,14 +156,18 @@ TEST_F(ControllerTest, ASuccessWithoutDataIsAFailureAndChangesNoCache) {
              CashProfitApi::GetLimitAward(3, false, [&ok](bool s, const auto&) { ok = s; });
          }},
     };
+    const int balance = game::CashController::GetInstance().cashAmountCache();
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.path);
-        server().ScriptNext(c.path, Answer::Data(nullptr));
-        std::optional<bool> ok;
-        c.call(ok);
-        ASSERT_TRUE(RunUntil([&] { return ok.has_value(); }));
-        EXPECT_FALSE(*ok);
+        for (const Json& empty : {Json(nullptr), Json::object()}) {
+            SCOPED_TRACE(std::string(c.path) + " " + empty.dump());
+            server().ScriptNext(c.path, Answer::Data(empty));
+            std::optional<bool> ok;
+            c.call(ok);
+            ASSERT_TRUE(RunUntil([&] { return ok.has_value(); }));
+            EXPECT_FALSE(*ok);
+        }
     }
+    EXPECT_EQ(game::CashController::GetInstance().cashAmountCache(), balance) << "no balance of 0 written";
     EXPECT_EQ(cat().userExpCache(), 300);
     EXPECT_EQ(engine::Settings::GetString(CashProfitController::KEY_CASH_PROFIT_TASKS), tasks);
     EXPECT_FALSE(cat().cashProfitLimitInfo()->level_award->front().award);
