@@ -98,14 +98,18 @@ void WelfareCenterApi::GetWelfareCenterHotFragment(const std::string& type,
         .Run(Tell(std::move(onResult)));
 }
 
-void WelfareCenterApi::WelfareCenterClaimProp(Result<WelfareCenterClaimPropResp> onResult) {
+void WelfareCenterApi::WelfareCenterClaimProp(const std::string& awardType,
+                                              Result<WelfareCenterClaimPropResp> onResult) {
+    WelfareCenterClaimPropReq req{awardType};
     ServerCall<WelfareCenterClaimPropResp>{
         .name = "WelfareCenterApi.WelfareCenterClaimProp",
         .flag = &IsWelfareCenterClaimProp,
-        .send = [] { return Api().WelfareCenterClaimProp(WelfareCenterClaimPropReq{}); },
+        .send = [req] { return Api().WelfareCenterClaimProp(req); },
         .claim = true,
         .merge = [](const WelfareCenterClaimPropResp& resp) { Cache().UpdateInfo(resp); },
-        .after = [] { Refresh(WelfareCenterInfoRefreshAction::FRAGMENT); }}
+        .after = [] { Refresh(WelfareCenterInfoRefreshAction::FRAGMENT); },
+        .accept =
+            [awardType](const WelfareCenterClaimPropResp& resp) { return resp.award_type == awardType; }}
         .Run(Tell(std::move(onResult)));
 }
 

@@ -41,8 +41,10 @@ public:
     // Refresh "FRAGMENT", then the hot-task event.
     static void GetWelfareCenterHotFragment(const std::string& type,
                                             Result<WelfareCenterHotTaskResp> onResult = nullptr);
+    // Redeems the full set of that award type; an answer that redeemed another set is a failure.
     // Refresh "FRAGMENT".
-    static void WelfareCenterClaimProp(Result<WelfareCenterClaimPropResp> onResult = nullptr);
+    static void WelfareCenterClaimProp(const std::string& awardType,
+                                       Result<WelfareCenterClaimPropResp> onResult = nullptr);
 };
 
 }  // namespace game

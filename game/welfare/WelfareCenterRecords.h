@@ -243,17 +243,24 @@ struct WelfareCenterHotTaskResp {
     }
 };
 
+// The redeem names the set the player chose; the answer names the set the server redeemed.
 struct WelfareCenterClaimPropReq {
+    std::string award_type;
+
     template <class V>
-    void Describe(V&) {}
+    void Describe(V& v) {
+        v("award_type", award_type);
+    }
 };
 
 struct WelfareCenterClaimPropResp {
     std::optional<std::vector<WelfareCenterFragment>> fragment;
+    std::string award_type;
 
     template <class V>
     void Describe(V& v) {
         v("fragment", fragment, kRequired);
+        v("award_type", award_type, kRequired);
     }
 };
 

@@ -457,6 +457,52 @@ TEST_F(CenterTest, ListsThatDoNotFitAreShownWithoutReadingPastThem) {
     for (const auto& tile : got->itemCpts) EXPECT_TRUE(Shown(tile));
 }
 
+// Two full sets wait: the redeem names the tapped one, the server redeems exactly that one, and the
+// client pays only for a set the server says it redeemed.
+TEST_F(CenterTest, TheRedeemTakesTheSetThePlayerTapped) {
+    BootWithWelfare();
+    Account([](Json& w) {
+        for (auto& f : w["fragment"]) {
+            if (f["award_type"] == "Prop") f["user_get_num"] = 12;
+            if (f["award_type"] == "Power") f["user_get_num"] = 30;
+        }
+    });
+    OpenPage();
+    CloseWindow(game::WelfareSignSuccessDialog::DialogId);
+    auto& tower = game::BuildGameLogic::Instance();
+    const game::BigInteger before = tower.currency.coins;
+    const game::BigInteger pay =
+        game::WorkShopManager::Instance().GetBasePrice(game::MergeGameLogic::Instance().DiscoverLevel()) *
+        game::BigInteger(10);
+
+    Tap(Row("Power")->getButton.Get());
+    ASSERT_TRUE(RunUntil([] { return Showing(game::WelfareFragmentGetDialog::DialogId); }));
+    EXPECT_EQ(tower.currency.coins, before + pay);
+    Json fragments = (*server().AccountState(Token()))["welfare"]["fragment"];
+    for (const auto& f : fragments) {
+        if (f["award_type"] == "Power") {
+            EXPECT_EQ(f["claim_prize_num"], 1);
+        }
+        if (f["award_type"] == "Prop") {
+            EXPECT_EQ(f["claim_prize_num"], 0) << "the other set stays";
+        }
+    }
+    EXPECT_EQ(FragmentOf(*ctl().welfareCenterInfo(), "Prop")->getRedeemStatus(),
+              game::REDEEM_STATUS::WAIT_REDEEM);
+    CloseWindow(game::WelfareFragmentGetDialog::DialogId);
+
+    // An answer for another set than the one asked for pays nothing and changes no row.
+    Json other = (*server().AccountState(Token()))["welfare"]["fragment"];
+    server().ScriptNext(sim::server::kWelfareClaimPropPath,
+                        Answer::Data(Json{{"fragment", other}, {"award_type", "Power"}}));
+    Tap(Row("Prop")->getButton.Get());
+    ASSERT_TRUE(Settle());
+    h->Frames(2);
+    EXPECT_FALSE(Showing(game::WelfareFragmentGetDialog::DialogId));
+    EXPECT_EQ(tower.currency.coins, before + pay);
+    EXPECT_EQ(TextOf(Row("Prop")->getBtnText), "领取");
+}
+
 // A success that carries none of what it promised is a failure: no dialog, no coins, the fragments as
 // they were.
 TEST_F(CenterTest, AnEmptySuccessOfAClaimCreditsNothing) {
