@@ -1,4 +1,5 @@
 #include "game/cash/CashController.h"
+#include "sim/server/Envelope.h"
 #include "tests/cash_profit/CashProfitFixture.h"
 
 namespace cashprofit {
@@ -132,6 +133,19 @@ TEST_F(ControllerTest, WithoutCachedTasksAReportAsksForTheInfoFirst) {
     EXPECT_EQ(ok, false);
     EXPECT_EQ(code, -1);
     EXPECT_EQ(Requests(sim::server::kProfitDoTaskPath), 0u);
+
+    // An info query the server fails, online, refuses nothing: the report stays queued and goes later.
+    engine::Settings::DeleteKey(CashProfitController::KEY_CASH_PROFIT_TASKS);
+    server().ClearRequests();
+    server().ScriptNext(sim::server::kProfitInfoPath, Answer::Error(sim::server::kInternal, "busy"));
+    cat().AddDoTask("cat_new_floor");
+    ASSERT_TRUE(
+        RunUntil([&] { return Requests(sim::server::kProfitInfoPath) == 1 && !CashProfitApi::IsQueryInfo; }));
+    h->Frames(2);
+    EXPECT_EQ(cat().QueuedTasks(), std::vector<std::string>{"cat_new_floor"});
+    h->Step(game::CashProfitController::kRetryDelaySeconds + 0.1);
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(TaskRequests(), std::vector<std::string>{"cat_new_floor"});
 }
 
 TEST_F(ControllerTest, ASuccessWithoutDataIsAFailureAndChangesNoCache) {
