@@ -160,6 +160,7 @@ void BuildSpecialAwardAlertUI::OnNormalBtnClick() {
 
 void BuildSpecialAwardAlertUI::CoinGetReward() {
     tableReward = SpecialTableReward::coin;
+    rewardNum = 0;  // the coin prize is the shop's, not an amount of this outcome
     StartTurnTable();
 }
 
@@ -227,6 +228,7 @@ void BuildSpecialAwardAlertUI::EndRequest() {
 
 void BuildSpecialAwardAlertUI::StartTurnTable() {
     isShowing = true;
+    canBack = false;  // a spin always ends in its result
     SetShown(btnClose, false);
     for (const auto& button : useButtons) SetShown(button, false);
     const int sector = SectorOf(tableReward);
@@ -257,7 +259,6 @@ void BuildSpecialAwardAlertUI::OpenResultLater() {
 
 void BuildSpecialAwardAlertUI::OpenResult() {
     isShowing = false;
-    if (!Visible()) return;  // closed by the back key while it turned
     UIManager& ui = UIManager::GetInstance();
     ui.CloseDialog(DialogId);
     ParamMap param{{"table_reward", tableReward}, {"reward_num", rewardNum}};

@@ -259,9 +259,11 @@ void InvestmentRewardAlertUI::Describe(engine::FieldVisitor& v) {
     v("buttonText", buttonText);
     v("getButton", getButton);
     v("rewardButton", rewardButton);
+    v("closeButton", closeButton);
 }
 
 void InvestmentRewardAlertUI::InitUIComponents() {
+    BindClick(closeButton, this, &InvestmentRewardAlertUI::CloseButtonClick);
     engine::Ref<InvestmentRewardAlertUI> self(this);
     if (rewardButton)
         OnAntiShakeClickListener::AddAntiShakeListener(
@@ -320,6 +322,10 @@ void InvestmentRewardAlertUI::GetRewardButtonClick() {
 
 void InvestmentRewardAlertUI::GetReward() {
     AddReward(false);
+}
+
+void InvestmentRewardAlertUI::CloseButtonClick() {
+    UIManager::GetInstance().CloseDialog(DialogId);
 }
 
 void InvestmentRewardAlertUI::AddReward(bool doub) {

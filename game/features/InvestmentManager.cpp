@@ -223,7 +223,10 @@ void InvestmentManager::ResetBreakfastOnNewDay() {
 
 void InvestmentManager::StartInvestment(InvestmentModel& model) {
     const BigInteger spend = model.GetSpend();
-    if (spend <= BigInteger(0)) return;  // no price to pay: logged by GetSpend
+    if (spend <= BigInteger(0)) {  // no buyable shop row to price it by (logged by GetSpend)
+        UIManager::GetInstance().ShowToastBox(NO_PRICE_TOAST, 2);
+        return;
+    }
     CurrencyManager& wallet = BuildGameLogic::Instance().currency;
     if (wallet.coins < spend) {
         UIManager::GetInstance().ShowToastBox("当前资金不足哦", 2);

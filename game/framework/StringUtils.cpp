@@ -1,15 +1,89 @@
 #include "game/framework/StringUtils.h"
 
+#include <algorithm>
+#include <cctype>
+#include <string>
+
 #include "engine/text/Format.h"
 
 namespace game {
 
+namespace {
+
+bool IsDigit(char c) {
+    return std::isdigit(static_cast<unsigned char>(c)) != 0;
+}
+
+// The digits of a whole number with `decimals` of them after the point: ("15", 1) -> "1.5",
+// ("5", 2) -> "0.05".
+std::string PlacePoint(std::string digits, int decimals, bool negative) {
+    digits.erase(0, std::min(digits.find_first_not_of('0'), digits.size()));
+    if (digits.size() < static_cast<size_t>(decimals) + 1)
+        digits.insert(0, static_cast<size_t>(decimals) + 1 - digits.size(), '0');
+    if (decimals > 0) digits.insert(digits.size() - static_cast<size_t>(decimals), ".");
+    const bool zero = digits.find_first_not_of("0.") == std::string::npos;
+    return negative && !zero ? "-" + digits : digits;
+}
+
+}  // namespace
+
 std::string StringUtils::CashMoneyToYuan(int fenCash) {
-    return engine::Format::Fixed(fenCash / 100.0, 2);
+    const long long fen = fenCash;
+    return PlacePoint(std::to_string(fen < 0 ? -fen : fen), 2, fen < 0);
 }
 
 std::string StringUtils::CashMoneyNoneZero(int cash) {
-    return ToNoneZero(static_cast<float>(cash) / 100.0f, "F2");
+    std::string text = CashMoneyToYuan(cash);
+    while (text.back() == '0') text.pop_back();
+    if (text.back() == '.') text.pop_back();
+    return text;
+}
+
+std::optional<std::string> StringUtils::DecimalText(std::string_view text, int decimals) {
+    decimals = std::max(0, decimals);
+    size_t i = 0;
+    bool negative = false;
+    if (i < text.size() && (text[i] == '-' || text[i] == '+')) negative = text[i++] == '-';
+    std::string digits;
+    int fraction = 0;  // digits after the point
+    bool point = false;
+    for (; i < text.size() && (IsDigit(text[i]) || (text[i] == '.' && !point)); ++i) {
+        if (text[i] == '.') {
+            point = true;
+        } else {
+            digits += text[i];
+            fraction += point ? 1 : 0;
+        }
+    }
+    if (digits.empty()) return std::nullopt;
+    int exponent = 0;
+    if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+        auto parsed = engine::Format::ParseInt(text.substr(i + 1));
+        if (!parsed || *parsed > 1000 || *parsed < -1000) return std::nullopt;
+        exponent = static_cast<int>(*parsed);
+        i = text.size();
+    }
+    if (i != text.size()) return std::nullopt;
+
+    // The value is digits × 10^(exponent − fraction); keep `decimals` places of it.
+    const int shift = exponent - fraction + decimals;
+    if (shift >= 0)
+        return PlacePoint(digits + std::string(static_cast<size_t>(shift), '0'), decimals, negative);
+    const size_t drop = static_cast<size_t>(-shift);
+    if (drop > digits.size()) return PlacePoint("0", decimals, negative);
+    const bool up = drop > 0 && digits[digits.size() - drop] >= '5';
+    std::string kept = "0" + digits.substr(0, digits.size() - drop);
+    if (up) {
+        size_t k = kept.size();
+        while (k-- > 0) {
+            if (kept[k] != '9') {
+                ++kept[k];
+                break;
+            }
+            kept[k] = '0';
+        }
+    }
+    return PlacePoint(kept, decimals, negative);
 }
 
 std::string StringUtils::ToNoneZero(float decimalValue, std::string_view format) {

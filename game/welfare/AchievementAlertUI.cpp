@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Log.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/tween/Tweens.h"
@@ -103,6 +104,11 @@ void AchievementAlertUI::BuildItems() {
         if (!original || !parent) return;
         for (size_t i = 0; i < count; ++i) {
             engine::SceneObject* copy = engine::SceneObject::Instantiate(original, parent->Owner());
+            if (!copy) {
+                engine::Log::Error("AchievementAlertUI: the item template '" + original->Name() +
+                                   "' could not be copied");
+                return;
+            }
             copy->SetActive(true);
             copy->GetTransform()->SetLocalScale(1.0f);
             into.emplace_back(copy);

@@ -8,6 +8,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/common/CurrencyManager.h"
+#include "game/framework/ClickBinding.h"
 #include "game/framework/UIManager.h"
 #include "game/framework/UIUtils.h"
 #include "game/merge/MergeGameLogic.h"
@@ -53,7 +54,7 @@ void AchievementTaskItem::Describe(engine::FieldVisitor& v) {
 
 void AchievementTaskItem::Awake() {
     if (engine::Button* button = rewardButton.Get())
-        button->onClick.AddListener([this] { RewardButtonClick(); });
+        BindClick(button, this, &AchievementTaskItem::RewardButtonClick);
 }
 
 void AchievementTaskItem::SetItemData(const AchiTaskModel& model, Callback cb) {
