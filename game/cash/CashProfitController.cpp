@@ -251,7 +251,7 @@ void CashProfitController::TryGetFuCat(const BigInteger& coins, int level,
     CashProfitApi::GetFuCat(
         [coins, level, onResult](bool ok, const std::optional<CashProfitFuCatResp>& resp) {
             const std::string coinsText = CurrencyManager::GetSuffix(coins);
-            auto creditCoins = [&coins] { BuildGameLogic::Instance().currency.AddCoins(coins); };
+            auto creditCoins = [&coins] { BuildGameLogic::Instance().currency.AddClaimedCoins(coins); };
             if (ok && resp && resp->prize) {
                 const CashProfitPrize& prize = *resp->prize;
                 if (prize.kind == CashProfitPrize::KIND_CAT) {
