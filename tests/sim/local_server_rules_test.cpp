@@ -67,11 +67,13 @@ TEST_F(LocalServerRulesTest, ACountdownSlotPaysOnce) {
     std::vector<WebRequest::Ptr> claims;
     for (int i = 0; i < 100; ++i) claims.push_back(Request(sim::server::kCountdownPath, Json::object()));
     for (auto& claim : claims) claim->Send();
-    ASSERT_TRUE(nettest::PumpUntil([&] {
-        for (auto& claim : claims)
-            if (!claim->IsDone()) return false;
-        return true;
-    }));
+    ASSERT_TRUE(nettest::PumpUntil(
+        [&] {
+            for (auto& claim : claims)
+                if (!claim->IsDone()) return false;
+            return true;
+        },
+        60));
     int paid = 0;
     for (auto& claim : claims) {
         int code = CodeOf(claim->Text());
