@@ -12,6 +12,7 @@
 #include "game/cash/CashApi.h"
 #include "game/cash/CashWithdrawTipDialog.h"
 #include "game/cash/WithdrawCashPage.h"
+#include "game/common/SaveBackup.h"
 #include "game/framework/DelayUtils.h"
 #include "game/framework/EventManager.h"
 #include "game/framework/StringUtils.h"
@@ -130,8 +131,16 @@ std::optional<CashWithdrawInfo> CashController::cashWithdrawInfoCache() const {
     if (text.empty()) return std::nullopt;
     JsonErrors errors;
     auto info = JsonMapper::Parse<CashWithdrawInfo>(text, errors);
-    if (!info) engine::Log::Warning("CashController: unreadable withdraw cache: " + errors.lastMessage);
-    return info;
+    if (info && info->amount >= 0) return info;
+    // Neither an unreadable cache nor a balance below zero is shown; the next withdraw-info answer
+    // writes the cache anew.
+    const std::string kept = SaveBackup::Keep(KEY_CASH_WITHDRAW_INFO_CACHE + "_BACKUP", text);
+    engine::Log::Error("CashController: the withdraw cache " +
+                       (info ? "holds the balance " + std::to_string(info->amount) + " fen"
+                             : "reads badly (" + errors.lastMessage + ")") +
+                       "; it is kept under \"" + kept + "\" and not used");
+    engine::Settings::DeleteKey(KEY_CASH_WITHDRAW_INFO_CACHE);
+    return std::nullopt;
 }
 
 void CashController::SetCashWithdrawInfoCache(const std::optional<CashWithdrawInfo>& info) {

@@ -18,6 +18,10 @@ public:
 
     // coins += n and total += n, then both are stored, "COINS_DATA" first.
     void AddCoins(const BigInteger& n);
+    // AddCoins for coins that answer a server claim: the stored settings are committed at the end of this
+    // frame rather than after the writer's interval, so the coins outlive a kill as the server's record of
+    // the claim does.
+    void AddClaimedCoins(const BigInteger& n);
     // coins -= n, never below 0; only "COINS_DATA" is stored and the total is kept.
     void SubCoins(const BigInteger& n);
     void ResetCoins();

@@ -97,7 +97,7 @@ void LotteryGetRewardDialog::RefreshUI() {
         if (contentText)
             contentText->SetText(engine::Format::Compose("资金奖励{0}", CurrencyManager::GetSuffix(coinNum)));
         if (tipText) tipText->SetText("");
-        BuildGameLogic::Instance().currency.AddCoins(coinNum);
+        BuildGameLogic::Instance().currency.AddClaimedCoins(coinNum);
     } else {
         if (iconImage) {
             iconImage->Owner()->SetActive(false);

@@ -230,7 +230,7 @@ void OverturnCardView::UpdateCardViewData(const LotteryPrize& prize) {
         if (popText)
             popText->SetText(
                 GameManager::GetString(BuildGameDefine::TEXT_ID_OVERTURN_CARD_NO_PIECE).value_or(""));
-        BuildGameLogic::Instance().currency.AddCoins(card->coinNum);
+        BuildGameLogic::Instance().currency.AddClaimedCoins(card->coinNum);
     }
     for (auto& other : cardArray)
         if (other && other != selectCard) other->FlipCardAfter();

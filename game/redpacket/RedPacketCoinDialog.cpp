@@ -43,7 +43,7 @@ void SetShown(const engine::Ref<C>& c, bool shown) {
 }
 
 void CreditCoins(const BigInteger& reward) {
-    BuildGameLogic::Instance().currency.AddCoins(reward);
+    BuildGameLogic::Instance().currency.AddClaimedCoins(reward);
 }
 
 }  // namespace

@@ -181,6 +181,8 @@ Json DoCashTask(RouteContext& ctx) {
     Json& counts = cash["tasks_today"];
     int done = IntOf(counts, task.c_str());
     if (done >= rule->second.perDay) throw RouteError(kCashTaskDoneToday, "今日任务已完成");
+    // What the account built (see ReachedFloors).
+    if (task == "build_new_floor") CountFloorReport(ctx.State());
     counts[task] = done + 1;
     cash["active_score"] = IntOf(cash, "active_score") + rule->second.score;
     ctx.MarkChanged();

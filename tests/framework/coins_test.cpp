@@ -160,7 +160,8 @@ TEST_F(CoinsTest, ResetStoresZeros) {
 }
 
 TEST_F(CoinsTest, DamagedOrNegativeStoredAmountIsKeptAsideAndFallsBack) {
-    const std::vector<std::string> bad = {"12x", "-300", "", "1e5"};
+    // 10^300 is beyond any amount a tower earns.
+    const std::vector<std::string> bad = {"12x", "-300", "", "1e5", "1" + std::string(300, '0')};
     for (const char* key : {"COINS_DATA", "COINS_TOTAL"}) {
         for (const std::string& text : bad) {
             SCOPED_TRACE(std::string(key) + " '" + text + "'");
@@ -170,7 +171,7 @@ TEST_F(CoinsTest, DamagedOrNegativeStoredAmountIsKeptAsideAndFallsBack) {
             CurrencyManager wallet;
             EXPECT_EQ(wallet.coins, 50000);
             EXPECT_EQ(wallet.total, 50000);
-            EXPECT_TRUE(logs.Contains("'" + text + "'"));
+            EXPECT_TRUE(logs.Contains("'" + text.substr(0, 60)));
             EXPECT_EQ(engine::Settings::GetString(std::string(key) + "_BACKUP"), text);
             // Written back: the next start finds a sound amount.
             EXPECT_EQ(engine::Settings::GetString(key), "50000");

@@ -5,7 +5,8 @@ namespace test {
 // The game's global state as it was before the test: every singleton dropped (the next use builds it
 // again from stored settings), the event bus emptied, the hook entries unset, the in-flight flags of
 // every API cleared, no drag under way, and the simulated Android side with nothing scripted and an
-// empty record. The harness calls it after its last teardown, so no test leaves state to the next.
+// empty record, and no store notice waiting. The harness calls it after its last teardown, so no test leaves
+// state to the next.
 void ResetGameState();
 
 // What a new process of the game starts without: the singletons, the in-flight flags and the drag
