@@ -14,6 +14,7 @@
 #include "game/features/GameEventManager.h"
 #include "game/framework/ParamMap.h"
 #include "game/tower/BuildGameLogic.h"
+#include "game/welfare/WelfarePrizeDialogs.h"
 #include "sim/server/CashRoutes.h"
 #include "sim/server/GameServer.h"
 #include "tests/dialog_shots/ShotsFixture.h"
@@ -113,6 +114,17 @@ TEST_F(ShotsTest, TheFloorBuiltDialogsProfitLineReadsTheProfitCatsProgress) {
             Texts{expected});
         CloseAll();
     }
+}
+
+TEST_F(ShotsTest, TheWelfareFragmentDialogSaysHowManyFragmentsWereWon) {
+    // The prizes' pictures live on the game's picture host, which never answers here.
+    game::WelfareFragmentGetDialog::ShowDialog({{"Prop", 2}, {"P40", 3}});
+    ASSERT_TRUE(RunUntil([] { return ShowingWindow(BuildGameDefine::DIALOG_WELFARE_FRAGMENT_GET); }, 5));
+    Settle();
+    const std::string pieces = "Canvas/DialogRoot/WelfareFragmentGetDialog/Panel/Mask/Pieces/";
+    EXPECT_EQ(test::SeenTextsIn(h->Find(pieces + "Piece1/Image")), Texts{"x2"});
+    EXPECT_EQ(test::SeenTextsIn(h->Find(pieces + "Piece2/Image")), Texts{"x3"});
+    EXPECT_FALSE(h->Find(pieces + "Piece3")->ActiveSelf());
 }
 
 }  // namespace
