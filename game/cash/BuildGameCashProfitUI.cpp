@@ -25,6 +25,12 @@ void BuildGameCashProfitUI::Describe(engine::FieldVisitor& v) {
 }
 
 void BuildGameCashProfitUI::Awake() {
+    FindWidgets();
+}
+
+void BuildGameCashProfitUI::FindWidgets() {
+    if (widgetsFound_) return;
+    widgetsFound_ = true;
     engine::SceneObject* root = Owner();
     btn = FindComponent<engine::Button>(root, "Bg");
     iconImage = FindComponent<engine::Image>(root, "Icon");
@@ -54,6 +60,7 @@ void BuildGameCashProfitUI::Refresh() {
         return;
     }
     Owner()->SetActive(true);
+    FindWidgets();
     progress = static_cast<float>(CashProfitController::GetInstance().userExpCache()) / 10000.0f;
     if (!slider) return;
     engine::TweenManager::Kill(slider.Get());

@@ -265,14 +265,17 @@ void CashProfitMainPage::UpdateTaskList() {
             shown += visible;
         }
         if (task && isVideo) {
+            // Every rewarded video of the game counts toward the server's daily limit, not only the videos
+            // of this page: the server's count decides as well, so a video is offered only while the
+            // server will still take it.
             const std::string& key = TaskHelper::KEY_CASH_PROFIT_TASK_VIDEO;
-            const bool enabled = TaskHelper::EnableDoTask(key);
+            const bool enabled = TaskHelper::EnableDoTask(key) && task->EnableTodayDo();
             SetText(taskItemBtnTexts[i], enabled ? "加速" : "明日再来");
             if (btn) btn->SetInteractable(enabled);
-            const int total = TaskHelper::GetTaskTotal(key);
+            const int total = task->max_do_num > 0 ? task->max_do_num : TaskHelper::GetTaskTotal(key);
+            const int done = std::max(task->today_do_num, TaskHelper::GetTaskProgress(key));
             SetText(taskItemDescs[i],
-                    engine::Format::Compose("每天最多{0}次 ({1}/{0})", total,
-                                            std::min(total, TaskHelper::GetTaskProgress(key))));
+                    engine::Format::Compose("每天最多{0}次 ({1}/{0})", total, std::min(total, done)));
         }
     }
     const float h = static_cast<float>(shown * 128 + std::max(shown, 1) * 20 + 148);

@@ -178,11 +178,9 @@ void MySettingNew::OnShow() {
             const bool mobile = fragment.award_type == "mobile";
             engine::Text* text = mobile ? phoneText.Get() : tvText.Get();
             if (!text) continue;
-            text->SetText(
-                engine::Format::Compose(std::string("<b><size=42>{0:N1}</size></b><color=#b8490999>")
-                                            .append(mobile ? "手机碎片" : "电视碎片")
-                                            .append("</color>"),
-                                        static_cast<double>(fragment.user_get_num)));
+            text->SetText(engine::Format::Compose("<b><size=42>{0}</size></b><color=#b8490999>{1}</color>",
+                                                  LotteryFragment::NumText(fragment.user_get_num),
+                                                  mobile ? "手机碎片" : "电视碎片"));
         }
     }
     if (txtName) {

@@ -43,6 +43,10 @@ bool IsSignKind(const std::string& type) {
 void LotteryGetRewardDialog::Describe(engine::FieldVisitor& v) {
     UIWindow::Describe(v);
     v("coinSprite", coinSprite);
+    v("mobileSprite", mobileSprite);
+    v("tvSprite", tvSprite);
+    v("amountSprite", amountSprite);
+    v("prizeSprite", prizeSprite);
 }
 
 void LotteryGetRewardDialog::Awake() {
@@ -55,6 +59,7 @@ void LotteryGetRewardDialog::Awake() {
     iconImage = Find<engine::Image>(root, "Panel/Icon");
     contentText = Find<engine::Text>(root, "Panel/Content");
     tipText = Find<engine::Text>(root, "Panel/Tip");
+    countText = Find<engine::Text>(root, "Panel/Count");
 }
 
 void LotteryGetRewardDialog::InitUIComponents() {
@@ -69,6 +74,7 @@ void LotteryGetRewardDialog::OnPreShow() {
     titleInfo = ParamGet<std::string>(paramData, "title").value_or("");
     subTitleInfo = ParamGet<std::string>(paramData, "sub_title").value_or("");
     imageUrl = ParamGet<std::string>(paramData, "image_url").value_or("");
+    awardNum = ParamGet<float>(paramData, "award_num");
     needVideo = false;
     btnStr = "开心收下";
     if (std::optional<bool> video = ParamGet<bool>(paramData, "need_video")) {
@@ -100,19 +106,30 @@ void LotteryGetRewardDialog::RefreshUI() {
         BuildGameLogic::Instance().currency.AddClaimedCoins(coinNum);
     } else {
         if (iconImage) {
-            iconImage->Owner()->SetActive(false);
-            engine::Ref<engine::Image> icon = iconImage;
-            AsyncImageDownload::Instance().SetAsyncImage(imageUrl, icon.Get(), [icon] {
-                if (icon) icon->Owner()->SetActive(true);
-            });
+            // The prize shows at once by its own picture; the downloaded one replaces it when it arrives.
+            AsyncImageDownload::Instance().SetAsyncImage(imageUrl, iconImage.Get(), nullptr);
+            iconImage->SetSprite(PrizeSprite(awardType));
+            iconImage->Owner()->SetActive(true);
         }
         if (contentText) contentText->SetText(titleInfo);
         if (tipText) tipText->SetText(subTitleInfo);
+    }
+    const bool counted = awardType != LotteryPrize::KIND_THANKS && awardNum && *awardNum > 0;
+    if (countText) {
+        countText->Owner()->SetActive(counted);
+        if (counted) countText->SetText("x" + LotteryFragment::NumText(*awardNum));
     }
     if (confirmBtnVideo) confirmBtnVideo->Owner()->SetActive(needVideo);
     if (confirmBtn) confirmBtn->Owner()->SetActive(!needVideo);
     engine::Ref<engine::Text> label = needVideo ? confirmBtnVideoText : confirmBtnText;
     if (label) label->SetText(btnStr);
+}
+
+std::shared_ptr<engine::Sprite> LotteryGetRewardDialog::PrizeSprite(const std::string& type) const {
+    if (type == "mobile") return mobileSprite;
+    if (type == "tv") return tvSprite;
+    if (type == LotteryPrize::KIND_AMOUNT) return amountSprite;
+    return prizeSprite;
 }
 
 bool LotteryGetRewardDialog::NeedRecord() const {

@@ -20,14 +20,18 @@ namespace game {
 
 namespace {
 
-// Hides the picture and shows it once `url` has arrived; a picture that fails leaves it hidden.
-void LoadHidden(const engine::Ref<engine::Image>& image, const std::string& url) {
+// Shows the template's picture at once, so that the tile and the count on it are seen, and puts in the
+// picture from `url` when it arrives; a picture that cannot be fetched leaves the template's.
+void LoadOverStandIn(const engine::Ref<engine::Image>& image, const std::shared_ptr<engine::Sprite>& standIn,
+                     const std::string& url) {
     if (!image) return;
-    image->Owner()->SetActive(false);
-    engine::Ref<engine::Image> shown = image;
-    AsyncImageDownload::Instance().SetAsyncImage(url, image.Get(), [shown] {
-        if (shown) shown->Owner()->SetActive(true);
-    });
+    AsyncImageDownload::Instance().SetAsyncImage(url, image.Get(), nullptr);
+    image->SetSprite(standIn);
+    image->Owner()->SetActive(true);
+}
+
+std::shared_ptr<engine::Sprite> SpriteOf(const engine::Ref<engine::Image>& image) {
+    return image ? image->GetSprite() : nullptr;
 }
 
 std::string FragmentName(const std::string& kind) {
@@ -67,13 +71,14 @@ void WelfareFragmentItemCpt::Awake() {
     iconImage = Found<engine::Image>(root, "Image");
     numText = Found<engine::Text>(root, "Image/Number/Text");
     nameText = Found<engine::Text>(root, "Name");
+    standIn = SpriteOf(iconImage);
 }
 
 void WelfareFragmentItemCpt::SetData(const WelfareCenterPrize& prize) {
     Owner()->SetActive(true);
     if (numText) numText->SetText(std::string("x").append(std::to_string(prize.num)));
     if (nameText) nameText->SetText(FragmentName(prize.kind));
-    LoadHidden(iconImage, WelfareCenterAwardType::GetFragmentImageUrl(prize.kind));
+    LoadOverStandIn(iconImage, standIn, WelfareCenterAwardType::GetFragmentImageUrl(prize.kind));
 }
 
 void WelfareFragmentItemCpt::Hide() {
@@ -84,12 +89,13 @@ void WelfareGiftItemCpt::Awake() {
     engine::SceneObject* root = Owner();
     iconImage = Found<engine::Image>(root, "Image");
     nameText = Found<engine::Text>(root, "Name");
+    standIn = SpriteOf(iconImage);
 }
 
 void WelfareGiftItemCpt::SetData(const WelfareCenterPrize& prize) {
     Owner()->SetActive(true);
     if (nameText) nameText->SetText(FragmentName(prize.kind));
-    LoadHidden(iconImage, WelfareCenterAwardType::GetFragmentImageUrl(prize.kind));
+    LoadOverStandIn(iconImage, standIn, WelfareCenterAwardType::GetFragmentImageUrl(prize.kind));
 }
 
 void WelfareGiftItemCpt::Hide() {
@@ -213,6 +219,7 @@ void WelfareFragmentNotEnoughDialog::InitUIComponents() {
     engine::SceneObject* root = Owner();
     confirmBtn = Found<engine::Button>(root, "Panel/ConfirmBtn");
     iconImage = Found<engine::Image>(root, "Panel/Icon");
+    standIn = SpriteOf(iconImage);
     tipText = Found<engine::Text>(root, "Panel/Tip");
     BindClick(confirmBtn, this, &WelfareFragmentNotEnoughDialog::OnConfirmBtnClick);
 }
@@ -224,7 +231,7 @@ void WelfareFragmentNotEnoughDialog::OnPreShow() {
 
 void WelfareFragmentNotEnoughDialog::OnShow() {
     if (!fragment) return;
-    LoadHidden(iconImage, fragment->prize_image);
+    LoadOverStandIn(iconImage, standIn, fragment->prize_image);
     if (tipText) tipText->SetText(TipOf(*fragment));
 }
 

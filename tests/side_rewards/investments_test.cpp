@@ -171,7 +171,7 @@ TEST_F(InvestmentsTest, TheBreakfastIsClaimedByVideoUpToItsCountAndAgainAfterMid
         EXPECT_EQ(TextIn(std::string(kReturn) + "RewardButton/Text"), "开心收下");
         EXPECT_FALSE(Dialog(std::string(kReturn) + "GetButton")->ActiveSelf());
         TapIn(std::string(kReturn) + "RewardButton");
-        EXPECT_EQ(Coins(), coins + BigInteger(5000 * i));
+        EXPECT_EQ(Coins(), coins + BigInteger(static_cast<int64_t>(breakfast->model->data.money) * i));
     }
     EXPECT_EQ(breakfast->getCountText->GetText(), "明日再来");
     EXPECT_EQ(breakfast->adButton->Owner()->GetComponent<engine::Image>()->GetSprite(),
