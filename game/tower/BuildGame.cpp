@@ -513,6 +513,13 @@ void BuildGame::MovingCamAnimated(float objPosY) {
                        });
 }
 
+void BuildGame::MoveCameraToNextSite() {
+    Floor* site = waitBuilding.empty() ? nullptr : waitBuilding.back().Get();
+    if (!site || !site->data) return;
+    const int height = static_cast<int>(static_cast<float>(site->data->floorIndex) * kFloorHeight);
+    MovingCamAnimated(static_cast<float>(height) - kFloorHeight);
+}
+
 // ---- Floor workers ----
 
 void BuildGame::AddWorkerWithoutScene(int workerIdx, int stationIndex) {

@@ -12,6 +12,7 @@
 #include "game/tower/FloorWorker.h"
 #include "game/tower/FloorWorkerDefault.h"
 #include "game/tower/NewFloorButton.h"
+#include "game/tower/NextSiteMarker.h"
 
 namespace game {
 
@@ -23,6 +24,7 @@ void RegisterTowerSceneComponents() {
     ComponentRegistry::Register<FloorWorker>("FloorWorker");
     ComponentRegistry::Register<FloorWorkerDefault>("FloorWorkerDefault");
     ComponentRegistry::Register<NewFloorButton>("NewFloorButton");
+    ComponentRegistry::Register<NextSiteMarker>("NextSiteMarker");
     ComponentRegistry::Register<FloorLevelIconRenderer>("FloorLevelIconRenderer");
     ComponentRegistry::Register<FloorLevelIcon>("FloorLevelIcon");
     ComponentRegistry::Register<FloorLevelUpDialog>("FloorLevelUpDialog");
