@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/io/Settings.h"
 #include "engine/text/Format.h"
+#include "game/common/CurrencyManager.h"
 #include "game/common/SaveBackup.h"
 #include "game/framework/StaticDataManager.h"
 #include "game/framework/UIManager.h"
@@ -224,12 +225,10 @@ void InvestmentManager::ResetBreakfastOnNewDay() {
 void InvestmentManager::StartInvestment(InvestmentModel& model) {
     const BigInteger spend = model.GetSpend();
     if (spend <= BigInteger(0)) return;  // no price to pay: logged by GetSpend
-    CurrencyManager& wallet = BuildGameLogic::Instance().currency;
-    if (wallet.coins < spend) {
+    if (BuildGameLogic::Instance().currency.TrySpend(spend) == CurrencyManager::Spend::TooFewCoins) {
         UIManager::GetInstance().ShowToastBox("当前资金不足哦", 2);
         return;
     }
-    wallet.SubCoins(spend);
     model.Investment();
     SaveData();
     UIManager::GetInstance().ShowToastBox("投资成功", 2);

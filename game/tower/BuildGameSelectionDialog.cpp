@@ -179,13 +179,12 @@ void BuildGameSelectionDialog::BuildChoiceB() {
         CloseChoice();
         return;
     }
-    CurrencyManager& wallet = tower.currency;
-    if (wallet.coins < spend) {
+    // Paid only for a floor that was started.
+    if (tower.currency.TrySpend(spend, [this] { return DoNewFloor(FloorChoiceB); }) ==
+        CurrencyManager::Spend::TooFewCoins) {
         UIManager::GetInstance().ShowToastBox("资金不够啦，攒点资金再试试吧", 2);
         return;
     }
-    // Paid only for a floor that was started.
-    if (DoNewFloor(FloorChoiceB)) wallet.SubCoins(spend);
     CloseChoice();
 }
 

@@ -161,15 +161,13 @@ void FloorLevelUpDialog::SetMain() {
 void FloorLevelUpDialog::OnMoneyBtnClick() {
     // A closing dialog, or one whose video still plays, takes no taps.
     if (!Visible() || rewardAd_.Pending() || !floorData || !pricedUp_ || AtTop()) return;
-    CurrencyManager& wallet = BuildGameLogic::Instance().currency;
-    if (wallet.coins < moneyCost) {
+    if (BuildGameLogic::Instance().currency.TrySpend(moneyCost) == CurrencyManager::Spend::TooFewCoins) {
         UIManager::GetInstance().ShowToastBox("资金不足", 2);
         auto pairs = FloorPairs(*floorData);
         pairs.push_back(KeyValuePairExt::Paired("status", "false"));
         Usager::Record("Build_LevelUp_Coin_Click", pairs);
         return;
     }
-    wallet.SubCoins(moneyCost);
     auto pairs = FloorPairs(*floorData);
     pairs.push_back(KeyValuePairExt::Paired("status", "true"));
     Usager::Record("Build_LevelUp_Coin_Click", pairs);
