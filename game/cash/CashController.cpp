@@ -12,6 +12,7 @@
 #include "game/cash/CashApi.h"
 #include "game/cash/CashWithdrawTipDialog.h"
 #include "game/cash/WithdrawCashPage.h"
+#include "game/common/BuildGameDefine.h"
 #include "game/framework/DelayUtils.h"
 #include "game/framework/EventManager.h"
 #include "game/framework/StringUtils.h"
@@ -158,14 +159,14 @@ void CashController::UpdateCashAmountCache(int amount) {
     CashWithdrawInfo info = cashWithdrawInfoCache().value_or(CashWithdrawInfo{});
     info.amount = amount;
     SetCashWithdrawInfoCache(info);
-    Dispatch(EVENT_REFRESH_CASH_AMOUNT);
+    Dispatch(BuildGameDefine::EVEENT_REFRESH_CASH_AMOUNT);
 }
 
 void CashController::UpdateTicketNumCache(float ticketNum) {
     CashWithdrawInfo info = cashWithdrawInfoCache().value_or(CashWithdrawInfo{});
     info.ticket_num = ticketNum;
     SetCashWithdrawInfoCache(info);
-    Dispatch(EVENT_REFRESH_CASH_TICKET_NUM);
+    Dispatch(BuildGameDefine::EVENT_REFRESH_CASH_TICKET_NUM);
 }
 
 void CashController::UpdateWXOpenId(const std::string& openId) {
@@ -192,9 +193,9 @@ std::string CashController::CashWidthdrawHistory_URL() {
 // ---- server queries
 
 void CashController::AnnounceWithdrawInfo() {
-    Dispatch(EVENT_REFRESH_CASH_WITHDRAW_INFO);
-    Dispatch(EVENT_REFRESH_CASH_AMOUNT);
-    Dispatch(EVENT_REFRESH_CASH_TICKET_NUM);
+    Dispatch(BuildGameDefine::EVEENT_REFRESH_CASH_WITHDRAW_INFO);
+    Dispatch(BuildGameDefine::EVEENT_REFRESH_CASH_AMOUNT);
+    Dispatch(BuildGameDefine::EVENT_REFRESH_CASH_TICKET_NUM);
 }
 
 void CashController::QueryCashWithdrawInfo() {
@@ -355,7 +356,7 @@ void CashController::GetWXOpenIdByWXAuth(std::function<void(const std::string& o
             WXApi::GetWXOpenId(authCode, [onResult](bool ok, std::optional<WXOpenIdResp> resp) {
                 UIManager::GetInstance().ShowLoading(false);
                 if (!ok || !resp) return;
-                // The exchange stores the open id; make sure the cache has it when that hook is not wired.
+                // WXApi has stored the open id with the answer; the cache follows it should it differ.
                 CashController& self = GetInstance();
                 if (!resp->openid.empty() && self.wxOpenId() != resp->openid)
                     self.UpdateWXOpenId(resp->openid);

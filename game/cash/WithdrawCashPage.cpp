@@ -9,8 +9,10 @@
 #include "game/cash/WithdrawCashType.h"
 #include "game/cash/WithdrawCashValue.h"
 #include "game/cash/WithdrawSignCashValue.h"
+#include "game/common/BuildGameDefine.h"
+#include "game/framework/ClickBinding.h"
 #include "game/framework/EventManager.h"
-#include "game/framework/SelfCall.h"
+#include "game/framework/FindComponent.h"
 #include "game/framework/UIManager.h"
 #include "game/lottery/Lottery.h"
 #include "game/net/KeyValuePairExt.h"
@@ -67,11 +69,11 @@ void WithdrawCashPage::InitUIComponents() {
 void WithdrawCashPage::OnShow() {
     EventManager& events = EventManager::Instance();
     events.AddEventListener(
-        CashController::EVENT_REFRESH_CASH_WITHDRAW_INFO, [this] { CashInfoSuccess(); }, this);
+        BuildGameDefine::EVEENT_REFRESH_CASH_WITHDRAW_INFO, [this] { CashInfoSuccess(); }, this);
     events.AddEventListener(
-        CashController::EVENT_REFRESH_CASH_AMOUNT, [this] { OnRefreshCashAmount(); }, this);
+        BuildGameDefine::EVEENT_REFRESH_CASH_AMOUNT, [this] { OnRefreshCashAmount(); }, this);
     events.AddEventListener(
-        CashController::EVENT_REFRESH_CASH_TICKET_NUM, [this] { OnRefreshCashTicketNum(); }, this);
+        BuildGameDefine::EVENT_REFRESH_CASH_TICKET_NUM, [this] { OnRefreshCashTicketNum(); }, this);
     events.AddEventListener(
         "Event:CashActiveChange", [this] { VideoActiveChange(); }, this);
     events.AddEventListener(

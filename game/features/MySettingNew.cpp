@@ -145,7 +145,7 @@ void MySettingNew::InitUIComponents() {
             if (self) self->RefreshRealnameButton();
         }));
     withdrawInfoListener_ = EventManager::Instance().AddEventListener(
-        CashController::EVENT_REFRESH_CASH_WITHDRAW_INFO, std::function<void()>([self] {
+        BuildGameDefine::EVEENT_REFRESH_CASH_WITHDRAW_INFO, std::function<void()>([self] {
             if (self) self->RefreshCashInfo();
         }));
 }
@@ -155,7 +155,7 @@ void MySettingNew::DestroyUIComponents() {
         EventManager::Instance().RemoveEventListener(BuildGameDefine::EVEENT_REALNAME_CERTIFICATION_SUCC,
                                                      certifiedListener_);
     if (withdrawInfoListener_)
-        EventManager::Instance().RemoveEventListener(CashController::EVENT_REFRESH_CASH_WITHDRAW_INFO,
+        EventManager::Instance().RemoveEventListener(BuildGameDefine::EVEENT_REFRESH_CASH_WITHDRAW_INFO,
                                                      withdrawInfoListener_);
     certifiedListener_ = withdrawInfoListener_ = 0;
 }

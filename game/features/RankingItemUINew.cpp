@@ -21,7 +21,6 @@ namespace game {
 
 namespace {
 
-constexpr int kNotRankedTextId = 10016;
 constexpr int kPlaceFontSize = 30;
 constexpr int kNotRankedFontSize = 15;
 
@@ -92,7 +91,8 @@ void RankingItemUINew::SetData(RankingDialogNew* rd, int rank, std::shared_ptr<R
         number->Owner()->SetActive(!top3);
         if (!top3) {
             if (rank >= 100) {
-                number->SetText(GameManager::GetString(kNotRankedTextId).value_or(std::string()));
+                number->SetText(
+                    GameManager::GetString(BuildGameDefine::TEXT_ID_NO_RANKING).value_or(std::string()));
                 number->SetFontSize(kNotRankedFontSize);
             } else {
                 number->SetText(std::to_string(rank));

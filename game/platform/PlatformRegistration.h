@@ -2,8 +2,8 @@
 
 namespace game {
 
-// Installs the platform services' hooks into the framework (the dialog manager's native-ad test). The
-// platform services have no component classes of their own. Idempotent.
+// The platform's component classes under their type names: the agreement screen, the policy pages and
+// the permission and certification dialogs.
 void RegisterPlatformComponents();
 
 }  // namespace game

@@ -133,7 +133,7 @@ void SignInListDialog::InitUIComponents() {
     events.AddEventListener(
         kEventGotRedPacketSuccess, [this](const EventArgs* args) { OnGotRedPacketSuccess(args); }, this);
     events.AddEventListener(
-        CalendarController::EVENT_REFRESH_TOGGLE, [this] { RefreshToggle(); }, this);
+        BuildGameDefine::EVENT_REFRESH_SIGN_IN_CALENDAR_TOGGLE, [this] { RefreshToggle(); }, this);
 }
 
 void SignInListDialog::DestroyUIComponents() {
@@ -252,7 +252,8 @@ void SignInListDialog::ApplyRemind(bool isOn) {
 
 void SignInListDialog::CheckCalendarPermission(std::function<void()> onGranted) {
     auto refresh = [] {
-        EventManager::Instance().DispatchEvent(CalendarController::EVENT_REFRESH_TOGGLE, nullptr, nullptr);
+        EventManager::Instance().DispatchEvent(BuildGameDefine::EVENT_REFRESH_SIGN_IN_CALENDAR_TOGGLE,
+                                               nullptr, nullptr);
     };
     PermissionManager::StartCheckCalendarPermission(
         [refresh, onGranted](const std::vector<std::string>& granted) {
