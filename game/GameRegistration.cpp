@@ -22,6 +22,8 @@ void RegisterComponents() {
     RegisterRedPacketComponents();
     RegisterLotteryComponents();
     RegisterWelfareComponents();
+    HandDownPlatformServices();
+    HandDownCashServices();
 }
 
 }  // namespace game

@@ -2,6 +2,7 @@
 
 #include "engine/scene/ComponentRegistry.h"
 #include "game/cash/BuildGameCashProfitUI.h"
+#include "game/cash/CashController.h"
 #include "game/cash/CashFlash.h"
 #include "game/cash/CashProfitDialogs.h"
 #include "game/cash/CashProfitEntry.h"
@@ -22,6 +23,7 @@
 #include "game/cash/WithdrawCashValue.h"
 #include "game/cash/WithdrawSignCashValue.h"
 #include "game/cash/WithdrawValueItem.h"
+#include "game/net/AESUtils.h"
 
 namespace game {
 
@@ -54,6 +56,10 @@ void RegisterCashComponents() {
     ComponentRegistry::Register<ExitCashTipAlertUI>("ExitCashTipAlertUI");
     ComponentRegistry::Register<CashFlash>("CashFlash");
     ComponentRegistry::Register<BuildGameCashProfitUI>("BuildGameCashProfitUI");
+}
+
+void HandDownCashServices() {
+    AESUtils::cipher = [](const std::string& text) { return CashController::GetInstance().Encrypt(text); };
 }
 
 }  // namespace game

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <functional>
+#include <optional>
+#include <string>
+
 #include "game/net/RequestInterceptor.h"
 
 namespace game {
@@ -10,6 +14,9 @@ namespace game {
 // alone.
 class ApiRequestInterceptor : public Restwire::RequestInterceptor {
 public:
+    // The token of the maker's usage SDK, handed down by the platform at registration; unset, none.
+    static inline std::function<std::optional<std::string>()> token;
+
     void Intercept(Restwire::RequestObject& request) override;
 
     static std::string CookieValue();
