@@ -89,21 +89,6 @@ engine::java::Value CashController::CashControllerCallback::Invoke(const std::st
     return Proxy::Invoke(method, args);
 }
 
-namespace {
-
-// One call to the native side; a Java exception is logged under `where` and gives an empty result.
-template <class F>
-auto GuardedJavaCall(const char* where, F&& call) -> decltype(call()) {
-    try {
-        return call();
-    } catch (const engine::java::Exception& e) {
-        engine::Log::Warning(std::string("CashController.") + where + ": " + e.what());
-    }
-    if constexpr (!std::is_void_v<decltype(call())>) return {};
-}
-
-}  // namespace
-
 CashController& CashController::GetInstance() {
     if (!_instance) _instance.reset(new CashController());
     return *_instance;
@@ -114,13 +99,8 @@ void CashController::DestroyInstance() {
 }
 
 CashController::CashController() {
-    try {
-        mActivity = AndroidClassUtils::GetVelmorActivity();
-        if (AndroidClassUtils::GetClass(JavaClassName))
-            mCashController = AndroidClassUtils::GetKtObject(JavaClassName);
-    } catch (const engine::java::Exception& e) {
-        engine::Log::Warning(std::string("CashController: ") + e.what());
-    }
+    mActivity = GuardedJavaCall("CashController", [] { return AndroidClassUtils::GetVelmorActivity(); });
+    mCashController = AndroidClassUtils::KtObjectOrNone(JavaClassName);
     TryInit();
 }
 
@@ -315,13 +295,13 @@ void CashController::OpenWithdrawPage(const std::string& url, const std::string&
     }
     TryInit();
     if (mCashController.IsNull()) return;
-    GuardedJavaCall("OpenWithdrawPage",
+    GuardedJavaCall("CashController.OpenWithdrawPage",
                     [&] { mCashController.Call("openWithdrawPage", mActivity, url, source); });
 }
 
 void CashController::TryInit() {
     if (mCashController.IsNull()) return;
-    GuardedJavaCall("TryInit", [&] {
+    GuardedJavaCall("CashController.TryInit", [&] {
         if (mCashController.Call<engine::java::Object>("getCallback").IsNull())
             mCashController.Call("setCallback", std::make_shared<CashControllerCallback>());
         mCashController.Call("setCashPemloNativeAdId", 0);
@@ -333,7 +313,7 @@ void CashController::TryInit() {
 
 std::string CashController::GetDeviceState() {
     if (mCashController.IsNull()) return {};
-    return GuardedJavaCall("GetDeviceState", [&] {
+    return GuardedJavaCall("CashController.GetDeviceState", [&] {
         return mCashController.Call<std::optional<std::string>>("getDeviceState").value_or("");
     });
 }
@@ -341,7 +321,7 @@ std::string CashController::GetDeviceState() {
 std::string CashController::Encrypt(const std::string& data) {
     if (mCashController.IsNull()) return {};
     // The message names the method only: the text is never logged.
-    return GuardedJavaCall("Encrypt", [&] {
+    return GuardedJavaCall("CashController.Encrypt", [&] {
         return mCashController.Call<std::optional<std::string>>("encrypt", std::string("aes"), data)
             .value_or("");
     });

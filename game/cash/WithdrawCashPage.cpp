@@ -22,15 +22,6 @@
 
 namespace game {
 
-namespace {
-
-template <class T>
-T* ComponentOf(const engine::Ref<engine::SceneObject>& object) {
-    return object ? object->GetComponent<T>() : nullptr;
-}
-
-}  // namespace
-
 void WithdrawCashPage::ShowWithdrawCashPage() {
     UIManager::GetInstance().ShowDialog(DialogId, {}, true);
 }
@@ -54,7 +45,7 @@ void WithdrawCashPage::Describe(engine::FieldVisitor& v) {
 }
 
 void WithdrawCashPage::Awake() {
-    moneyActiveValue = ComponentOf<MoneyActiveValue>(moneyActive);
+    moneyActiveValue = ComponentOn<MoneyActiveValue>(moneyActive);
 }
 
 void WithdrawCashPage::InitUIComponents() {
@@ -118,7 +109,7 @@ void WithdrawCashPage::CashInfoSuccess() {
     }
     bool ali = !cashWithdrawInfo->GetAlipayGoods().empty();
     bool wechat = !cashWithdrawInfo->GetWeChatGoods().empty();
-    if (auto* type = ComponentOf<WithdrawCashType>(cashType)) {
+    if (auto* type = ComponentOn<WithdrawCashType>(cashType)) {
         engine::Ref<WithdrawCashPage> self(this);
         type->UpdatePayType(ali, wechat, [self](PayType payType) {
             if (!self) return;
@@ -134,9 +125,9 @@ void WithdrawCashPage::CashInfoSuccess() {
 void WithdrawCashPage::SelectGood(const CashWithdrawGood& good, bool fromSignList) {
     currentGood = good;
     if (fromSignList) {
-        if (auto* list = ComponentOf<WithdrawCashValue>(cashValue)) list->ResetSelectItem();
+        if (auto* list = ComponentOn<WithdrawCashValue>(cashValue)) list->ResetSelectItem();
     } else {
-        if (auto* list = ComponentOf<WithdrawSignCashValue>(signCashValue)) list->ResetSelectItem();
+        if (auto* list = ComponentOn<WithdrawSignCashValue>(signCashValue)) list->ResetSelectItem();
     }
 }
 
@@ -147,12 +138,12 @@ void WithdrawCashPage::UpdateCashValue() {
     const auto& signGoods =
         wechat ? cashWithdrawInfo->GetSignInWeChatGoods() : cashWithdrawInfo->GetSignInAlipayGoods();
     engine::Ref<WithdrawCashPage> self(this);
-    if (auto* list = ComponentOf<WithdrawCashValue>(cashValue)) {
+    if (auto* list = ComponentOn<WithdrawCashValue>(cashValue)) {
         list->UpdateCashCalue(goods, [self](const CashWithdrawGood& good) {
             if (self) self->SelectGood(good, false);
         });
     }
-    if (auto* list = ComponentOf<WithdrawSignCashValue>(signCashValue)) {
+    if (auto* list = ComponentOn<WithdrawSignCashValue>(signCashValue)) {
         list->UpdateCashCalue(signGoods, [self](const CashWithdrawGood& good) {
             if (self) self->SelectGood(good, true);
         });
@@ -174,7 +165,7 @@ void WithdrawCashPage::UpdateCashValue() {
 
 void WithdrawCashPage::UpdateCashProfitValue() {
     if (!ABHelper::HasCashPageCashProfit()) return;
-    if (auto* line = ComponentOf<WithdrawCashProfitValue>(cashProfitValue)) line->UpdateCashValue();
+    if (auto* line = ComponentOn<WithdrawCashProfitValue>(cashProfitValue)) line->UpdateCashValue();
 }
 
 void WithdrawCashPage::OnRefreshCashAmount() {

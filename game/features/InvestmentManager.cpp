@@ -57,10 +57,6 @@ std::optional<int64_t> ParseIsoDateTime(const std::string& text) {
     return std::nullopt;
 }
 
-std::string LocalDay(int64_t unixSeconds) {
-    return engine::Format::Date(engine::Clock::ToLocal(unixSeconds), "yyyyMMdd");
-}
-
 // Throws nlohmann::json::exception on a missing key or a value of another type.
 std::shared_ptr<InvestmentModel> ReadModel(const nlohmann::json& item) {
     auto model = std::make_shared<InvestmentModel>();
@@ -217,7 +213,8 @@ void InvestmentManager::SaveData() const {
 void InvestmentManager::ResetBreakfastOnNewDay() {
     for (const auto& m : investmentModels) {
         if (!m->IsBreakfast()) continue;
-        if (m->getCount != 0 && LocalDay(m->startTime) != engine::Format::Today()) m->getCount = 0;
+        if (m->getCount != 0 && engine::Format::DayOf(m->startTime) != engine::Format::Today())
+            m->getCount = 0;
         return;
     }
 }

@@ -10,6 +10,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Toggle.h"
 #include "game/common/BuildGameDefine.h"
+#include "game/framework/ClickBinding.h"
 #include "game/framework/DelayUtils.h"
 #include "game/framework/EventManager.h"
 #include "game/framework/GameUtils.h"
@@ -110,7 +111,7 @@ void SignInListDialog::InitUIComponents() {
     CollectItems(find("TopContainer"), kTopItems, signInItemList);
     CollectItems(find("BottomContainer"), kBottomItems, signInItemList);
 
-    if (btnClose) btnClose->onClick.AddListener([] { UIManager::GetInstance().CloseDialog(DialogId); });
+    BindClick(btnClose, [] { UIManager::GetInstance().CloseDialog(DialogId); });
     if (btnOk)
         OnAntiShakeClickListener::AddAntiShakeListener(
             btnOk->onClick,
