@@ -11,6 +11,7 @@
 #include "game/cash/CashProfitStars.h"
 #include "game/common/BuildGameDefine.h"
 #include "game/features/GuideManager.h"
+#include "game/framework/ClickBinding.h"
 #include "game/framework/EventManager.h"
 #include "game/framework/FindComponent.h"
 #include "game/net/KeyValuePairExt.h"
@@ -38,7 +39,7 @@ void BuildGameCashProfitUI::FindWidgets() {
     slider = FindComponent<engine::Slider>(root, "Slider");
     tipText = FindComponent<engine::Text>(root, "Tip");
     if (tipText) tipText->SetText("到达100%直接送现金，先到先得");
-    if (btn) btn->onClick.AddListener([this] { OnBtnClick(); });
+    BindClick(btn, this, &BuildGameCashProfitUI::OnBtnClick);
 }
 
 void BuildGameCashProfitUI::OnEnable() {

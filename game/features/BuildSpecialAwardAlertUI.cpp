@@ -10,12 +10,14 @@
 #include "engine/ui/Button.h"
 #include "game/cash/CashController.h"
 #include "game/features/NoticeUI.h"
+#include "game/framework/ClickBinding.h"
 #include "game/framework/DelayUtils.h"
 #include "game/framework/EventManager.h"
 #include "game/framework/FindComponent.h"
 #include "game/framework/ParamMap.h"
 #include "game/framework/SelfCall.h"
 #include "game/framework/UIManager.h"
+#include "game/framework/WidgetUtils.h"
 #include "game/lottery/LotteryApi.h"
 #include "game/lottery/LotteryConst.h"
 #include "game/net/ApiException.h"
@@ -29,14 +31,6 @@
 #include "game/tower/FloorData.h"
 
 namespace game {
-
-namespace {
-
-void SetShown(const engine::Ref<engine::Button>& button, bool shown) {
-    if (button) button->Owner()->SetActive(shown);
-}
-
-}  // namespace
 
 void BuildSpecialAwardAlertUI::Show(bool isSpecialFloor) {
     UIManager::GetInstance().ShowDialog(DialogId, isSpecialFloor, true);

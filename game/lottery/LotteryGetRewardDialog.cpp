@@ -10,6 +10,7 @@
 #include "game/common/CurrencyManager.h"
 #include "game/framework/ClickBinding.h"
 #include "game/framework/EventManager.h"
+#include "game/framework/FindComponent.h"
 #include "game/framework/ParamMap.h"
 #include "game/framework/UIManager.h"
 #include "game/lottery/LotteryConst.h"
@@ -25,12 +26,6 @@
 namespace game {
 
 namespace {
-
-template <class T>
-engine::Ref<T> Find(engine::SceneObject* root, const char* path) {
-    engine::SceneObject* o = root->FindChild(path);
-    return engine::Ref<T>(o ? o->GetComponent<T>() : nullptr);
-}
 
 bool IsSignKind(const std::string& type) {
     return type == LotteryConst::REWARD_DIALOG_SIGN_RESULT ||
@@ -51,15 +46,15 @@ void LotteryGetRewardDialog::Describe(engine::FieldVisitor& v) {
 
 void LotteryGetRewardDialog::Awake() {
     engine::SceneObject* root = Owner();
-    closeBtn = Find<engine::Button>(root, "Panel/CloseBtn");
-    confirmBtn = Find<engine::Button>(root, "Panel/ConfirmBtn");
-    confirmBtnVideo = Find<engine::Button>(root, "Panel/ConfirmBtnVideo");
-    confirmBtnText = Find<engine::Text>(root, "Panel/ConfirmBtn/Text");
-    confirmBtnVideoText = Find<engine::Text>(root, "Panel/ConfirmBtnVideo/Info/Text");
-    iconImage = Find<engine::Image>(root, "Panel/Icon");
-    contentText = Find<engine::Text>(root, "Panel/Content");
-    tipText = Find<engine::Text>(root, "Panel/Tip");
-    countText = Find<engine::Text>(root, "Panel/Count");
+    closeBtn = FindWidget<engine::Button>(root, "Panel/CloseBtn");
+    confirmBtn = FindWidget<engine::Button>(root, "Panel/ConfirmBtn");
+    confirmBtnVideo = FindWidget<engine::Button>(root, "Panel/ConfirmBtnVideo");
+    confirmBtnText = FindWidget<engine::Text>(root, "Panel/ConfirmBtn/Text");
+    confirmBtnVideoText = FindWidget<engine::Text>(root, "Panel/ConfirmBtnVideo/Info/Text");
+    iconImage = FindWidget<engine::Image>(root, "Panel/Icon");
+    contentText = FindWidget<engine::Text>(root, "Panel/Content");
+    tipText = FindWidget<engine::Text>(root, "Panel/Tip");
+    countText = FindWidget<engine::Text>(root, "Panel/Count");
 }
 
 void LotteryGetRewardDialog::InitUIComponents() {

@@ -10,6 +10,7 @@
 #include "engine/ui/Button.h"
 #include "game/cash/CashProfitController.h"
 #include "game/common/BuildGameDefine.h"
+#include "game/framework/ClickBinding.h"
 #include "game/framework/ParamMap.h"
 #include "game/framework/UIManager.h"
 #include "game/net/KeyValuePairExt.h"
@@ -73,18 +74,9 @@ void AchievementAlertUI::InitUIComponents() {
             if (self) self->OnAchievementRewarded();
         },
         this);
-    if (engine::Button* b = leftButton.Get())
-        b->onClick.AddListener([self] {
-            if (self) self->MoveButtonClick(true);
-        });
-    if (engine::Button* b = rightButton.Get())
-        b->onClick.AddListener([self] {
-            if (self) self->MoveButtonClick(false);
-        });
-    if (engine::Button* b = closeButton.Get())
-        b->onClick.AddListener([self] {
-            if (self) self->CloseButtonClick();
-        });
+    BindClick(leftButton, this, [](AchievementAlertUI& dialog) { dialog.MoveButtonClick(true); });
+    BindClick(rightButton, this, [](AchievementAlertUI& dialog) { dialog.MoveButtonClick(false); });
+    BindClick(closeButton, this, &AchievementAlertUI::CloseButtonClick);
     if (auto& current = AchievemrntManager::Instance().currentAchi) taskModels = current->achiTasks;
     if (GameManager* game = GameManager::Instance()) game->LoadAchiAtlas();
     if (engine::RectTransform* panel = panelRect.Get()) templateHeight_ = panel->Size().y;

@@ -7,9 +7,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/common/CurrencyManager.h"
+#include "game/framework/ClickBinding.h"
 #include "game/framework/FindComponent.h"
 #include "game/framework/ParamMap.h"
-#include "game/framework/SelfCall.h"
 #include "game/framework/UIManager.h"
 #include "game/net/AsyncImageDownload.h"
 #include "game/net/KeyValuePairExt.h"
@@ -38,11 +38,6 @@ std::string FragmentName(const std::string& kind) {
     return WelfareCenterAwardType::GetAwardName(kind) + "碎片";
 }
 
-template <class T>
-engine::Ref<T> Found(engine::SceneObject* root, std::string_view path) {
-    return engine::Ref<T>(FindComponent<T>(root, path));
-}
-
 // The prize list of a parameter; empty for anything else.
 std::vector<WelfareCenterPrize> PrizesOf(const std::any& param) {
     if (const auto* list = std::any_cast<std::vector<WelfareCenterPrize>>(&param)) return *list;
@@ -68,9 +63,9 @@ template std::vector<engine::Ref<WelfareGiftItemCpt>> AddPrizeTiles(engine::Scen
 
 void WelfareFragmentItemCpt::Awake() {
     engine::SceneObject* root = Owner();
-    iconImage = Found<engine::Image>(root, "Image");
-    numText = Found<engine::Text>(root, "Image/Number/Text");
-    nameText = Found<engine::Text>(root, "Name");
+    iconImage = FindWidget<engine::Image>(root, "Image");
+    numText = FindWidget<engine::Text>(root, "Image/Number/Text");
+    nameText = FindWidget<engine::Text>(root, "Name");
     standIn = SpriteOf(iconImage);
 }
 
@@ -87,8 +82,8 @@ void WelfareFragmentItemCpt::Hide() {
 
 void WelfareGiftItemCpt::Awake() {
     engine::SceneObject* root = Owner();
-    iconImage = Found<engine::Image>(root, "Image");
-    nameText = Found<engine::Text>(root, "Name");
+    iconImage = FindWidget<engine::Image>(root, "Image");
+    nameText = FindWidget<engine::Text>(root, "Name");
     standIn = SpriteOf(iconImage);
 }
 
@@ -116,8 +111,8 @@ void WelfareFragmentGetDialog::ShowDialog(const BigInteger& coins) {
 
 void WelfareFragmentGetDialog::InitUIComponents() {
     engine::SceneObject* root = Owner();
-    confirmBtn = Found<engine::Button>(root, "Panel/ConfirmBtn");
-    tipText = Found<engine::Text>(root, "Panel/Tip");
+    confirmBtn = FindWidget<engine::Button>(root, "Panel/ConfirmBtn");
+    tipText = FindWidget<engine::Text>(root, "Panel/Tip");
     maskRoot = engine::Ref<engine::SceneObject>(root->FindChild("Panel/Mask"));
     itemCpts = AddPrizeTiles<WelfareFragmentItemCpt>(root->FindChild("Panel/Mask/Pieces"));
     BindClick(confirmBtn, this, &WelfareFragmentGetDialog::OnConfirmBtnClick);
@@ -157,7 +152,7 @@ void WelfareSignSuccessDialog::ShowDialog(const std::vector<WelfareCenterPrize>&
 
 void WelfareSignSuccessDialog::InitUIComponents() {
     engine::SceneObject* root = Owner();
-    confirmBtn = Found<engine::Button>(root, "Panel/ConfirmBtn");
+    confirmBtn = FindWidget<engine::Button>(root, "Panel/ConfirmBtn");
     itemCpts = AddPrizeTiles<WelfareFragmentItemCpt>(root->FindChild("Panel/Pieces"));
     BindClick(confirmBtn, this, &WelfareSignSuccessDialog::OnConfirmBtnClick);
 }
@@ -185,7 +180,7 @@ void WelfareGiftBoxDialog::ShowDialog(const std::vector<WelfareCenterPrize>& pri
 
 void WelfareGiftBoxDialog::InitUIComponents() {
     engine::SceneObject* root = Owner();
-    closeBtn = Found<engine::Button>(root, "Panel/CloseBtn");
+    closeBtn = FindWidget<engine::Button>(root, "Panel/CloseBtn");
     itemCpts = AddPrizeTiles<WelfareGiftItemCpt>(root->FindChild("Panel/Fragment"));
     BindClick(closeBtn, this, &WelfareGiftBoxDialog::OnCloseBtnClick);
 }
@@ -217,10 +212,10 @@ std::string WelfareFragmentNotEnoughDialog::TipOf(const WelfareCenterFragment& f
 
 void WelfareFragmentNotEnoughDialog::InitUIComponents() {
     engine::SceneObject* root = Owner();
-    confirmBtn = Found<engine::Button>(root, "Panel/ConfirmBtn");
-    iconImage = Found<engine::Image>(root, "Panel/Icon");
+    confirmBtn = FindWidget<engine::Button>(root, "Panel/ConfirmBtn");
+    iconImage = FindWidget<engine::Image>(root, "Panel/Icon");
     standIn = SpriteOf(iconImage);
-    tipText = Found<engine::Text>(root, "Panel/Tip");
+    tipText = FindWidget<engine::Text>(root, "Panel/Tip");
     BindClick(confirmBtn, this, &WelfareFragmentNotEnoughDialog::OnConfirmBtnClick);
 }
 
