@@ -4,6 +4,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
+#include "engine/input/NativeScreen.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 
@@ -80,6 +81,7 @@ void EventSystem::Install() {
         lastFrame = frame;
         Input::BeginFrame();
         for (const InputEvent& e : Input::TakeQueued()) {
+            if (NativeScreen::Take(e)) continue;  // a platform screen in front has the input
             Input::Apply(e);
             es->Process(e);
         }

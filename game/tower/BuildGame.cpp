@@ -113,6 +113,12 @@ void BuildGame::Start() {
         BuildGameDefine::EVEENT_APP_START, [this] { OnAppStart(); }, this);
     events.AddEventListener(
         BuildGameDefine::EVENT_GUIDE_FINISH, [this] { OnGuideFinish(); }, this);
+    events.AddEventListener(
+        SoundManager::EVENT_SOUND_SWITCHED,
+        [this] {
+            if (Floor* top = TopFloor()) top->CheckSound();
+        },
+        this);
     GameUtils::DoNextFrame(this, [this] { SetupBuilding(); });
     StartCloudDrift();
 }

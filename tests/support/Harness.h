@@ -87,6 +87,9 @@ public:
     void Quit();
     // Quits, shuts the engine down, moves the clock on, and starts again on the same data folder.
     void Restart(double clockAdvanceSeconds = 0);
+    // As Restart, after a kill instead of a quit: no pause and no quit reach the game, and of the stored
+    // settings only what is on disk stays (what Save asked for; not what waits for the writer's interval).
+    void Kill(double clockAdvanceSeconds = 0);
 
     const std::filesystem::path& DataDir() const { return dataDir_; }
     // The local game server (Options::localServer), else none.
