@@ -68,6 +68,14 @@ void CurrencyManager::SubCoins(const BigInteger& n) {
     Store(false);
 }
 
+CurrencyManager::Spend CurrencyManager::TrySpend(const BigInteger& price,
+                                                 const std::function<bool()>& purchase) {
+    if (coins < price) return Spend::TooFewCoins;
+    if (purchase && !purchase()) return Spend::NotMade;
+    SubCoins(price);
+    return Spend::Paid;
+}
+
 void CurrencyManager::ResetCoins() {
     coins = 0;
     total = 0;

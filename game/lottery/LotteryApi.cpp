@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "engine/core/Log.h"
+#include "engine/text/Base64.h"
 #include "game/common/BuildGameDefine.h"
 #include "game/framework/EventManager.h"
 #include "game/lottery/Lottery.h"
@@ -32,30 +33,6 @@ LotteryController& Controller() {
 
 Rx::Error NoData() {
     return Rx::Error::Of(ApiException(-1, "data is null"));
-}
-
-std::string Base64(const std::string& bytes) {
-    static constexpr char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-    std::string out;
-    out.reserve((bytes.size() + 2) / 3 * 4);
-    size_t i = 0;
-    for (; i + 2 < bytes.size(); i += 3) {
-        uint32_t n = (uint32_t(uint8_t(bytes[i])) << 16) | (uint32_t(uint8_t(bytes[i + 1])) << 8) |
-                     uint32_t(uint8_t(bytes[i + 2]));
-        out += kAlphabet[(n >> 18) & 63];
-        out += kAlphabet[(n >> 12) & 63];
-        out += kAlphabet[(n >> 6) & 63];
-        out += kAlphabet[n & 63];
-    }
-    if (size_t left = bytes.size() - i; left > 0) {
-        uint32_t n = uint32_t(uint8_t(bytes[i])) << 16;
-        if (left == 2) n |= uint32_t(uint8_t(bytes[i + 1])) << 8;
-        out += kAlphabet[(n >> 18) & 63];
-        out += kAlphabet[(n >> 12) & 63];
-        out += left == 2 ? kAlphabet[(n >> 6) & 63] : '=';
-        out += '=';
-    }
-    return out;
 }
 
 // The source with `merge` run on every answer that carries data, before it is passed on.
@@ -253,7 +230,7 @@ void LotteryApi::LotteryRedeem(const std::string& award_type, const std::string&
     };
     try {
         Api()
-            .LotteryRedeem(award_type, phone, name, address, Base64(IDCard), Tests())
+            .LotteryRedeem(award_type, phone, name, address, engine::Base64Encode(IDCard), Tests())
             .Subscribe(
                 [onSuccess](std::optional<LotteryRedeemResult> result) {
                     IsLotteryRedeem = false;

@@ -371,15 +371,27 @@ TEST(Program, ASessionWhoseSettingsCannotBeWrittenEndsNonZero) {
     EXPECT_NE(r.output.find("the stored settings are not on disk"), std::string::npos) << r.output;
 }
 
+// The run lasts as long as its script, a wait at its end included.
 TEST(Program, AHeadlessScriptedRunEndsWithItsScript) {
-    test::TempDir data;
-    std::ofstream(data.Path() / "short.json") << R"([{"wait": 1.5}, {"log": "done"}])";
-    auto r = RunProgram("--headless --fast --seconds 30 --script " + (data.Path() / "short.json").string() +
-                        " --data-dir " + data.Path().string());
-    EXPECT_EQ(r.status, 0) << r.output;
-    EXPECT_NE(r.output.find("script: done"), std::string::npos) << r.output;
-    EXPECT_NE(r.output.find("t=1.0s"), std::string::npos) << r.output;
-    EXPECT_EQ(r.output.find("t=2.0s"), std::string::npos) << "the run went on after its script\n" << r.output;
+    struct Case {
+        const char* script;
+        const char* reached;
+        const char* notReached;
+    } cases[] = {{R"([{"wait": 1.5}, {"log": "done"}])", "t=1.0s", "t=2.0s"},
+                 {R"([{"log": "done"}, {"wait": 2.5}])", "t=2.0s", "t=3.0s"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.script);
+        test::TempDir data;
+        std::ofstream(data.Path() / "short.json") << c.script;
+        auto r = RunProgram("--headless --fast --seconds 30 --script " +
+                            (data.Path() / "short.json").string() + " --data-dir " + data.Path().string());
+        EXPECT_EQ(r.status, 0) << r.output;
+        EXPECT_NE(r.output.find("script: done"), std::string::npos) << r.output;
+        EXPECT_NE(r.output.find(c.reached), std::string::npos) << "the script's wait was cut short\n"
+                                                               << r.output;
+        EXPECT_EQ(r.output.find(c.notReached), std::string::npos) << "the run went on after its script\n"
+                                                                  << r.output;
+    }
 }
 
 // A script made of others, what it tells the Android side, and a session on a chosen day.

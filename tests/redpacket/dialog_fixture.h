@@ -44,7 +44,6 @@
 #include "game/redpacket/RedPacketController.h"
 #include "game/redpacket/RedPacketDialog.h"
 #include "game/redpacket/RedPacketDialogBase.h"
-#include "game/redpacket/RedPacketDialogsRegistration.h"
 #include "game/redpacket/RedPacketNewDialog.h"
 #include "game/tower/BuildGameLogic.h"
 #include "sim/android/PlatformRecord.h"
@@ -91,7 +90,6 @@ protected:
     DialogTest() : h(Options()) {
         engine::InstallModules();
         game::RegisterComponents();
-        game::RegisterRedPacketDialogs();
         if (!game::StaticDataManager::Instance().HasTable("I18N"))
             game::ResManager::Instance().LoadI18NTable();
         test::DialogStage stage = test::DialogStage::Build();

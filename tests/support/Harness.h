@@ -72,7 +72,9 @@ public:
     engine::SceneObject* Find(std::string_view path) const;
 
     // Input (implemented with the event system in HarnessInput.cpp): a press and release on the centre of
-    // the object's screen rectangle; a drag in `steps` moves; the back key.
+    // the object's screen rectangle; a drag in `steps` moves; the back key. Tap and Drag first wait, as a
+    // player does, until a window that has just opened there takes presses (at most a second); TapAt and
+    // DragPoints press at once.
     void Tap(std::string_view path);
     void TapAt(float screenX, float screenY);
     void Drag(std::string_view fromPath, std::string_view toPath, int steps = 10);
