@@ -6,6 +6,8 @@
 #include "engine/core/Log.h"
 #include "game/common/BuildGameDefine.h"
 #include "game/framework/EventManager.h"
+#include "game/framework/TextConst.h"
+#include "game/framework/UIManager.h"
 #include "game/lottery/Lottery.h"
 #include "game/lottery/LotteryConst.h"
 #include "game/lottery/LotteryController.h"
@@ -286,6 +288,17 @@ void LotteryApi::GetLotteryNotify(NotifyResult onSuccess) {
 void LotteryApi::PostLotteryRefreshEvent(const std::string& action) {
     LotteryRefreshEventArgs args(action);
     EventManager::Instance().DispatchEvent(BuildGameDefine::EVENT_LOTTERY_INFO_REFRESH, nullptr, &args);
+}
+
+std::string LotteryApi::FailureText(const Rx::Error& error) {
+    const auto* refusal = error.As<ApiException>();
+    // Server codes are positive; the client's own (-1: no data, "unable do") are no refusal.
+    if (refusal && refusal->errorCode > 0 && !refusal->msg.empty()) return refusal->msg;
+    return TextConst::NETWORK_ERROR;
+}
+
+void LotteryApi::ShowFailure() {
+    UIManager::GetInstance().ShowToastBox(TextConst::NETWORK_ERROR, 2);
 }
 
 void LotteryApi::Reset() {

@@ -68,6 +68,12 @@ public:
     // "Event:LotteryInfoRefresh" with the action, no sender.
     static void PostLotteryRefreshEvent(const std::string& action);
 
+    // What the player is told of a failed call: the server's own message when it refused, else the
+    // network toast (never the text of an answer that came without its data).
+    static std::string FailureText(const Rx::Error& error);
+    // The toast of a failed call whose callback carries no error.
+    static void ShowFailure();
+
     // Forgets the in-flight redeem (a new run in tests).
     static void Reset();
 };
