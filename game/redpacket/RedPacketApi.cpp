@@ -11,6 +11,7 @@
 #include "game/framework/EventManager.h"
 #include "game/framework/TextConst.h"
 #include "game/framework/UIManager.h"
+#include "game/net/ApiException.h"
 #include "game/net/ApiServiceManager.h"
 #include "game/net/JsonMapper.h"
 #include "game/redpacket/RedPacketController.h"
@@ -20,7 +21,7 @@ namespace game {
 namespace {
 
 void FinishQuery(bool success, const std::optional<CommonInfo>& info,
-                 const RedPacketApi::Result<CommonInfo>& onResult) {
+                 const RedPacketApi::InfoResult& onResult) {
     if (onResult) onResult(success, info);
     QueryCommonInfoCompleteEventArgs args;
     args.success = success;
@@ -40,6 +41,19 @@ struct ClaimKind {
     std::function<int(const Resp&)> balance;
 };
 
+// An answer that says the packet was paid before: the store and the balance are the server's again.
+void RefreshAfterAlreadyClaimed() {
+    RedPacketApi::QueryCommonInfo();
+    CashController::GetInstance().QueryCashWithdrawInfo();
+}
+
+ClaimEnd EndOf(const Rx::Error& error) {
+    const auto* refusal = error.As<ApiException>();
+    if (!refusal || refusal->errorCode <= 0) return ClaimEnd::Failed;  // the client's own codes are no answer
+    return refusal->errorCode == RedPacketApi::ERR_ALREADY_CLAIMED ? ClaimEnd::AlreadyClaimed
+                                                                   : ClaimEnd::Refused;
+}
+
 // The common road of the eleven claims: the busy flag, the request, the write-back of the counters and
 // of the balance, then the caller's callback. An answer without data is a failure.
 template <class Resp, class Send>
@@ -47,9 +61,10 @@ bool Claim(ClaimKind<Resp> kind, Send send, RedPacketApi::Result<Resp> onResult)
     if (*kind.busy) return false;
     *kind.busy = true;
     bool* busy = kind.busy;
-    auto fail = [busy, onResult] {
+    auto fail = [busy, onResult](ClaimEnd end) {
         *busy = false;
-        if (onResult) onResult(false, std::nullopt);
+        if (end.kind == ClaimEnd::AlreadyClaimed) RefreshAfterAlreadyClaimed();
+        if (onResult) onResult(end, std::nullopt);
     };
     try {
         send().Subscribe(
@@ -57,7 +72,7 @@ bool Claim(ClaimKind<Resp> kind, Send send, RedPacketApi::Result<Resp> onResult)
                 if (!resp) {
                     engine::Log::Warning(std::string("RedPacketApi.") + kind.name +
                                          ": the answer holds no data");
-                    fail();
+                    fail(ClaimEnd::Failed);
                     return;
                 }
                 if (!kind.clearLate) *kind.busy = false;
@@ -66,12 +81,15 @@ bool Claim(ClaimKind<Resp> kind, Send send, RedPacketApi::Result<Resp> onResult)
                     controller.SetCommonInfo(info);
                 CashController::GetInstance().UpdateCashAmountCache(kind.balance(*resp));
                 if (kind.clearLate) *kind.busy = false;
-                if (onResult) onResult(true, std::move(resp));
+                if (onResult) onResult(ClaimEnd::Paid, std::move(resp));
             },
-            [fail](const Rx::Error&) { fail(); });
+            [fail, name = kind.name](const Rx::Error& error) {
+                engine::Log::Warning(std::string("RedPacketApi.") + name + ": " + error.Message());
+                fail(EndOf(error));
+            });
     } catch (const std::exception& e) {
         engine::Log::Error(std::string("RedPacketApi.") + kind.name + ": " + e.what());
-        fail();
+        fail(ClaimEnd::Failed);
     }
     return true;
 }
@@ -112,7 +130,7 @@ ApiServiceManager& Manager() {
 
 }  // namespace
 
-bool RedPacketApi::QueryCommonInfo(Result<CommonInfo> onResult) {
+bool RedPacketApi::QueryCommonInfo(InfoResult onResult) {
     if (IsQueryCommonInfo) return false;
     IsQueryCommonInfo = true;
     auto fail = [onResult] {
@@ -241,7 +259,7 @@ bool RedPacketApi::GotRedPacketBubble(bool /*enableDouble*/, Result<GotRedPacket
 bool RedPacketApi::GotRedPacketSignIn(const std::optional<std::string>& day, bool enableDouble,
                                       Result<GotRedPacketSignInResp> onResult) {
     if (!day) {
-        if (onResult) onResult(false, std::nullopt);
+        if (onResult) onResult(ClaimEnd::Failed, std::nullopt);
         return true;
     }
     GotRedPacketSignInReq req{enableDouble, *day};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -135,13 +136,29 @@ public:
     bool success = false;
 };
 
+// How a claim ended. It reads as a bool: true when the packet is the player's (paid now or before).
+class ClaimEnd {
+public:
+    enum Kind {
+        Paid,            // with the answer's record
+        AlreadyClaimed,  // paid before (an earlier try whose answer was lost): no record
+        Refused,         // the server said no; the same claim will not succeed
+        Failed,          // no answer that tells what happened
+    };
+    ClaimEnd(Kind kind) : kind(kind) {}  // NOLINT(google-explicit-constructor): a kind is an end
+    operator bool() const { return kind == Paid || kind == AlreadyClaimed; }
+    Kind kind;
+};
+
 // The red packets' server calls; main thread only.
 //
 // Each operation has a busy flag, set while its request is in flight; the flags are independent.
-// A claim reports through onResult (may be empty): (true, the answer) after the answer's counters were
-// copied into the stored common information and its balance into CashController's cache; (false, none)
-// on any failure, which leaves the store, the balance and the other flags as they were. A success answer
-// without data counts as a failure.
+// A claim reports through onResult (may be empty): (Paid, the answer) after the answer's counters were
+// copied into the stored common information and its balance into CashController's cache. The server's
+// "already claimed" (ERR_ALREADY_CLAIMED) reads as claimed: (AlreadyClaimed, none), and the stored
+// common information and the balance are asked for again. Any other failure, (Refused, none) for the
+// server's refusal and (Failed, none) else, leaves the store, the balance and the other flags as they
+// were. A success answer without data, or without a field its record needs, counts as a failure.
 //
 // Dropped calls: a claim made while the same claim is in flight sends nothing and never calls its
 // onResult. Every claim returns false exactly then, so a caller that shows a busy state (a loading mask)
@@ -149,7 +166,10 @@ public:
 class RedPacketApi {
 public:
     template <class Resp>
-    using Result = std::function<void(bool success, std::optional<Resp> resp)>;
+    using Result = std::function<void(ClaimEnd end, std::optional<Resp> resp)>;
+
+    // The server's answer to a claim of a row, award or day it paid before.
+    static constexpr int32_t ERR_ALREADY_CLAIMED = 4003;
 
     static inline const std::string EVENT_QUERY_COMMON_INFO_COMPLETE = "Event:QueryCommonInfoComplete";
 
@@ -169,7 +189,8 @@ public:
     // Refreshes the stored common information and the user id; then onResult and
     // "Event:QueryCommonInfoComplete" (also after a failure, which leaves the stored record). Dropped
     // (false, nothing called, no event) while a query is in flight.
-    static bool QueryCommonInfo(Result<CommonInfo> onResult = {});
+    using InfoResult = std::function<void(bool success, std::optional<CommonInfo> info)>;
+    static bool QueryCommonInfo(InfoResult onResult = {});
     // For a player waiting on it: asks for the common information (or waits for the query in flight)
     // until one succeeds, at most 1 + kCommonInfoRetries times, waiting 2 s, 4 s, 8 s... between. Each
     // failure shows the network-error toast. onDone(true) after a success, onDone(false) after the last
