@@ -354,7 +354,10 @@ void CashController::GetWXOpenIdByWXAuth(std::function<void(const std::string& o
             UIManager::GetInstance().ShowLoading(true);
             WXApi::GetWXOpenId(authCode, [onResult](bool ok, std::optional<WXOpenIdResp> resp) {
                 UIManager::GetInstance().ShowLoading(false);
-                if (!ok || !resp) return;
+                if (!ok || !resp || resp->openid.empty()) {
+                    UIManager::GetInstance().ShowToastBox(TextConst::NETWORK_ERROR, 2);
+                    return;
+                }
                 // The exchange stores the open id; make sure the cache has it when that hook is not wired.
                 CashController& self = GetInstance();
                 if (!resp->openid.empty() && self.wxOpenId() != resp->openid)

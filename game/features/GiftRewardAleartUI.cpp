@@ -109,6 +109,7 @@ void GiftRewardAleartUI::OnPreShow() {
     }
     Usager::Record("Airplane_Pop_Show",
                    {KeyValuePairExt::Paired("source", GiftManager::GiftTypeName(currentGiftType))});
+    videoWatched = TextParam(paramData, "video_watched") == "1";
     succ_callback = ParamGet<std::function<void()>>(paramData, "succ_callback").value_or(nullptr);
     close_callback = ParamGet<std::function<void()>>(paramData, "close_callback").value_or(nullptr);
     if (panelRoot)
@@ -126,14 +127,16 @@ void GiftRewardAleartUI::OnShow() {
 void GiftRewardAleartUI::OnConfirmBtnClick() {
     Usager::Record("Airplane_Pop_Get",
                    {KeyValuePairExt::Paired("source", GiftManager::GiftTypeName(currentGiftType))});
-    const int placement = currentGiftType == GiftType::FreeBoxRedPacket ? FreeBoxAdPlacement : AdPlacement;
     engine::Ref<GiftRewardAleartUI> self(this);
-    AdsHelper::ShowRewardAd(placement, {}, NoticeUI::ShowVideoNotReady, {}, [self] {
+    auto take = [self] {
         if (!self) return;
         std::function<void()> success = self->succ_callback;
         if (success) success();
         UIManager::GetInstance().CloseDialog(DialogId);
-    });
+    };
+    if (videoWatched) return take();
+    const int placement = currentGiftType == GiftType::FreeBoxRedPacket ? FreeBoxAdPlacement : AdPlacement;
+    AdsHelper::ShowRewardAd(placement, {}, NoticeUI::ShowVideoNotReady, {}, take);
 }
 
 void GiftRewardAleartUI::OnCloseBtnClick() {

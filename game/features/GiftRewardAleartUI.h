@@ -44,6 +44,9 @@ public:
     engine::Ref<engine::RectTransform> adArea;
     engine::Ref<engine::RectTransform> panelRoot;
     std::function<void()> succ_callback, close_callback;
+    // "video_watched" = "1": the video of this gift was watched before (its claim failed), so taking it
+    // plays no other.
+    bool videoWatched = false;
 
     void Awake() override;
     void OnPreShow() override;
