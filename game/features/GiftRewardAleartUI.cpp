@@ -42,6 +42,9 @@ void GiftRewardAleartUI::FindWidgets() {
     widgetsFound_ = true;
     engine::SceneObject* root = Owner();
     confirmBtn = FindComponent<engine::Button>(root, "Panel/ConfirmBtn");
+    confirmText_ = FindComponent<engine::Text>(root, "Panel/ConfirmBtn/Text");
+    if (confirmText_) confirmVideoText_ = confirmText_->GetText();
+    confirmAdIcon_ = engine::Ref<engine::SceneObject>(root->FindChild("Panel/ConfirmBtn/AdIcon"));
     cancelBtn = FindComponent<engine::Button>(root, "Panel/CancelBtn");
     closeBtn = FindComponent<engine::Button>(root, "Panel/CloseBtn");
     workerView_ = engine::Ref<engine::SceneObject>(root->FindChild("Panel/Info/Worker"));
@@ -110,10 +113,16 @@ void GiftRewardAleartUI::OnPreShow() {
     Usager::Record("Airplane_Pop_Show",
                    {KeyValuePairExt::Paired("source", GiftManager::GiftTypeName(currentGiftType))});
     videoWatched = TextParam(paramData, "video_watched") == "1";
+    ShowVideoSign(!videoWatched);
     succ_callback = ParamGet<std::function<void()>>(paramData, "succ_callback").value_or(nullptr);
     close_callback = ParamGet<std::function<void()>>(paramData, "close_callback").value_or(nullptr);
     if (panelRoot)
         panelRoot->SetLocalPosition(ABHelper::HasGiftAd() ? engine::Vector3{0, 200, 0} : engine::Vector3{});
+}
+
+void GiftRewardAleartUI::ShowVideoSign(bool shown) {
+    if (confirmText_) confirmText_->SetText(shown ? confirmVideoText_ : std::string("领取"));
+    if (confirmAdIcon_) confirmAdIcon_->SetActive(shown);
 }
 
 void GiftRewardAleartUI::OnShow() {

@@ -62,7 +62,11 @@ protected:
 private:
     void FindWidgets();
     void ShowOnly(engine::SceneObject* view);
+    void ShowVideoSign(bool shown);
     engine::Ref<engine::SceneObject> workerView_, moneyView_, redPacketView_;
+    engine::Ref<engine::Text> confirmText_;
+    engine::Ref<engine::SceneObject> confirmAdIcon_;
+    std::string confirmVideoText_;  // the template's label of the video button
     bool widgetsFound_ = false;
 };
 

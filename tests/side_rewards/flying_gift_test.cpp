@@ -160,6 +160,8 @@ TEST_F(FlyingGiftTest, AWonRedPacketWhoseClaimFailedIsOfferedAgainWithoutAnother
         EXPECT_TRUE(Showing("GiftRewardAlertUI")) << "offered again";
         EXPECT_EQ(test::LastToast(), game::TextConst::NETWORK_ERROR);
         EXPECT_EQ(TextIn("GiftRewardAlertUI/Panel/Info/RedPacket/Tip"), "0.1元") << "the same packet";
+        EXPECT_EQ(TextIn("GiftRewardAlertUI/Panel/ConfirmBtn/Text"), "领取") << "no video this time";
+        EXPECT_FALSE(Dialog("GiftRewardAlertUI/Panel/ConfirmBtn/AdIcon")->ActiveSelf());
         EXPECT_EQ(game::CashController::GetInstance().cashAmountCache(), balance);
     }
     TapIn("GiftRewardAlertUI/Panel/ConfirmBtn", 0.2);
@@ -173,6 +175,11 @@ TEST_F(FlyingGiftTest, AWonRedPacketWhoseClaimFailedIsOfferedAgainWithoutAnother
     size_t claims = 0;
     for (const auto& r : h->Server()->Requests()) claims += r.path == kGiftPath;
     EXPECT_EQ(claims, 3u);
+
+    TapGiftOf(GiftType::Money);
+    EXPECT_EQ(TextIn("GiftRewardAlertUI/Panel/ConfirmBtn/Text"), "看视频领取")
+        << "the next gift asks its video";
+    EXPECT_TRUE(Dialog("GiftRewardAlertUI/Panel/ConfirmBtn/AdIcon")->ActiveSelf());
 }
 
 TEST_F(FlyingGiftTest, TheRedPacketPriceStaysInItsTableForAnyServerCount) {
