@@ -1,6 +1,5 @@
 #include "tests/support/GameState.h"
 
-#include "game/cash/CashApi.h"
 #include "game/cash/CashController.h"
 #include "game/cash/CashProfitApi.h"
 #include "game/cash/CashProfitController.h"
@@ -13,20 +12,17 @@
 #include "game/merge/MergeGameLogic.h"
 #include "game/merge/MergeItemMoveHandler.h"
 #include "game/merge/WorkShopManager.h"
-#include "game/net/CommonConfigApi.h"
-#include "game/net/SwitchPersonalApi.h"
+#include "game/net/InFlightFlag.h"
 #include "game/platform/AdsHelper.h"
 #include "game/platform/DebugTessik.h"
 #include "game/platform/RouteHelper.h"
 #include "game/platform/StartTimeRecord.h"
-#include "game/platform/WXApi.h"
 #include "game/redpacket/RedCashValueManager.h"
 #include "game/redpacket/RedPacketApi.h"
 #include "game/tower/BuildGameLogic.h"
 #include "game/tower/BuildGameTouchHandler.h"
 #include "game/welfare/AchievemrntManager.h"
 #include "game/welfare/TaskManager.h"
-#include "game/welfare/WelfareCenterApi.h"
 #include "sim/android/PlatformRecord.h"
 #include "sim/android/Script.h"
 
@@ -49,16 +45,12 @@ void DropSingletons() {
     game::LotteryController::GetInstance().Reset();
 }
 
-// No request outlives the process.
+// No request outlives the process. Every flag of the one server-call road is cleared at once; the
+// calls below keep flags of their own.
 void ClearInFlightFlags() {
+    game::InFlightFlag::ClearAll();
     game::RedPacketApi::ResetFlags();
-    game::CashApi::ResetFlags();
     game::CashProfitApi::Reset();
-    game::CommonConfigApi::IsQueryCommonConfig = false;
-    game::CommonConfigApi::IsQueryBasicInfo = false;
-    game::SwitchPersonalApi::IsSwitchPersonalStatus = false;
-    game::WXApi::IsGettingWXOpenId = false;
-    game::WelfareCenterApi::Reset();
     game::LotteryApi::Reset();
     game::AdsHelper::ResetFlags();
 }

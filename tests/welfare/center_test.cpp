@@ -1,3 +1,4 @@
+#include "engine/core/Config.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -366,7 +367,7 @@ TEST_F(CenterTest, AClaimDroppedWhileAnotherRunsTellsThePlayer) {
     WelfareCenter* page = Page();
     struct BusyCase {
         const char* what;
-        bool* flag;
+        game::InFlightFlag* flag;
         std::function<void()> claim;
         const char* path;
     };
@@ -454,6 +455,146 @@ TEST_F(CenterTest, ListsThatDoNotFitAreShownWithoutReadingPastThem) {
     auto* got = Window<game::WelfareFragmentGetDialog>(game::WelfareFragmentGetDialog::DialogId);
     ASSERT_NE(got, nullptr);
     for (const auto& tile : got->itemCpts) EXPECT_TRUE(Shown(tile));
+}
+
+// Two full sets wait: the redeem names the tapped one, the server redeems exactly that one, and the
+// client pays only for a set the server says it redeemed.
+TEST_F(CenterTest, TheRedeemTakesTheSetThePlayerTapped) {
+    BootWithWelfare();
+    Account([](Json& w) {
+        for (auto& f : w["fragment"]) {
+            if (f["award_type"] == "Prop") f["user_get_num"] = 12;
+            if (f["award_type"] == "Power") f["user_get_num"] = 30;
+        }
+    });
+    OpenPage();
+    CloseWindow(game::WelfareSignSuccessDialog::DialogId);
+    auto& tower = game::BuildGameLogic::Instance();
+    const game::BigInteger before = tower.currency.coins;
+    const game::BigInteger pay =
+        game::WorkShopManager::Instance().GetBasePrice(game::MergeGameLogic::Instance().DiscoverLevel()) *
+        game::BigInteger(10);
+
+    Tap(Row("Power")->getButton.Get());
+    ASSERT_TRUE(RunUntil([] { return Showing(game::WelfareFragmentGetDialog::DialogId); }));
+    EXPECT_EQ(tower.currency.coins, before + pay);
+    Json fragments = (*server().AccountState(Token()))["welfare"]["fragment"];
+    for (const auto& f : fragments) {
+        if (f["award_type"] == "Power") {
+            EXPECT_EQ(f["claim_prize_num"], 1);
+        }
+        if (f["award_type"] == "Prop") {
+            EXPECT_EQ(f["claim_prize_num"], 0) << "the other set stays";
+        }
+    }
+    EXPECT_EQ(FragmentOf(*ctl().welfareCenterInfo(), "Prop")->getRedeemStatus(),
+              game::REDEEM_STATUS::WAIT_REDEEM);
+    CloseWindow(game::WelfareFragmentGetDialog::DialogId);
+
+    // An answer for another set than the one asked for pays nothing and changes no row.
+    Json other = (*server().AccountState(Token()))["welfare"]["fragment"];
+    server().ScriptNext(sim::server::kWelfareClaimPropPath,
+                        Answer::Data(Json{{"fragment", other}, {"award_type", "Power"}}));
+    Tap(Row("Prop")->getButton.Get());
+    ASSERT_TRUE(Settle());
+    h->Frames(2);
+    EXPECT_FALSE(Showing(game::WelfareFragmentGetDialog::DialogId));
+    EXPECT_EQ(tower.currency.coins, before + pay);
+    EXPECT_EQ(TextOf(Row("Prop")->getBtnText), "领取");
+}
+
+// A success that carries none of what it promised is a failure: no dialog, no coins, the fragments as
+// they were.
+TEST_F(CenterTest, AnEmptySuccessOfAClaimCreditsNothing) {
+    Script::Set("ads.playSeconds", 0.05);
+    BootWithWelfare();
+    Account([](Json& w) {
+        for (auto& f : w["fragment"])
+            if (f["award_type"] == "Power") f["user_get_num"] = 30;
+    });
+    server().ScriptNext(sim::server::kWelfareSignInPath, Answer::Data(Json::object()));
+    OpenPage();
+    EXPECT_FALSE(Showing(game::WelfareSignSuccessDialog::DialogId)) << "the sign-in did not happen";
+    WelfareCenter* page = Page();
+    auto& tower = game::BuildGameLogic::Instance();
+    struct Case {
+        const char* what;
+        const char* path;
+        std::function<void()> claim;
+    };
+    const Case cases[] = {
+        {"daily video", sim::server::kWelfareDoTaskPath, [&] { Tap(page->dailyTask->getButton.Get()); }},
+        {"hot tile", sim::server::kWelfareGetHotPath,
+         [&] { Tap(page->userTask->_items[0]->Owner()->GetComponent<engine::Button>()); }},
+        {"full set", sim::server::kWelfareClaimPropPath, [&] { Tap(Row("Power")->getButton.Get()); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const Json& empty : {Json::object(), Json{{"fragment", nullptr}}}) {
+            const game::BigInteger coins = tower.currency.coins;
+            const int fragments = ctl().welfareCenterInfo()->GetTotalFragmentNum();
+            server().ScriptNext(c.path, Answer::Data(empty));
+            c.claim();
+            ASSERT_TRUE(RunUntil([&] { return Requests(c.path) > 0; }));
+            server().ClearRequests();
+            ASSERT_TRUE(Settle());
+            h->Frames(3);
+            EXPECT_FALSE(Showing(game::WelfareFragmentGetDialog::DialogId));
+            EXPECT_EQ(tower.currency.coins, coins);
+            ASSERT_TRUE(ctl().welfareCenterInfo()->fragment) << "the fragment list stays";
+            EXPECT_EQ(ctl().welfareCenterInfo()->GetTotalFragmentNum(), fragments);
+        }
+    }
+}
+
+// A redeem whose answer was lost after the server took it, or came after the client stopped waiting, is
+// asked about with the same request id: the server answers what it did, and it is paid once.
+TEST_F(CenterTest, ALostOrLateAnswerOfAClaimIsAskedAboutAndPaidOnce) {
+    engine::Config::Set("net.timeoutSeconds", 1);
+    struct Restore {
+        ~Restore() { engine::Config::Set("net.timeoutSeconds", 30); }
+    } restore;
+    BootWithWelfare();
+    Account([](Json& w) {
+        for (auto& f : w["fragment"])
+            if (f["award_type"] == "Prop") f["user_get_num"] = 100;
+    });
+    // The sign-in of the showing answers after the client's time-out.
+    server().ScriptNext(sim::server::kWelfareSignInPath, Answer::Normal().Hold(3));
+    OpenPage();
+    ASSERT_TRUE(RunUntil([] { return Showing(game::WelfareSignSuccessDialog::DialogId); }));
+    EXPECT_EQ(Requests(sim::server::kWelfareSignInPath), 2u);
+    EXPECT_EQ((*server().AccountState(Token()))["welfare"]["sign_in"]["total_sign_in_num"], 1);
+    EXPECT_TRUE(ctl().welfareCenterInfo()->sign_in->today_sign_in);
+    CloseWindow(game::WelfareSignSuccessDialog::DialogId);
+
+    auto& tower = game::BuildGameLogic::Instance();
+    const game::BigInteger pay =
+        game::WorkShopManager::Instance().GetBasePrice(game::MergeGameLogic::Instance().DiscoverLevel()) *
+        game::BigInteger(10);
+    for (Answer lost : {Answer::Normal().Drop(), Answer::Normal().Hold(3)}) {
+        const game::BigInteger before = tower.currency.coins;
+        const int redeemed = FragmentOf(*ctl().welfareCenterInfo(), "Prop")->claim_prize_num;
+        server().ClearRequests();
+        server().ScriptNext(sim::server::kWelfareClaimPropPath, lost);
+        Tap(Row("Prop")->getButton.Get());
+        ASSERT_TRUE(RunUntil([] { return Showing(game::WelfareFragmentGetDialog::DialogId); }));
+        std::vector<std::optional<std::string>> ids;
+        for (const auto& r : server().Requests())
+            if (r.path == sim::server::kWelfareClaimPropPath) ids.push_back(r.Header("X-Request-Id"));
+        ASSERT_EQ(ids.size(), 2u) << "one claim, asked about once";
+        EXPECT_TRUE(ids[0] && !ids[0]->empty());
+        EXPECT_EQ(ids[0], ids[1]);
+        EXPECT_EQ(tower.currency.coins, before + pay);
+        EXPECT_EQ(FragmentOf(*ctl().welfareCenterInfo(), "Prop")->claim_prize_num, redeemed + 1);
+        const Json onServer = (*server().AccountState(Token()))["welfare"]["fragment"];
+        for (const auto& f : onServer) {
+            if (f["award_type"] == "Prop") {
+                EXPECT_EQ(f["claim_prize_num"], redeemed + 1);
+            }
+        }
+        CloseWindow(game::WelfareFragmentGetDialog::DialogId);
+    }
 }
 
 }  // namespace
