@@ -6,6 +6,7 @@
 #include <string>
 
 #include "game/framework/EventArgs.h"
+#include "game/net/InFlightFlag.h"
 #include "game/net/JsonMapper.h"
 #include "game/redpacket/CommonInfo.h"
 
@@ -150,9 +151,11 @@ public:
     Kind kind;
 };
 
-// The red packets' server calls; main thread only.
+// The red packets' server calls, on the shared server-call road (game/net/ServerCall.h); main thread only.
 //
-// Each operation has a busy flag, set while its request is in flight; the flags are independent.
+// Each operation has a busy flag, set while its request is in flight; the flags are independent. A claim
+// carries a request id and is never sent twice by the transport; when no answer comes it asks the server
+// once more with the same id, so a late answer is told as what the server did.
 // A claim reports through onResult (may be empty): (Paid, the answer) after the answer's counters were
 // copied into the stored common information and its balance into CashController's cache. The server's
 // "already claimed" (ERR_ALREADY_CLAIMED) reads as claimed: (AlreadyClaimed, none), and the stored
@@ -173,18 +176,19 @@ public:
 
     static inline const std::string EVENT_QUERY_COMMON_INFO_COMPLETE = "Event:QueryCommonInfoComplete";
 
-    static inline bool IsQueryCommonInfo = false;
-    static inline bool IsGotRedPacketUnlockLevel = false;
-    static inline bool IsGotRedPacketUnlockFloorLevel = false;
-    static inline bool IsGotRedPacketUnlockFloorLevelV2 = false;
-    static inline bool IsGotRedPacketNewUser = false;
-    static inline bool IsGotRedPacketBubble = false;
-    static inline bool IsGotRedPacketSignIn = false;
-    static inline bool IsGotRedPacketRain = false;
-    static inline bool IsGotRedPacketCountdown = false;
-    static inline bool IsGotRedPacketEnergy = false;
-    static inline bool IsGotRedPacketGift = false;
-    static inline bool IsGotRedPacketFreeBox = false;
+    static inline InFlightFlag IsQueryCommonInfo{"RedPacketApi.IsQueryCommonInfo"};
+    static inline InFlightFlag IsGotRedPacketUnlockLevel{"RedPacketApi.IsGotRedPacketUnlockLevel"};
+    static inline InFlightFlag IsGotRedPacketUnlockFloorLevel{"RedPacketApi.IsGotRedPacketUnlockFloorLevel"};
+    static inline InFlightFlag IsGotRedPacketUnlockFloorLevelV2{
+        "RedPacketApi.IsGotRedPacketUnlockFloorLevelV2"};
+    static inline InFlightFlag IsGotRedPacketNewUser{"RedPacketApi.IsGotRedPacketNewUser"};
+    static inline InFlightFlag IsGotRedPacketBubble{"RedPacketApi.IsGotRedPacketBubble"};
+    static inline InFlightFlag IsGotRedPacketSignIn{"RedPacketApi.IsGotRedPacketSignIn"};
+    static inline InFlightFlag IsGotRedPacketRain{"RedPacketApi.IsGotRedPacketRain"};
+    static inline InFlightFlag IsGotRedPacketCountdown{"RedPacketApi.IsGotRedPacketCountdown"};
+    static inline InFlightFlag IsGotRedPacketEnergy{"RedPacketApi.IsGotRedPacketEnergy"};
+    static inline InFlightFlag IsGotRedPacketGift{"RedPacketApi.IsGotRedPacketGift"};
+    static inline InFlightFlag IsGotRedPacketFreeBox{"RedPacketApi.IsGotRedPacketFreeBox"};
 
     // Refreshes the stored common information and the user id; then onResult and
     // "Event:QueryCommonInfoComplete" (also after a failure, which leaves the stored record). Dropped
@@ -210,7 +214,7 @@ public:
     static bool GotRedPacketNewUser(bool enableDouble, Result<GotRedPacketNewUserResp> onResult = {});
     // enableDouble is not sent: the server decides.
     static bool GotRedPacketBubble(bool enableDouble, Result<GotRedPacketBubbleResp> onResult = {});
-    // Without a day: (false, none) at once, nothing sent, the flag untouched (returns true). Signing
+    // Without a day: (Failed, none) at once, nothing sent, the flag untouched (returns true). Signing
     // today's day also dispatches "Event:MainUI_RedDot_SignIn" and reports the cash task daily_use_app.
     static bool GotRedPacketSignIn(const std::optional<std::string>& day, bool enableDouble,
                                    Result<GotRedPacketSignInResp> onResult = {});

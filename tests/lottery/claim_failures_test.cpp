@@ -58,21 +58,22 @@ TEST_F(ClaimFailuresTest, AFailedClaimTellsThePlayerAndAnEmptySuccessClaimsNothi
         {"the sign-in", "sign-in", [] { More()->DayButtonClick(); },
          [] { return Showing(game::LotteryGetRewardDialog::DialogId); }},
     };
-    const std::vector<std::pair<const char*, Answer>> failures = {
-        {"refused", Answer::Error(5001, "busy")},
-        {"no answer", Answer::Close()},
-        {"an empty success", Answer::Data(Json::object())},
-        {"no data", Answer::Data(nullptr)},
+    // A claim left without an answer asks the server once more: "no answer" drops both.
+    const std::vector<std::pair<const char*, std::vector<Answer>>> failures = {
+        {"refused", {Answer::Error(5001, "busy")}},
+        {"no answer", {Answer::Close(), Answer::Close()}},
+        {"an empty success", {Answer::Data(Json::object())}},
+        {"no data", {Answer::Data(nullptr)}},
     };
     ASSERT_NO_FATAL_FAILURE(Boot());
     sim::android::Script::Set("ads.playSeconds", 0.05);
     for (const Claim& claim : claims)
-        for (const auto& [how, answer] : failures) {
+        for (const auto& [how, answers] : failures) {
             SCOPED_TRACE(std::string(claim.name) + ", " + how);
             ASSERT_NO_FATAL_FAILURE(OpenPage(noChance));
             server().ClearRequests();
             test::ClearToast();
-            server().ScriptNext(kRoute + claim.route, answer);
+            for (const Answer& answer : answers) server().ScriptNext(kRoute + claim.route, answer);
             h->Step(1.1);  // past the buttons' repeat guard
             claim.act();
             ASSERT_TRUE(Told(claim.route));
@@ -96,14 +97,14 @@ TEST_F(ClaimFailuresTest, TheRedeemFormTellsWhyItStaysOpen) {
     h->Frames(2);
     auto* form = Window<game::LotteryExchangeDialog>(game::LotteryExchangeDialog::DialogId);
     ASSERT_NE(form, nullptr);
-    for (const auto& [answer, toast] : std::vector<std::pair<Answer, std::string>>{
-             {Answer::Error(2043, "碎片不足"), "碎片不足"},
-             {Answer::Close(), TextConst::NETWORK_ERROR},
-             {Answer::Error(-1, "data is null"), TextConst::NETWORK_ERROR}}) {
+    for (const auto& [answers, toast] : std::vector<std::pair<std::vector<Answer>, std::string>>{
+             {{Answer::Error(2043, "碎片不足")}, "碎片不足"},
+             {{Answer::Close(), Answer::Close()}, TextConst::NETWORK_ERROR},
+             {{Answer::Error(-1, "data is null")}, TextConst::NETWORK_ERROR}}) {
         SCOPED_TRACE(toast);
         server().ClearRequests();
         test::ClearToast();
-        server().ScriptNext(kRoute + "claim", answer);
+        for (const Answer& answer : answers) server().ScriptNext(kRoute + "claim", answer);
         form->nameInput->SetText("张三");
         form->idCardInput->SetText("110101199001011234");
         form->iphoneInput->SetText("13800138000");

@@ -242,7 +242,7 @@ TEST_F(ClaimTest, AnswersWithoutDataAndRefusalsAreFailures) {
         const char* path;
         Answer answer;
         std::function<bool(Outcome&)> claim;
-        bool* flag;
+        game::InFlightFlag* flag;
     };
     const Case cases[] = {
         {"countdown without data", sim::server::kCountdownPath, Answer::Data(Json()),

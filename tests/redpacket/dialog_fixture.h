@@ -47,6 +47,7 @@
 #include "game/redpacket/RedPacketDialogsRegistration.h"
 #include "game/redpacket/RedPacketNewDialog.h"
 #include "game/tower/BuildGameLogic.h"
+#include "game/tower/DataSourceLoader.h"
 #include "sim/android/PlatformRecord.h"
 #include "sim/android/Script.h"
 #include "sim/server/GameServer.h"
@@ -92,8 +93,8 @@ protected:
         engine::InstallModules();
         game::RegisterComponents();
         game::RegisterRedPacketDialogs();
-        if (!game::StaticDataManager::Instance().HasTable("I18N"))
-            game::ResManager::Instance().LoadI18NTable();
+        // The string table, through the loader the game scene uses: it loads it once per process.
+        game::DataSourceLoader::Instance();
         test::DialogStage stage = test::DialogStage::Build();
         canvas = stage.canvas;
         dialogRoot = stage.dialogRoot;

@@ -96,11 +96,14 @@ TEST_P(ClaimRoadTest, AFailedClaimIsToldAndPaysNothing) {
         ASSERT_NO_FATAL_FAILURE(road.setUp(*this));
     }
     const game::BigInteger coins = game::BuildGameLogic::Instance().currency.coins;
-    for (Answer answer : {Answer::Error(1500, "服务器错误"), Answer::Close()}) {
-        SCOPED_TRACE(answer.kind == Answer::Kind::Close ? "no answer" : "refused");
+    // A claim left without an answer asks the server once more: "no answer" drops both.
+    const std::vector<std::vector<Answer>> failures = {{Answer::Error(1500, "服务器错误")},
+                                                       {Answer::Close(), Answer::Close()}};
+    for (const std::vector<Answer>& answers : failures) {
+        SCOPED_TRACE(answers.size() > 1 ? "no answer" : "refused");
         server().ClearRequests();
         test::ClearToast();
-        server().ScriptNext(road.path, answer);
+        for (const Answer& answer : answers) server().ScriptNext(road.path, answer);
         h->Step(1.1);  // past the buttons' repeat guard
         road.claim(*this);
         ASSERT_TRUE(RunUntil([&] { return Requests(road.path) > 0 && !test::LastToast().empty(); }))

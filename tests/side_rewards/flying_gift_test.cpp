@@ -151,8 +151,11 @@ TEST_F(FlyingGiftTest, AWonRedPacketWhoseClaimFailedIsOfferedAgainWithoutAnother
     const int balance = game::CashController::GetInstance().cashAmountCache();
     PlatformRecord::Clear();
     TapGiftOf(GiftType::RedPacket);
-    for (auto answer : {sim::server::Answer::Error(1500, "服务器错误"), sim::server::Answer::Close()}) {
-        h->Server()->ScriptNext(kGiftPath, answer);
+    using sim::server::Answer;
+    // A claim left without an answer asks once more: "no answer" drops both.
+    for (const std::vector<Answer>& answers : std::vector<std::vector<Answer>>{
+             {Answer::Error(1500, "服务器错误")}, {Answer::Close(), Answer::Close()}}) {
+        for (const Answer& answer : answers) h->Server()->ScriptNext(kGiftPath, answer);
         test::ClearToast();
         TapIn("GiftRewardAlertUI/Panel/ConfirmBtn", 0.2);
         ASSERT_TRUE(test::RunUntil(*h, [&] { return !test::LastToast().empty(); }));
@@ -174,7 +177,7 @@ TEST_F(FlyingGiftTest, AWonRedPacketWhoseClaimFailedIsOfferedAgainWithoutAnother
     EXPECT_FALSE(Showing("GiftRewardAlertUI"));
     size_t claims = 0;
     for (const auto& r : h->Server()->Requests()) claims += r.path == kGiftPath;
-    EXPECT_EQ(claims, 3u);
+    EXPECT_EQ(claims, 4u) << "the refused claim, the unanswered one asked again, the paid one";
 
     TapGiftOf(GiftType::Money);
     EXPECT_EQ(TextIn("GiftRewardAlertUI/Panel/ConfirmBtn/Text"), "看视频领取")
