@@ -270,7 +270,7 @@ void CashProfitController::SettleFuCatDraw(bool ok, const std::optional<CashProf
     _fuCatDraws.pop_front();
     _drawingFuCat = false;
     const std::string coinsText = CurrencyManager::GetSuffix(draw.coins);
-    auto creditCoins = [&draw] { BuildGameLogic::Instance().currency.AddCoins(draw.coins); };
+    auto creditCoins = [&draw] { BuildGameLogic::Instance().currency.AddClaimedCoins(draw.coins); };
     if (ok && resp && resp->prize) {
         const CashProfitPrize& prize = *resp->prize;
         if (prize.kind == CashProfitPrize::KIND_CAT) {

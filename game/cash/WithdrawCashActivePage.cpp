@@ -8,6 +8,7 @@
 #include "engine/ui/Text.h"
 #include "game/cash/CashController.h"
 #include "game/cash/WithdrawCashPage.h"
+#include "game/common/BuildGameDefine.h"
 #include "game/features/GuideManager.h"
 #include "game/features/MySettingNew.h"
 #include "game/framework/ClickBinding.h"
@@ -97,7 +98,7 @@ void WithdrawCashActivePage::OnShow() {
     RefreshSignActiveButton();
     deltaTime = 0;
     EventManager::Instance().AddEventListener(
-        CashController::EVENT_REFRESH_CASH_TICKET_NUM, [this] { RefreshActiveValue(); }, this);
+        BuildGameDefine::EVENT_REFRESH_CASH_TICKET_NUM, [this] { RefreshActiveValue(); }, this);
 }
 
 void WithdrawCashActivePage::OnClose(bool) {

@@ -9,6 +9,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "game/common/BuildGameDefine.h"
+#include "game/framework/ClickBinding.h"
 #include "game/framework/DelayUtils.h"
 #include "game/framework/EffectManager.h"
 #include "game/framework/ParamMap.h"
@@ -70,13 +71,7 @@ void GiftManager::Start() {
     ufoStartPos = {470, 240, 0};
     ufoClicked = false;
     timePause = false;
-    if (ufoRect)
-        if (auto* button = ufoRect->Owner()->GetComponent<engine::Button>()) {
-            engine::Ref<GiftManager> self(this);
-            button->onClick.AddListener([self] {
-                if (self) self->OnUFOClick();
-            });
-        }
+    if (ufoRect) BindClick(ufoRect->Owner()->GetComponent<engine::Button>(), this, &GiftManager::OnUFOClick);
     giftIndex = 0;
     normalGiftType = GiftType::Money;
     CheckGiftType();

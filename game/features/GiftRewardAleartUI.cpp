@@ -12,6 +12,7 @@
 #include "game/framework/FindComponent.h"
 #include "game/framework/OnAntiShakeClickListener.h"
 #include "game/framework/ParamMap.h"
+#include "game/framework/StringUtils.h"
 #include "game/framework/UIManager.h"
 #include "game/merge/MergeGameLogic.h"
 #include "game/merge/MergeItemSData.h"
@@ -88,9 +89,11 @@ void GiftRewardAleartUI::OnPreShow() {
     currentGiftType = static_cast<GiftType>(kind);
     if (kind == 2 || kind == 3) {
         ShowOnly(redPacketView_.Get());
-        const double yuan = engine::Format::ParseDouble(TextParam(paramData, "redpacket_price")).value_or(0);
-        if (redPacketText)
-            redPacketText->SetText(engine::Format::Compose("{0}元", engine::Format::Fixed(yuan, 1)));
+        const std::string price = TextParam(paramData, "redpacket_price");
+        auto yuan = StringUtils::DecimalText(price, 1);
+        if (!yuan)
+            engine::Log::Error("GiftRewardAleartUI: the red-packet price '" + price + "' is no number");
+        if (redPacketText) redPacketText->SetText(engine::Format::Compose("{0}元", yuan.value_or("0.0")));
     } else if (kind == 1) {
         currentLevel = static_cast<int>(engine::Format::ParseInt(TextParam(paramData, "level")).value_or(0));
         auto row = MergeGameLogic::Instance().GetStaticMergItemDataByLevel(currentLevel);

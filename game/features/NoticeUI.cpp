@@ -7,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/common/BuildGameDefine.h"
+#include "game/framework/ClickBinding.h"
 #include "game/framework/ParamMap.h"
 #include "game/framework/ResManager.h"
 #include "game/framework/UIManager.h"
@@ -46,15 +47,12 @@ void NoticeUI::ShowVideoNotReady() {
 }
 
 void NoticeUI::InitUIComponents() {
-    engine::Ref<NoticeUI> self(this);
-    if (btnClose) btnClose->onClick.AddListener([] { UIManager::GetInstance().CloseDialog(DialogId); });
-    if (btnComfirm) {
-        btnComfirm->onClick.AddListener([self] {
-            std::function<void()> callback = self ? self->onComfirmCallBack : nullptr;
-            UIManager::GetInstance().CloseDialog(DialogId);
-            if (callback) callback();
-        });
-    }
+    BindClick(btnClose, [] { UIManager::GetInstance().CloseDialog(DialogId); });
+    BindClick(btnComfirm, this, [](NoticeUI& notice) {
+        std::function<void()> callback = notice.onComfirmCallBack;
+        UIManager::GetInstance().CloseDialog(DialogId);
+        if (callback) callback();
+    });
 }
 
 void NoticeUI::OnPreShow() {

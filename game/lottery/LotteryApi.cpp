@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "engine/core/Log.h"
+#include "engine/text/Base64.h"
 #include "game/common/BuildGameDefine.h"
 #include "game/framework/EventManager.h"
 #include "game/framework/TextConst.h"
@@ -35,30 +36,6 @@ LotteryController& Controller() {
 
 Rx::Error NoData() {
     return Rx::Error::Of(ApiException(-1, "data is null"));
-}
-
-std::string Base64(const std::string& bytes) {
-    static constexpr char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-    std::string out;
-    out.reserve((bytes.size() + 2) / 3 * 4);
-    size_t i = 0;
-    for (; i + 2 < bytes.size(); i += 3) {
-        uint32_t n = (uint32_t(uint8_t(bytes[i])) << 16) | (uint32_t(uint8_t(bytes[i + 1])) << 8) |
-                     uint32_t(uint8_t(bytes[i + 2]));
-        out += kAlphabet[(n >> 18) & 63];
-        out += kAlphabet[(n >> 12) & 63];
-        out += kAlphabet[(n >> 6) & 63];
-        out += kAlphabet[n & 63];
-    }
-    if (size_t left = bytes.size() - i; left > 0) {
-        uint32_t n = uint32_t(uint8_t(bytes[i])) << 16;
-        if (left == 2) n |= uint32_t(uint8_t(bytes[i + 1])) << 8;
-        out += kAlphabet[(n >> 18) & 63];
-        out += kAlphabet[(n >> 12) & 63];
-        out += left == 2 ? kAlphabet[(n >> 6) & 63] : '=';
-        out += '=';
-    }
-    return out;
 }
 
 // A lucky-draw call as route data on the shared road. The calls have no in-flight flag (they may overlap)
@@ -222,7 +199,7 @@ void LotteryApi::GetLotterySignAward(SignAwardResult onSuccess) {
 void LotteryApi::LotteryRedeem(const std::string& award_type, const std::string& phone,
                                const std::string& name, const std::string& address, const std::string& IDCard,
                                RedeemResult onSuccess) {
-    const std::string idCard = Base64(IDCard);
+    const std::string idCard = engine::Base64Encode(IDCard);
     ServerCall<LotteryRedeemResult> redeem{
         .name = "LotteryApi.LotteryRedeem",
         .flag = &IsLotteryRedeem,

@@ -40,6 +40,10 @@ bool AllShownComplete(const std::optional<std::vector<LotteryTask>>& tasks, Pick
 
 }  // namespace
 
+std::string LotteryFragment::NumText(float num) {
+    return engine::Format::Compose("{0:#,##0.#}", num);
+}
+
 REDEEM_STATUS LotteryFragment::getRedeemStatus() const {
     if (claim_prize_num > 0) return REDEEM_STATUS::HAS_REDEEM;
     if (user_get_num >= static_cast<float>(min_claim_num)) return REDEEM_STATUS::WAIT_REDEEM;

@@ -51,6 +51,9 @@ struct LotteryFragment {
 
     // HAS_REDEEM once a prize was claimed; WAIT_REDEEM when enough are held; else NOT_REDEEM.
     REDEEM_STATUS getRedeemStatus() const;
+    // A number of fragments as the player reads it: whole counts without decimals ("1", "12,345"), a part
+    // of one with one decimal ("2.5").
+    static std::string NumText(float num);
 
     template <class V>
     void Describe(V& v) {

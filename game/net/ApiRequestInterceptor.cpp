@@ -10,8 +10,6 @@
 #include "game/net/HttpClient.h"
 #include "game/net/RequestId.h"
 #include "game/net/ServerUtils.h"
-#include "game/platform/Orvane/Orvane.h"
-#include "game/platform/Orvane/Usage.h"
 
 namespace game {
 
@@ -19,7 +17,7 @@ namespace {
 
 std::string Token() {
     try {
-        return Orvane::Orvane::Instance().Usage().getToken().value_or("");
+        if (ApiRequestInterceptor::token) return ApiRequestInterceptor::token().value_or("");
     } catch (const std::exception& e) {
         engine::Log::Warning(std::string("ApiRequestInterceptor: no token from the SDK: ") + e.what());
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <optional>
 #include <string>
 
 #include "game/net/RequestInterceptor.h"
@@ -13,6 +15,9 @@ namespace game {
 // left alone.
 class ApiRequestInterceptor : public Restwire::RequestInterceptor {
 public:
+    // The token of the maker's usage SDK, handed down by the platform at registration; unset, none.
+    static inline std::function<std::optional<std::string>()> token;
+
     void Intercept(Restwire::RequestObject& request) override;
 
     static std::string CookieValue();

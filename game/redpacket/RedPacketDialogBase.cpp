@@ -16,9 +16,11 @@
 #include "game/features/MySettingNew.h"
 #include "game/features/NoticeUI.h"
 #include "game/features/OffilineAlertUI.h"
+#include "game/framework/ClickBinding.h"
 #include "game/framework/DelayUtils.h"
 #include "game/framework/EffectManager.h"
 #include "game/framework/EventManager.h"
+#include "game/framework/FindComponent.h"
 #include "game/framework/GameUtils.h"
 #include "game/framework/OnAntiShakeClickListener.h"
 #include "game/framework/ParamMap.h"
@@ -26,6 +28,7 @@
 #include "game/framework/StringUtils.h"
 #include "game/framework/TextConst.h"
 #include "game/framework/UIManager.h"
+#include "game/framework/WidgetUtils.h"
 #include "game/net/KeyValuePairExt.h"
 #include "game/platform/ABHelper.h"
 #include "game/platform/AdsHelper.h"
@@ -46,29 +49,6 @@ constexpr int64_t kAntiShakeMs = 1000;
 
 int Num(Type t) {
     return static_cast<int>(t);
-}
-
-template <class C>
-engine::Ref<C> Find(engine::SceneObject* root, std::string_view name) {
-    engine::SceneObject* o = GameUtils::DeepFindChild(root, name);
-    return o ? engine::Ref<C>(o->GetComponent<C>()) : engine::Ref<C>();
-}
-
-engine::Ref<engine::SceneObject> FindObject(engine::SceneObject* root, std::string_view name) {
-    return engine::Ref<engine::SceneObject>(GameUtils::DeepFindChild(root, name));
-}
-
-void SetActive(const engine::Ref<engine::SceneObject>& o, bool active) {
-    if (o) o->SetActive(active);
-}
-
-template <class C>
-void SetShown(const engine::Ref<C>& c, bool shown) {
-    if (c) c->Owner()->SetActive(shown);
-}
-
-void SetText(const engine::Ref<engine::Text>& t, const std::string& text) {
-    if (t) t->SetText(text);
 }
 
 // A parameter: the value when the key holds a T; the fallback for a missing key or a null value. A value
@@ -135,27 +115,27 @@ void RedPacketDialogBase::Describe(engine::FieldVisitor& v) {
 
 void RedPacketDialogBase::InitUIComponents() {
     engine::SceneObject* root = Owner();
-    container = FindObject(root, "Container");
-    btnClose = Find<engine::Button>(root, "BtnClose");
-    btnOpenRedPacket = Find<engine::Button>(root, "BtnOpen");
-    btnOpenRedPacketImage = Find<engine::Image>(root, "BtnOpen");
-    msgOpenRedPacket = Find<engine::Text>(root, "MsgView");
-    msgOpenRedPacketTop = Find<engine::Text>(root, "MsgViewTop");
-    detailContainer = FindObject(root, "DetailContainer");
-    bgMiddle = Find<engine::RectTransform>(root, "BgMiddle");
-    videoAdContainer = FindObject(root, "VideoContainer");
-    noVideoContainer = FindObject(root, "NoVideoContainer");
-    rewardText = Find<engine::Text>(root, "TextReward");
-    sloganText = Find<engine::Text>(root, "TextSlogan");
-    btnPacket = Find<engine::Button>(root, "BtnPacket");
-    btnPacketText = Find<engine::Text>(root, "BtnPacket");
-    btnGot = Find<engine::Button>(root, "BtnGot");
-    btnVideo = Find<engine::Button>(root, "BtnVideo");
-    btnCancel = Find<engine::Button>(root, "BtnCancel");
-    btnDetailClose = Find<engine::Button>(root, "BtnDetailClose");
+    container = GameUtils::DeepFindChild(root, "Container");
+    btnClose = FindComponent<engine::Button>(root, "BtnClose");
+    btnOpenRedPacket = FindComponent<engine::Button>(root, "BtnOpen");
+    btnOpenRedPacketImage = FindComponent<engine::Image>(root, "BtnOpen");
+    msgOpenRedPacket = FindComponent<engine::Text>(root, "MsgView");
+    msgOpenRedPacketTop = FindComponent<engine::Text>(root, "MsgViewTop");
+    detailContainer = GameUtils::DeepFindChild(root, "DetailContainer");
+    bgMiddle = FindComponent<engine::RectTransform>(root, "BgMiddle");
+    videoAdContainer = GameUtils::DeepFindChild(root, "VideoContainer");
+    noVideoContainer = GameUtils::DeepFindChild(root, "NoVideoContainer");
+    rewardText = FindComponent<engine::Text>(root, "TextReward");
+    sloganText = FindComponent<engine::Text>(root, "TextSlogan");
+    btnPacket = FindComponent<engine::Button>(root, "BtnPacket");
+    btnPacketText = FindComponent<engine::Text>(root, "BtnPacket");
+    btnGot = FindComponent<engine::Button>(root, "BtnGot");
+    btnVideo = FindComponent<engine::Button>(root, "BtnVideo");
+    btnCancel = FindComponent<engine::Button>(root, "BtnCancel");
+    btnDetailClose = FindComponent<engine::Button>(root, "BtnDetailClose");
     BindVariantWidgets();
 
-    if (btnClose) btnClose->onClick.AddListener(SelfCall(this, &RedPacketDialogBase::OnBtnCloseClick));
+    BindClick(btnClose, this, &RedPacketDialogBase::OnBtnCloseClick);
     if (btnOpenRedPacket)
         OnAntiShakeClickListener::AddAntiShakeListener(
             btnOpenRedPacket->onClick, SelfCall(this, &RedPacketDialogBase::OnBtnOpenRedPacket),
@@ -163,7 +143,7 @@ void RedPacketDialogBase::InitUIComponents() {
     if (btnPacket)
         OnAntiShakeClickListener::AddAntiShakeListener(
             btnPacket->onClick, SelfCall(this, &RedPacketDialogBase::ProcessDetailMyPacket), kAntiShakeMs);
-    if (laterButton) laterButton->onClick.AddListener(SelfCall(this, &RedPacketDialogBase::ProcessClose));
+    BindClick(laterButton, this, &RedPacketDialogBase::ProcessClose);
     if (btnGot)
         OnAntiShakeClickListener::AddAntiShakeListener(
             btnGot->onClick, SelfCall(this, &RedPacketDialogBase::OnBtnGot), kAntiShakeMs);
@@ -173,8 +153,7 @@ void RedPacketDialogBase::InitUIComponents() {
     if (btnCancel)
         OnAntiShakeClickListener::AddAntiShakeListener(
             btnCancel->onClick, SelfCall(this, &RedPacketDialogBase::OnBtnCancel), kAntiShakeMs);
-    if (btnDetailClose)
-        btnDetailClose->onClick.AddListener(SelfCall(this, &RedPacketDialogBase::OnBtnCloseClick));
+    BindClick(btnDetailClose, this, &RedPacketDialogBase::OnBtnCloseClick);
     if (btnOpenBottom)
         OnAntiShakeClickListener::AddAntiShakeListener(
             btnOpenBottom->onClick, SelfCall(this, &RedPacketDialogBase::OnBtnOpenRedPacketBottom),
@@ -253,8 +232,8 @@ void RedPacketDialogBase::ControlPacketUI(bool isDetailOutside, int reward, bool
     bool detail = isDetailOutside || IsDetailFirstPage();
     if (isDetailOutside) InitBackDelay();
     if (detail) ShowAd();
-    SetActive(container, !detail);
-    SetActive(detailContainer, detail);
+    SetShown(container, !detail);
+    SetShown(detailContainer, detail);
     SetShown(laterButton, false);
     SetShown(btnDetailClose, NeedToCash() || IsDetailFirstPage());
     SetText(sloganText, NeedToCash() || type == Type::Energy ? SloganToCash() : SloganUnlock());
@@ -339,8 +318,8 @@ void RedPacketDialogBase::ControlBtnOpenRedPacketAnimation(bool enable) {
 }
 
 void RedPacketDialogBase::ControlVideoAdText(bool enable) {
-    SetActive(videoAdContainer, enable);
-    SetActive(noVideoContainer, !enable);
+    SetShown(videoAdContainer, enable);
+    SetShown(noVideoContainer, !enable);
 }
 
 // ---- Native ad ----

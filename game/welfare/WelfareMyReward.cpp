@@ -87,7 +87,7 @@ void WelfareMyRewardItem::MyRewardItemClick() {
                         WorkShopManager::Instance().GetBasePrice(MergeGameLogic::Instance().DiscoverLevel()) *
                         BigInteger(CoinPriceTimes);
                     BuildGameLogic& tower = BuildGameLogic::Instance();
-                    tower.currency.AddCoins(coins);
+                    tower.currency.AddClaimedCoins(coins);
                     tower.ShowCointToast(coins);
                     WelfareFragmentGetDialog::ShowDialog(coins);
                 });

@@ -20,7 +20,6 @@
 #include "game/GameRegistration.h"
 #include "game/cash/CashApi.h"
 #include "game/cash/CashController.h"
-#include "game/cash/CashRegistration.h"
 #include "game/cash/CashWithdrawTipDialog.h"
 #include "game/framework/InfoView.h"
 #include "game/framework/UIManager.h"
@@ -58,7 +57,6 @@ class CashTest : public ::testing::Test {
 protected:
     void SetUp() override {
         game::RegisterComponents();
-        game::RegisterCashComponents();
         test::Harness::Options options;
         options.localServer = true;
         harness = std::make_unique<test::Harness>(options);

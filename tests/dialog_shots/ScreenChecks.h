@@ -19,6 +19,9 @@ struct Findings {
     std::vector<std::string> offScreen;   // an active text or button not wholly on the 1080×1920 screen
     std::vector<std::string> overflow;    // a text whose measured lines do not fit its box
     std::vector<std::string> deadButton;  // an active, interactable button that nothing answers
+    std::vector<std::string> covered;     // a text whose letters a picture drawn after it hides in part:
+                                          // "text path under picture path (\"text\")"
+    std::vector<std::string> badBreak;    // a wrapped line that begins with closing punctuation ("。")
 };
 
 // Texts and buttons clipped away by a mask (a scrolled-off row) are not looked at; the part a mask
@@ -34,6 +37,8 @@ std::optional<engine::Rect> ScreenRectOf(engine::SceneObject* object);
 // Buttons by path whose click nothing answers, each with the reason it cannot be built here.
 using Exceptions = std::map<std::string, std::string>;
 const Exceptions& DeadButtonExceptions();
+// Texts under a picture by "screen:text path under picture path", each with the reason it is meant so.
+const Exceptions& CoveredExceptions();
 
 // Writes the screen to $TOWER_SHOTS/<name>.png when TOWER_SHOTS is set (offscreen window); false when
 // it is set and the picture cannot be written.

@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
 #include "game/framework/ButtonEx.h"
 #include "tests/dialog_shots/ShotsFixture.h"
 
@@ -91,6 +92,42 @@ TEST_F(ChecksTest, EachFaultIsFoundAndWhatNoPlayerSeesIsPassedOver) {
     EXPECT_EQ(f.offScreen.size() + f.overflow.size() + f.deadButton.size(), 5u)
         << ::testing::PrintToString(f.offScreen) << ::testing::PrintToString(f.overflow)
         << ::testing::PrintToString(f.deadButton);
+}
+
+TEST_F(ChecksTest, ATextUnderALaterPictureAndALineBeginningWithPunctuationAreFound) {
+    engine::SceneObject* w = Window();
+    Label(Widget(w, "Under", {0, 600}, {400, 80}), "领取奖励", 40);
+    Widget(w, "Sticker", {-120, 600}, {160, 80})->AddComponent<engine::Image>();
+    Label(Widget(w, "Beside", {0, 400}, {400, 80}), "领取奖励", 40);
+    Widget(w, "Apart", {300, 400}, {100, 80})->AddComponent<engine::Image>();
+    engine::SceneObject* panel = Widget(w, "Panel", {0, 200}, {400, 100});
+    panel->AddComponent<engine::Image>();
+    Label(Widget(panel, "OnPanel", {0, 0}, {400, 80}), "领取奖励", 40);
+    engine::SceneObject* faint = Widget(w, "Faint", {0, 0}, {400, 80});
+    Label(faint, "领取奖励", 40);
+    Widget(w, "Glass", {0, 0}, {400, 80})->AddComponent<engine::Image>()->SetColor({1, 1, 1, 0.2f});
+    engine::SceneObject* toggle = Widget(w, "Switch", {0, -200}, {160, 80});
+    toggle->AddComponent<engine::Image>();
+    Label(Widget(toggle, "Off", {0, 0}, {160, 80}), "关", 36);
+    engine::SceneObject* mark = Widget(toggle, "Mark", {0, 0}, {160, 80});
+    auto* markImage = mark->AddComponent<engine::Image>();
+    Label(Widget(mark, "On", {0, 0}, {160, 80}), "开", 36);
+    toggle->AddComponent<engine::Toggle>()->graphic = markImage;
+    auto* narrow = Label(Widget(w, "Narrow", {0, -400}, {40, 100}), "好。", 40);
+    narrow->SetHorizontalOverflow(engine::HorizontalWrapMode::Wrap);
+    auto* wide = Label(Widget(w, "Kept", {0, -600}, {125, 100}), "请稍候。", 40);
+    wide->SetHorizontalOverflow(engine::HorizontalWrapMode::Wrap);
+    h->Step(0.1);
+
+    const Findings f = Inspect(w);
+    EXPECT_TRUE(Names(f.covered, "Under under Sticker"));
+    for (const char* clean : {"Beside", "Panel/OnPanel", "Faint", "Switch/Off"}) {
+        SCOPED_TRACE(clean);
+        EXPECT_FALSE(Names(f.covered, clean));
+    }
+    EXPECT_EQ(f.covered.size(), 1u) << ::testing::PrintToString(f.covered);
+    EXPECT_EQ(f.badBreak, std::vector<std::string>{"Narrow \"好。\""})
+        << "a line never begins with a full stop when a character can come down with it";
 }
 
 }  // namespace

@@ -371,10 +371,13 @@ TEST_F(ShotsTest, EveryDialogIsOnScreenReadableAndAnswersEveryTap) {
             CloseAll();
             continue;
         }
-        // Once opened, and again once its answers are in when it is still up (some close themselves).
+        // Once opened, and again once its answers are in when it is still up (some close themselves); a
+        // frame more each time, so that widgets shown by the last frame have had their first frame.
         h->Step(0.4);
+        h->Frames(1);
         if (game::UIWindow* window = ShowingWindow(c.id)) ExpectClean(c.name, Inspect(window->Owner()));
         Settle();
+        h->Frames(1);
         if (game::UIWindow* window = ShowingWindow(c.id)) ExpectClean(c.name, Inspect(window->Owner()));
         EXPECT_TRUE(Shot(c.name));
         CloseAll();

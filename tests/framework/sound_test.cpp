@@ -7,7 +7,7 @@
 #include "engine/world/AudioClip.h"
 #include "engine/world/AudioSource.h"
 #include "engine/world/Camera.h"
-#include "game/framework/FrameworkRegistration.h"
+#include "game/GameRegistration.h"
 #include "game/framework/SoundManager.h"
 #include "tests/support/Harness.h"
 
@@ -20,7 +20,7 @@ namespace {
 class SoundTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        game::RegisterFrameworkComponents();
+        game::RegisterComponents();
         AudioLog::Clear();
     }
     // A sound manager with a looping music source, as the game scene has it; its first frame has run.

@@ -13,12 +13,9 @@
 #include "engine/world/Camera.h"
 #include "engine/world/World.h"
 #include "game/GameRegistration.h"
-#include "game/features/FeaturesRegistration.h"
-#include "game/framework/FrameworkRegistration.h"
 #include "game/framework/SoundManager.h"
 #include "game/framework/UIManager.h"
 #include "game/framework/UIWindow.h"
-#include "game/framework/WindowsRegistration.h"
 #include "tests/support/Harness.h"
 
 namespace fwtest {

@@ -166,7 +166,7 @@ TEST_F(GuideServerTest, ALevelPacketTheServerRefusesForGoodDoesNotHoldTheGuide) 
 }
 
 // In the game scene: the loading mask covers a withdraw in flight, and one the server paid but answered
-// after the time-out is shown as paid.
+// after the time-out is asked about and shown as paid.
 TEST_F(GuideServerTest, AWithdrawAnsweredAfterTheTimeOutShowsTheMaskThenThePayout) {
     engine::Settings::SetInt("IsGuideFinishKey", 1);
     engine::Config::Set("net.timeoutSeconds", 2);
@@ -190,7 +190,7 @@ TEST_F(GuideServerTest, AWithdrawAnsweredAfterTheTimeOutShowsTheMaskThenThePayou
 
     Server().ScriptNext(sim::server::kDealWithdrawPath, Answer::Normal().Hold(4));
     page->withdrawButton->Press();  // the free option: a WeChat login first, then the withdraw
-    ASSERT_TRUE(Await([] { return static_cast<bool>(game::CashApi::IsDealWithdraw); }));
+    ASSERT_TRUE(Await([]() -> bool { return game::CashApi::IsDealWithdraw; }));
     auto& ui = game::UIManager::GetInstance();
     EXPECT_TRUE(ui.LoadingView && ui.LoadingView->ActiveInHierarchy()) << "the mask covers the request";
     ASSERT_TRUE(Await([&ui] { return ui.IsWindowShowing(game::CashWithdrawTipDialog::DialogId); }))
@@ -201,8 +201,8 @@ TEST_F(GuideServerTest, AWithdrawAnsweredAfterTheTimeOutShowsTheMaskThenThePayou
     EXPECT_EQ(tip->titleStr, "0.30元提现成功啦");
     EXPECT_FALSE(ui.LoadingView->ActiveInHierarchy());
     EXPECT_EQ(Server().AccountState(Script::ConfiguredToken())->value("cash_fen", 0), 4970);
-    EXPECT_TRUE(Await([&cash] { return cash.cashAmountCache() == 4970; })) << "the balance asked for again";
-    EXPECT_EQ(Requests(sim::server::kDealWithdrawPath), 2u) << "asked again with the same request id";
+    EXPECT_TRUE(Await([&cash] { return cash.cashAmountCache() == 4970; })) << "the balance follows";
+    EXPECT_EQ(Requests(sim::server::kDealWithdrawPath), 2u) << "asked about once, with the same request id";
 }
 
 }  // namespace

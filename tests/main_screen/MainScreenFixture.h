@@ -24,12 +24,9 @@
 #include "game/framework/UIManager.h"
 #include "game/lottery/Lottery.h"
 #include "game/merge/MergeGameLogic.h"
-#include "game/merge/MergeRegistration.h"
-#include "game/merge/MergeViewsRegistration.h"
 #include "game/merge/WorkShopManager.h"
 #include "game/redpacket/RedCashValueManager.h"
 #include "game/tower/BuildGameLogic.h"
-#include "game/tower/MainScreenRegistration.h"
 #include "game/tower/MainUI.h"
 #include "game/welfare/AchievemrntManager.h"
 #include "sim/android/PlatformClasses.h"
@@ -51,9 +48,6 @@ protected:
     MainScreenTest() {
         engine::InstallModules();
         game::RegisterComponents();
-        game::RegisterMergeComponents();  // the board's entries of the main screen
-        game::RegisterMergeViewsComponents();
-        game::RegisterMainScreenComponents();
         sim::android::RegisterPlatformClasses();
         test::DialogStage stage = test::DialogStage::Build();
         canvas = stage.canvas;

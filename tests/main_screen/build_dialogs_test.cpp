@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/ui/Button.h"
+#include "game/GameRegistration.h"
 #include "game/common/BuildGameDefine.h"
 #include "game/framework/ParamMap.h"
 #include "game/merge/ShopItemDatamodel.h"
@@ -11,7 +12,6 @@
 #include "game/tower/BuildGameSelectionDialog.h"
 #include "game/tower/FloorData.h"
 #include "game/tower/FloorcontentSData.h"
-#include "game/tower/SceneRegistration.h"
 #include "tests/main_screen/MainScreenFixture.h"
 
 namespace mainscreen {
@@ -24,7 +24,7 @@ using Row = std::shared_ptr<const game::FloorcontentSData>;
 class BuildDialogsTest : public MainScreenTest {
 protected:
     void SetUp() override {
-        game::RegisterTowerSceneComponents();
+        game::RegisterComponents();
         engine::SceneObject* tower = engine::SceneObject::Create("BuildGame");
         engine::SceneObject::Create("building", tower);
         engine::SceneObject::Create("AnimationRoot", tower);

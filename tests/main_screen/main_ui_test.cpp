@@ -183,12 +183,15 @@ TEST_F(MainScreenTest, SupermanButtonGrowsInAndHidesOnlyAfterItsShrink) {
 TEST_F(MainScreenTest, CashTextShowsYuanWithTwoDecimals) {
     BuildScreen();
     auto* text = Part("TopBar/headImage/CashTextContainer/CashText")->GetComponent<engine::Text>();
-    for (auto [fen, shown] : {std::pair{0, "0.00元"}, {5, "0.05元"}, {1234, "12.34元"}}) {
+    // A balance below zero is no balance: it is kept aside, not shown.
+    for (auto [fen, shown] : {std::pair{0, "0.00元"}, {5, "0.05元"}, {1234, "12.34元"}, {-100, "0.00元"}}) {
         engine::Settings::SetString(game::CashController::KEY_CASH_WITHDRAW_INFO_CACHE,
-                                    nlohmann::json{{"amount", fen}}.dump());
+                                    nlohmann::json{{"amount", fen}, {"ticket_num", 0}}.dump());
         game::EventManager::Instance().DispatchEvent(game::BuildGameDefine::EVEENT_REFRESH_CASH_AMOUNT);
         EXPECT_EQ(text->GetText(), shown);
     }
+    EXPECT_EQ(engine::Settings::GetString(game::CashController::KEY_CASH_WITHDRAW_INFO_CACHE + "_BACKUP"),
+              nlohmann::json{{"amount", -100}}.dump());
 }
 
 // Mend: the bottom bar's listeners go with it.

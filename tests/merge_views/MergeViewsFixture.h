@@ -38,14 +38,10 @@
 #include "game/merge/MergeGameLogic.h"
 #include "game/merge/MergeItemMoveHandler.h"
 #include "game/merge/MergeItemUI.h"
-#include "game/merge/MergeRegistration.h"
-#include "game/merge/MergeViewsRegistration.h"
 #include "game/merge/SellButton.h"
 #include "game/merge/WorkShopManager.h"
 #include "game/redpacket/RedPacketApi.h"
 #include "game/tower/BuildGameLogic.h"
-#include "game/tower/MainScreenRegistration.h"
-#include "game/tower/SceneRegistration.h"
 #include "game/welfare/TaskManager.h"
 #include "sim/android/PlatformRecord.h"
 #include "sim/android/Script.h"
@@ -93,10 +89,6 @@ protected:
         harness = std::make_unique<test::Harness>(harnessOptions);
         engine::InstallModules();
         game::RegisterComponents();
-        game::RegisterMergeComponents();
-        game::RegisterMergeViewsComponents();
-        game::RegisterTowerSceneComponents();
-        game::RegisterMainScreenComponents();
         PlatformRecord::Clear();
         if (!game::StaticDataManager::Instance().HasTable("I18N"))
             game::ResManager::Instance().LoadI18NTable();

@@ -6,6 +6,7 @@
 #include "engine/core/Config.h"
 #include "engine/core/Engine.h"
 #include "engine/net/WebRequest.h"
+#include "game/GameRegistration.h"
 #include "game/net/CommonConfigApi.h"
 #include "game/net/SwitchPersonalApi.h"
 #include "sim/android/Android.h"
@@ -16,6 +17,7 @@ namespace nettest {
 
 void NetFixture::SetUp() {
     harness = std::make_unique<test::Harness>();
+    game::RegisterComponents();  // the platform's token, beta switch and usage recorder
     sim::android::Script::Reset();
     sim::android::Install();
     sim::android::PlatformRecord::Clear();

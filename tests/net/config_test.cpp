@@ -12,11 +12,10 @@
 #include "engine/net/WebRequest.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Ui.h"
-#include "game/framework/FrameworkRegistration.h"
+#include "game/GameRegistration.h"
 #include "game/framework/InfoView.h"
 #include "game/framework/TextConst.h"
 #include "game/framework/UIManager.h"
-#include "game/framework/WindowsRegistration.h"
 #include "game/net/AESUtils.h"
 #include "game/net/CommonConfigApi.h"
 #include "game/net/CommonConfigManager.h"
@@ -198,8 +197,7 @@ protected:
     void SetUp() override {
         NetFixture::SetUp();
         engine::InstallUi();
-        game::RegisterFrameworkComponents();
-        game::RegisterFrameworkWindowComponents();
+        game::RegisterComponents();
         auto* dialogs = engine::SceneObject::CreateUI("DialogRoot");
         auto* top = engine::SceneObject::CreateUI("TopRoot");
         game::UIManager::GetInstance().InitUI(dialogs, top);

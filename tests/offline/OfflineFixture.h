@@ -23,7 +23,6 @@
 #include "game/cash/CashProfitController.h"
 #include "game/common/BuildGameDefine.h"
 #include "game/common/GlobalConstants.h"
-#include "game/features/OfflineRegistration.h"
 #include "game/framework/EventManager.h"
 #include "game/framework/InfoView.h"
 #include "game/framework/UIManager.h"
@@ -62,7 +61,6 @@ class OfflineTest : public ::testing::Test {
 protected:
     void SetUp() override {
         game::RegisterComponents();
-        game::RegisterOfflineAndWorkerDialogs();
         harness = std::make_unique<test::Harness>();
     }
 

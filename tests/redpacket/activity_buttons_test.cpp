@@ -7,12 +7,12 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/world/Animator.h"
+#include "game/GameRegistration.h"
 #include "game/common/BuildGameDefine.h"
 #include "game/merge/MergeGameEventDefine.h"
 #include "game/redpacket/ActivityManager.h"
 #include "game/redpacket/CountdownRedPacket.h"
 #include "game/redpacket/EnergyRedPacket.h"
-#include "game/redpacket/RedPacketActivityRegistration.h"
 #include "game/redpacket/RedPacketApi.h"
 #include "tests/main_screen/MainScreenFixture.h"
 #include "tests/redpacket/activity_fixture.h"
@@ -31,7 +31,7 @@ std::string Today() {
 class ButtonsTest : public mainscreen::MainScreenTest {
 protected:
     ButtonsTest() {
-        game::RegisterRedPacketActivity();
+        game::RegisterComponents();
         game::RedPacketApi::IsQueryCommonInfo = false;
         StoreAllowance(0, 10);
     }

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "game/GameRegistration.h"
 #include "game/redpacket/ActivityManager.h"
-#include "game/redpacket/RedPacketActivityRegistration.h"
 #include "tests/redpacket/dialog_fixture.h"
 
 namespace rpdialog_test {
@@ -14,7 +14,7 @@ using game::ActivityManager;
 class ActivityClaimTest : public DialogTest {
 protected:
     ActivityClaimTest() {
-        game::RegisterRedPacketActivity();
+        game::RegisterComponents();
         manager = engine::SceneObject::Create("GameLifecycle")->AddComponent<ActivityManager>();
     }
     // The dialog the tap opened, or none.

@@ -22,7 +22,6 @@
 #include "game/merge/MergeGameLogic.h"
 #include "game/merge/WorkShopManager.h"
 #include "game/redpacket/ActivityManager.h"
-#include "game/redpacket/RedPacketActivityRegistration.h"
 #include "game/redpacket/RedPacketApi.h"
 #include "game/redpacket/RedPacketController.h"
 #include "game/tower/BuildGameLogic.h"
@@ -58,7 +57,6 @@ protected:
     explicit ActivityTest(test::Harness::Options options = {}) : h(options) {
         engine::InstallModules();
         game::RegisterComponents();
-        game::RegisterRedPacketActivity();
         test::DialogStage stage = test::DialogStage::Build();
         canvas = stage.canvas;
         dialogRoot = stage.dialogRoot;

@@ -6,11 +6,11 @@
 
 #include "engine/input/PointerEventData.h"
 #include "engine/io/Settings.h"
+#include "game/GameRegistration.h"
 #include "game/common/BuildGameDefine.h"
 #include "game/redpacket/FloorCloudRedPacket.h"
 #include "game/redpacket/FloorConstructionRedPacket.h"
 #include "game/redpacket/FloorWaitRedPacket.h"
-#include "game/redpacket/RedPacketActivityRegistration.h"
 #include "game/redpacket/RedPacketApi.h"
 #include "game/redpacket/RedPacketController.h"
 #include "tests/tower_scene/TowerSceneFixture.h"
@@ -29,7 +29,7 @@ using game::Floor;
 class FloorPacketTest : public towertest::TowerSceneTest {
 protected:
     FloorPacketTest() {
-        game::RegisterRedPacketActivity();
+        game::RegisterComponents();
         game::RedPacketApi::IsQueryCommonInfo = false;
         sim::android::PlatformRecord::Clear();
     }

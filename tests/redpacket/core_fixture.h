@@ -25,7 +25,6 @@
 #include "game/merge/WorkShopManager.h"
 #include "game/redpacket/RedPacketApi.h"
 #include "game/redpacket/RedPacketController.h"
-#include "game/redpacket/RedPacketDialogsRegistration.h"
 #include "game/tower/BuildGameLogic.h"
 #include "sim/android/Script.h"
 #include "sim/server/GameServer.h"
@@ -75,7 +74,6 @@ protected:
     explicit CoreTest(bool localServer = false) {
         engine::InstallModules();
         game::RegisterComponents();
-        game::RegisterRedPacketDialogs();
         test::Harness::Options options;
         options.localServer = localServer;
         harness = std::make_unique<test::Harness>(options);

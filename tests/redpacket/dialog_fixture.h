@@ -44,7 +44,6 @@
 #include "game/redpacket/RedPacketController.h"
 #include "game/redpacket/RedPacketDialog.h"
 #include "game/redpacket/RedPacketDialogBase.h"
-#include "game/redpacket/RedPacketDialogsRegistration.h"
 #include "game/redpacket/RedPacketNewDialog.h"
 #include "game/tower/BuildGameLogic.h"
 #include "game/tower/DataSourceLoader.h"
@@ -92,7 +91,6 @@ protected:
     DialogTest() : h(Options()) {
         engine::InstallModules();
         game::RegisterComponents();
-        game::RegisterRedPacketDialogs();
         // The string table, through the loader the game scene uses: it loads it once per process.
         game::DataSourceLoader::Instance();
         test::DialogStage stage = test::DialogStage::Build();

@@ -136,7 +136,7 @@ TEST_F(FlyingGiftTest, EachKindGrantsItsRewardAfterTheVideo) {
     gift->currentRedPacketIndex = 0;
     h->Server()->ClearRequests();
     TapGiftOf(GiftType::RedPacket);
-    EXPECT_EQ(TextIn("GiftRewardAlertUI/Panel/Info/RedPacket/Tip"), "0.1元");
+    EXPECT_EQ(TextIn("GiftRewardAlertUI/Panel/Info/RedPacket/Tip"), "0.2元") << "0.15 with one decimal";
     TapIn("GiftRewardAlertUI/Panel/ConfirmBtn", 1.0);
     ASSERT_TRUE(test::RunUntil(*h, [&] { return h->Server()->LastRequest(kGiftPath).has_value(); }));
     EXPECT_EQ(Usage("Airplane_Pop_Get").size(), 3u);
@@ -191,7 +191,7 @@ TEST_F(FlyingGiftTest, TheRedPacketPriceStaysInItsTableForAnyServerCount) {
         float price;
         const char* shown;
     } cases[] = {
-        {0, 0.15f, "0.1元"}, {1, 0.1f, "0.1元"}, {2, 0.1f, "0.1元"}, {3, 0.1f, "0.1元"}, {40, 0.1f, "0.1元"}};
+        {0, 0.15f, "0.2元"}, {1, 0.1f, "0.1元"}, {2, 0.1f, "0.1元"}, {3, 0.1f, "0.1元"}, {40, 0.1f, "0.1元"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.claimed);
         RedPackets(c.claimed, 50);
@@ -252,7 +252,7 @@ TEST_F(GiftDialogTest, EachKindShowsItsViewAndUsesItsVideo) {
         {{{"giftType", std::string("2")}, {"redpacket_price", std::string("0.25")}},
          "RedPacket",
          "RedPacket/Tip",
-         "0.2元",
+         "0.3元",
          "redpacket",
          1000129},
         {{{"giftType", std::string("3")}, {"redpacket_price", std::string("0.5")}},

@@ -22,7 +22,6 @@
 #include "game/platform/WXApi.h"
 #include "game/redpacket/RedPacketApi.h"
 #include "game/tower/BuildGameLogic.h"
-#include "game/tower/StartupRegistration.h"
 #include "sim/android/PlatformRecord.h"
 #include "sim/android/Script.h"
 #include "sim/android/StartupClasses.h"
@@ -36,13 +35,10 @@ using sim::android::PlatformRecord;
 using sim::android::Script;
 
 // A headless game with the simulated Android side (the start-up classes too) and, on request, the local
-// game server with the openid route. Scenes are loaded by the test once the hooks are set.
+// game server with the openid route. Each test loads the scenes it needs.
 class StartupTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        game::RegisterComponents();
-        game::RegisterStartupComponents();
-    }
+    void SetUp() override { game::RegisterComponents(); }
 
     void TearDown() override { harness.reset(); }
 

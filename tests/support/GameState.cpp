@@ -1,5 +1,6 @@
 #include "tests/support/GameState.h"
 
+#include "engine/io/StoreNotice.h"
 #include "game/cash/CashController.h"
 #include "game/cash/CashProfitApi.h"
 #include "game/cash/CashProfitController.h"
@@ -79,6 +80,7 @@ void ResetGameState() {
     game::DebugTessik::GetInstance().Reset();
     sim::android::Script::Reset();
     sim::android::PlatformRecord::Clear();
+    engine::StoreNotice::Clear();
 }
 
 }  // namespace test

@@ -177,4 +177,12 @@ void Harness::Restart(double clockAdvanceSeconds) {
     Boot();
 }
 
+void Harness::Kill(double clockAdvanceSeconds) {
+    engine::Settings::Abandon();
+    // What the teardown writes goes to the closed store's memory, which Teardown empties.
+    Teardown();
+    engine::Clock::Advance(static_cast<int64_t>(clockAdvanceSeconds * 1000.0));
+    Boot();
+}
+
 }  // namespace test

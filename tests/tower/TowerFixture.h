@@ -9,7 +9,6 @@
 #include "engine/io/Settings.h"
 #include "game/GameRegistration.h"
 #include "game/framework/EventManager.h"
-#include "game/framework/FrameworkRegistration.h"
 #include "game/merge/MergeGameLogic.h"
 #include "game/merge/WorkShopManager.h"
 #include "game/tower/BuildGameLogic.h"

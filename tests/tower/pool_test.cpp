@@ -9,12 +9,11 @@
 #include "engine/ui/Ui.h"
 #include "engine/world/SkeletonAnimation.h"
 #include "engine/world/World.h"
+#include "game/GameRegistration.h"
 #include "game/common/BuildGameDefine.h"
 #include "game/framework/UIManager.h"
 #include "game/framework/UIWindow.h"
-#include "game/framework/WindowsRegistration.h"
 #include "game/merge/MergeGame.h"
-#include "game/merge/MergeRegistration.h"
 #include "tests/tower/TowerFixture.h"
 
 namespace tower_test {
@@ -30,8 +29,7 @@ protected:
         engine::InstallTweens();
         engine::InstallUi();
         engine::InstallWorld();
-        game::RegisterFrameworkWindowComponents();
-        game::RegisterMergeComponents();
+        game::RegisterComponents();
         canvas_ = engine::SceneObject::CreateUI("Canvas");
         canvas_->AddComponent<engine::Canvas>();
         dialogRoot_ = engine::SceneObject::CreateUI("DialogRoot", canvas_);

@@ -28,7 +28,6 @@
 #include "game/tower/Floor.h"
 #include "game/tower/FloorData.h"
 #include "game/tower/FloorcontentSData.h"
-#include "game/tower/SceneRegistration.h"
 #include "game/welfare/TaskManager.h"
 #include "sim/android/PlatformRecord.h"
 #include "sim/android/Script.h"
@@ -55,7 +54,6 @@ protected:
     TowerSceneTest() {
         engine::InstallModules();
         game::RegisterComponents();
-        game::RegisterTowerSceneComponents();
         BuildGameLogic::Instance().LoadGame();
     }
     // Floors 1..n in business, then one under construction when asked. Before Start().

@@ -1,4 +1,5 @@
 #include "engine/core/Config.h"
+#include "engine/io/Settings.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -15,6 +16,7 @@
 #include "game/welfare/WelfarePrizeDialogs.h"
 #include "game/welfare/WelfareSignReward.h"
 #include "game/welfare/WelfareTaskPanels.h"
+#include "tests/support/GameState.h"
 #include "tests/support/Probes.h"
 #include "tests/welfare/WelfareFixture.h"
 
@@ -248,6 +250,42 @@ TEST_F(CenterTest, ALongTimePlayersPageShowsWhatIsLeft) {
     WelfareCenterApi::QueryWelfareCenterHotFragment();
     ASSERT_TRUE(Settle());
     EXPECT_FALSE(Shown(page->userTask.Get()->Owner()));
+}
+
+// The redeem's coins are written with the frame that pays them: a kill right after keeps them, as the
+// server keeps the redeem.
+TEST_F(CenterTest, ARedeemsCoinsOutliveAKill) {
+    BootWithWelfare();
+    Account([](Json& w) {
+        for (auto& f : w["fragment"])
+            if (f["award_type"] == "P40") f["user_get_num"] = 100;
+    });
+    OpenPage();
+    CloseWindow(game::WelfareSignSuccessDialog::DialogId);
+    auto& wallet = game::BuildGameLogic::Instance().currency;
+    const game::BigInteger paid = wallet.coins + game::WorkShopManager::Instance().GetBasePrice(
+                                                     game::MergeGameLogic::Instance().DiscoverLevel()) *
+                                                     game::BigInteger(10);
+    h->Step(1.1);  // past the repeat guard of the last tap
+    Row("P40")->getButton->onClick.Invoke();
+    // Something is written in every frame, so the settings writer is never idle: a change that is not
+    // committed at once waits for the writer's interval.
+    int frame = 0;
+    ASSERT_TRUE(RunUntil([&] {
+        engine::Settings::SetInt("frame", ++frame);
+        return wallet.coins == paid;
+    }));
+
+    h->Kill();
+    test::ResetGameProcess();
+    LoadGameScene();
+    EXPECT_EQ(game::BuildGameLogic::Instance().currency.coins, paid);
+    int redeemed = 0;
+    Account([&](Json& w) {
+        for (auto& f : w["fragment"])
+            if (f["award_type"] == "P40") redeemed = f.value("claim_prize_num", 0);
+    });
+    EXPECT_EQ(redeemed, 1);
 }
 
 // A full set pays ten base prices of the discovered worker once; a short one tells what is missing.

@@ -1,6 +1,12 @@
-#include "game/redpacket/RedPacketDialogsRegistration.h"
+#include "game/redpacket/RedPacketRegistration.h"
 
 #include "engine/scene/ComponentRegistry.h"
+#include "game/redpacket/ActivityManager.h"
+#include "game/redpacket/CountdownRedPacket.h"
+#include "game/redpacket/EnergyRedPacket.h"
+#include "game/redpacket/FloorCloudRedPacket.h"
+#include "game/redpacket/FloorConstructionRedPacket.h"
+#include "game/redpacket/FloorWaitRedPacket.h"
 #include "game/redpacket/RedCashPacketDialog.h"
 #include "game/redpacket/RedCashRankItem.h"
 #include "game/redpacket/RedCashValuePage.h"
@@ -12,8 +18,14 @@
 
 namespace game {
 
-void RegisterRedPacketDialogs() {
+void RegisterRedPacketComponents() {
     using engine::ComponentRegistry;
+    ComponentRegistry::Register<ActivityManager>("ActivityManager");
+    ComponentRegistry::Register<CountdownRedPacket>("CountdownRedPacket");
+    ComponentRegistry::Register<EnergyRedPacket>("EnergyRedPacket");
+    ComponentRegistry::Register<FloorCloudRedPacket>("FloorCloudRedPacket");
+    ComponentRegistry::Register<FloorWaitRedPacket>("FloorWaitRedPacket");
+    ComponentRegistry::Register<FloorConstructionRedPacket>("FloorConstructionRedPacket");
     ComponentRegistry::Register<RedPacketNewDialog>("RedPacketNewDialog");
     ComponentRegistry::Register<RedPacketDialog>("RedPacketDialog");
     ComponentRegistry::Register<RedPacketBoxAnimateDialog>("RedPacketBoxAnimateDialog");
