@@ -37,6 +37,12 @@ TEST_F(LateAnswerTest, ACountdownPacketWhoseAnswerIsLostOrLateIsPaidOnceAndShown
         game::ActivityManager* activity = game::ActivityManager::Instance();
         ASSERT_NE(activity, nullptr);
         activity->countdownTimer = activity->GetRedPacketCountdownTime();
+        // The server's wait for this slot is over too.
+        ASSERT_TRUE(
+            Server().UpdateAccountState(Script::ConfiguredToken(), [](nlohmann::ordered_json& account) {
+                if (account.contains("countdown") && account["countdown"].is_object())
+                    account["countdown"]["last"] = 0;
+            }));
         const int claimedToday = activity->coundownTodayNum;
         const int cash = ServerCash();
         Server().ClearRequests();

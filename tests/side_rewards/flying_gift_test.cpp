@@ -151,6 +151,7 @@ TEST_F(FlyingGiftTest, AWonRedPacketWhoseClaimFailedIsOfferedAgainWithoutAnother
     const int balance = game::CashController::GetInstance().cashAmountCache();
     PlatformRecord::Clear();
     TapGiftOf(GiftType::RedPacket);
+    const std::string shown = TextIn("GiftRewardAlertUI/Panel/Info/RedPacket/Tip");
     using sim::server::Answer;
     // A claim left without an answer asks once more: "no answer" drops both.
     for (const std::vector<Answer>& answers : std::vector<std::vector<Answer>>{
@@ -162,7 +163,7 @@ TEST_F(FlyingGiftTest, AWonRedPacketWhoseClaimFailedIsOfferedAgainWithoutAnother
         h->Step(1.1);  // the offer again, past the button's repeat guard
         EXPECT_TRUE(Showing("GiftRewardAlertUI")) << "offered again";
         EXPECT_EQ(test::LastToast(), game::TextConst::NETWORK_ERROR);
-        EXPECT_EQ(TextIn("GiftRewardAlertUI/Panel/Info/RedPacket/Tip"), "0.1元") << "the same packet";
+        EXPECT_EQ(TextIn("GiftRewardAlertUI/Panel/Info/RedPacket/Tip"), shown) << "the same packet";
         EXPECT_EQ(TextIn("GiftRewardAlertUI/Panel/ConfirmBtn/Text"), "领取") << "no video this time";
         EXPECT_FALSE(Dialog("GiftRewardAlertUI/Panel/ConfirmBtn/AdIcon")->ActiveSelf());
         EXPECT_EQ(game::CashController::GetInstance().cashAmountCache(), balance);
