@@ -372,10 +372,16 @@ TEST_F(ShotsTest, EveryDialogIsOnScreenReadableAndAnswersEveryTap) {
             continue;
         }
         // Once opened, and again once its answers are in when it is still up (some close themselves); a
-        // frame more each time, so that widgets shown by the last frame have had their first frame.
+        // frame more each time, so that widgets shown by the last frame have had their first frame. A
+        // button may wait for the window's answer before it does anything, so only the second look
+        // asks that every button answers.
         h->Step(0.4);
         h->Frames(1);
-        if (game::UIWindow* window = ShowingWindow(c.id)) ExpectClean(c.name, Inspect(window->Owner()));
+        if (game::UIWindow* window = ShowingWindow(c.id)) {
+            Findings opened = Inspect(window->Owner());
+            opened.deadButton.clear();
+            ExpectClean(c.name, opened);
+        }
         Settle();
         h->Frames(1);
         if (game::UIWindow* window = ShowingWindow(c.id)) ExpectClean(c.name, Inspect(window->Owner()));
