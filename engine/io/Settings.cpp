@@ -579,9 +579,12 @@ void CloseStore(SettingsState& s, bool commitPending) {
 
 }  // namespace
 
-void Settings::Close() {
-    auto& s = S();
-    CloseStore(s, true);
+namespace {
+
+// Closes the store (committing what is pending, or dropping it as a killed process would) and forgets
+// every value.
+void Shut(SettingsState& s, bool commit) {
+    CloseStore(s, commit);
     std::lock_guard lock(s.mutex);
     s.values.clear();
     s.mismatchLogged.clear();
@@ -590,15 +593,14 @@ void Settings::Close() {
     s.saveAtFrameEnd = false;
 }
 
+}  // namespace
+
+void Settings::Close() {
+    Shut(S(), true);
+}
+
 void Settings::Abandon() {
-    auto& s = S();
-    CloseStore(s, false);
-    std::lock_guard lock(s.mutex);
-    s.values.clear();
-    s.mismatchLogged.clear();
-    s.failure.clear();
-    s.inFrame = false;
-    s.saveAtFrameEnd = false;
+    Shut(S(), false);
 }
 
 std::string Settings::WriteFailure() {
