@@ -118,7 +118,8 @@ TEST_F(DrawViewTest, TheWheelLandsOnTheDrawnSpotOrTheThanksSpotAndAFailedDrawLan
 // The server made the draw but its answer was lost, or came after the time-out: the draw is asked about
 // with its request id, made once, and lands as drawn.
 TEST_F(DrawViewTest, ADrawWhoseAnswerWasLostOrLateIsMadeOnceAndShown) {
-    engine::Config::Set("net.timeoutSeconds", 2);
+    // The late answer comes a second after the first try gives up, well inside the second try.
+    engine::Config::Set("net.timeoutSeconds", 3);
     struct Restore {
         ~Restore() { engine::Config::Set("net.timeoutSeconds", 30); }
     } restore;
@@ -128,7 +129,7 @@ TEST_F(DrawViewTest, ADrawWhoseAnswerWasLostOrLateIsMadeOnceAndShown) {
         nlohmann::ordered_json account = *server().AccountState(sim::android::Script::ConfiguredToken());
         return sim::server::LotteryState(account, engine::Clock::UnixSeconds()).value("free_draw", -1);
     };
-    for (Answer lost : {Answer::Normal().Drop(), Answer::Normal().Hold(3)}) {
+    for (Answer lost : {Answer::Normal().Drop(), Answer::Normal().Hold(4)}) {
         SCOPED_TRACE(lost.drop ? "dropped" : "late");
         server().ClearRequests();
         test::ClearToast();
