@@ -191,7 +191,7 @@ TEST_F(MainScreenTest, CashTextShowsYuanWithTwoDecimals) {
         EXPECT_EQ(text->GetText(), shown);
     }
     EXPECT_EQ(engine::Settings::GetString(game::CashController::KEY_CASH_WITHDRAW_INFO_CACHE + "_BACKUP"),
-              (nlohmann::json{{"amount", -100}}.dump()));
+              (nlohmann::json{{"amount", -100}, {"ticket_num", 0}}.dump()));
 }
 
 // Mend: the bottom bar's listeners go with it.
