@@ -344,7 +344,10 @@ void CashController::GetWXOpenIdByWXAuth(std::function<void(const std::string& o
             UIManager::GetInstance().ShowLoading(true);
             WXApi::GetWXOpenId(authCode, [onResult](bool ok, std::optional<WXOpenIdResp> resp) {
                 UIManager::GetInstance().ShowLoading(false);
-                if (!ok || !resp) return;
+                if (!ok || !resp || resp->openid.empty()) {
+                    UIManager::GetInstance().ShowToastBox(TextConst::NETWORK_ERROR, 2);
+                    return;
+                }
                 // WXApi has stored the open id with the answer; the cache follows it should it differ.
                 CashController& self = GetInstance();
                 if (!resp->openid.empty() && self.wxOpenId() != resp->openid)

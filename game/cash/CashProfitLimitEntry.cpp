@@ -164,8 +164,10 @@ void CashProfitLimitEntry::ProcessGetLimitAward(const std::optional<LimitLevelAw
                 CashProfitController::GetInstance().ShowCashProfitLimitResultDialog(
                     resp->GetAwardCashYuan(), !next, next ? next->level : 0, level);
                 if (self) self->RefreshEntry(-1);
-            } else if (!isAuto) {
-                if (self) self->RefreshEntry(-1);
+            } else {
+                // An automatic claim is not tried again for this level until the entry is shown again;
+                // a tap still claims it.
+                if (!isAuto && self) self->RefreshEntry(-1);
                 UIManager::GetInstance().ShowToastBox("请求失败，稍后再试", 2);
             }
         });

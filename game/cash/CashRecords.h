@@ -155,7 +155,7 @@ struct CashWithdrawInfo {
     template <class V>
     void Describe(V& v) {
         v("amount", amount, kRequired);  // the balance: never taken from a default
-        v("ticket_num", ticket_num, kRequired);
+        v("ticket_num", ticket_num);
         v("rules", rules);
         v("goods", goods);
         v("notice", notice);

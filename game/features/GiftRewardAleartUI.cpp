@@ -43,6 +43,9 @@ void GiftRewardAleartUI::FindWidgets() {
     widgetsFound_ = true;
     engine::SceneObject* root = Owner();
     confirmBtn = FindComponent<engine::Button>(root, "Panel/ConfirmBtn");
+    confirmText_ = FindComponent<engine::Text>(root, "Panel/ConfirmBtn/Text");
+    if (confirmText_) confirmVideoText_ = confirmText_->GetText();
+    confirmAdIcon_ = engine::Ref<engine::SceneObject>(root->FindChild("Panel/ConfirmBtn/AdIcon"));
     cancelBtn = FindComponent<engine::Button>(root, "Panel/CancelBtn");
     closeBtn = FindComponent<engine::Button>(root, "Panel/CloseBtn");
     workerView_ = engine::Ref<engine::SceneObject>(root->FindChild("Panel/Info/Worker"));
@@ -112,10 +115,17 @@ void GiftRewardAleartUI::OnPreShow() {
     }
     Usager::Record("Airplane_Pop_Show",
                    {KeyValuePairExt::Paired("source", GiftManager::GiftTypeName(currentGiftType))});
+    videoWatched = TextParam(paramData, "video_watched") == "1";
+    ShowVideoSign(!videoWatched);
     succ_callback = ParamGet<std::function<void()>>(paramData, "succ_callback").value_or(nullptr);
     close_callback = ParamGet<std::function<void()>>(paramData, "close_callback").value_or(nullptr);
     if (panelRoot)
         panelRoot->SetLocalPosition(ABHelper::HasGiftAd() ? engine::Vector3{0, 200, 0} : engine::Vector3{});
+}
+
+void GiftRewardAleartUI::ShowVideoSign(bool shown) {
+    if (confirmText_) confirmText_->SetText(shown ? confirmVideoText_ : std::string("领取"));
+    if (confirmAdIcon_) confirmAdIcon_->SetActive(shown);
 }
 
 void GiftRewardAleartUI::OnShow() {
@@ -129,14 +139,16 @@ void GiftRewardAleartUI::OnShow() {
 void GiftRewardAleartUI::OnConfirmBtnClick() {
     Usager::Record("Airplane_Pop_Get",
                    {KeyValuePairExt::Paired("source", GiftManager::GiftTypeName(currentGiftType))});
-    const int placement = currentGiftType == GiftType::FreeBoxRedPacket ? FreeBoxAdPlacement : AdPlacement;
     engine::Ref<GiftRewardAleartUI> self(this);
-    AdsHelper::ShowRewardAd(placement, {}, NoticeUI::ShowVideoNotReady, {}, [self] {
+    auto take = [self] {
         if (!self) return;
         std::function<void()> success = self->succ_callback;
         if (success) success();
         UIManager::GetInstance().CloseDialog(DialogId);
-    });
+    };
+    if (videoWatched) return take();
+    const int placement = currentGiftType == GiftType::FreeBoxRedPacket ? FreeBoxAdPlacement : AdPlacement;
+    AdsHelper::ShowRewardAd(placement, {}, NoticeUI::ShowVideoNotReady, {}, take);
 }
 
 void GiftRewardAleartUI::OnCloseBtnClick() {

@@ -515,6 +515,14 @@ void GuideManager::BuildComplateClick() {
 }
 
 void GuideManager::RedPacketGet() {
+    GoOnAfterRedPacket(true);
+}
+
+void GuideManager::RedPacketUnavailable() {
+    GoOnAfterRedPacket(false);
+}
+
+void GuideManager::GoOnAfterRedPacket(bool paid) {
     if (!isInGuide || !_currentGuide) return;
     GuideStep step = _currentGuide->guideStep;
     if (step != GuideStep::mergeWorker && step != GuideStep::redPacket && step != GuideStep::timesClick)
@@ -524,10 +532,10 @@ void GuideManager::RedPacketGet() {
     SetShown(finger.Get(), false);
     SetShown(workerTips.Get(), false);
     EventManager::Instance().DispatchEvent(EVENT_GUIDE_STEP_LEVEL_RED);
-    RedPacketFlight(step);
+    RedPacketFlight(step, paid);
 }
 
-void GuideManager::RedPacketFlight(GuideStep step) {
+void GuideManager::RedPacketFlight(GuideStep step, bool fly) {
     engine::Ref<GuideManager> self = this;
     auto land = [self, step] {
         if (!self) return;
@@ -547,7 +555,7 @@ void GuideManager::RedPacketFlight(GuideStep step) {
             GuideTargets::PlaceOver(headRect.Get(), *screen);
     CopyRect(headRect.Get(), touchArea.Get());
     engine::RectTransform* red = redImage.Get();
-    if (!red || !headRect) {
+    if (!fly || !red || !headRect) {
         land();
         return;
     }

@@ -16,13 +16,14 @@ bool IsDigit(char c) {
 
 // The digits of a whole number with `decimals` of them after the point: ("15", 1) -> "1.5",
 // ("5", 2) -> "0.05".
-std::string PlacePoint(std::string digits, int decimals, bool negative) {
-    digits.erase(0, std::min(digits.find_first_not_of('0'), digits.size()));
-    if (digits.size() < static_cast<size_t>(decimals) + 1)
-        digits.insert(0, static_cast<size_t>(decimals) + 1 - digits.size(), '0');
-    if (decimals > 0) digits.insert(digits.size() - static_cast<size_t>(decimals), ".");
-    const bool zero = digits.find_first_not_of("0.") == std::string::npos;
-    return negative && !zero ? "-" + digits : digits;
+std::string PlacePoint(const std::string& digits, int decimals, bool negative) {
+    const size_t places = static_cast<size_t>(decimals);
+    std::string whole = digits.substr(std::min(digits.find_first_not_of('0'), digits.size()));
+    if (whole.size() < places + 1) whole = std::string(places + 1 - whole.size(), '0') + whole;
+    const size_t point = whole.size() - places;
+    std::string text = places > 0 ? whole.substr(0, point) + "." + whole.substr(point) : whole;
+    const bool zero = text.find_first_not_of("0.") == std::string::npos;
+    return negative && !zero ? "-" + text : text;
 }
 
 }  // namespace
@@ -72,7 +73,8 @@ std::optional<std::string> StringUtils::DecimalText(std::string_view text, int d
     const size_t drop = static_cast<size_t>(-shift);
     if (drop > digits.size()) return PlacePoint("0", decimals, negative);
     const bool up = drop > 0 && digits[digits.size() - drop] >= '5';
-    std::string kept = "0" + digits.substr(0, digits.size() - drop);
+    std::string kept = "0";  // room for a carry
+    kept.append(digits, 0, digits.size() - drop);
     if (up) {
         size_t k = kept.size();
         while (k-- > 0) {

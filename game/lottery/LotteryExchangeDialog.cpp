@@ -129,6 +129,8 @@ void LotteryExchangeDialog::OnCheckConfirmBtnClick() {
                               TextOf(idCardInput), [self](bool ok, const Rx::Error& error) {
                                   if (!self) return;
                                   if (ok) return self->OnRedeemAnswer(true, 200, "success");
+                                  // The form stays open for another try; the player hears why.
+                                  UIManager::GetInstance().ShowToastBox(LotteryApi::FailureText(error), 2);
                                   if (const auto* api = error.As<ApiException>())
                                       return self->OnRedeemAnswer(false, api->errorCode, api->msg);
                                   self->OnRedeemAnswer(false, 0, error.Message());

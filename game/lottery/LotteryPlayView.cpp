@@ -197,7 +197,7 @@ void LotteryPlayView::PlayButtonClick() {
                 [self] {
                     LotteryApi::TryDoTask(LotteryTask::WATCH_AD,
                                           [self](bool ok, std::optional<LotteryTaskResult>) {
-                                              if (!ok) return;
+                                              if (!ok) return LotteryApi::ShowFailure();
                                               UIManager::GetInstance().ShowToastBox(kExtraChanceToast, 2);
                                               if (self) self->StartPlay();
                                           });
@@ -248,8 +248,7 @@ void LotteryPlayView::OnPlayAnswer(bool ok, const std::optional<LotteryPlayResul
             LotteryController::GetInstance().ShowTipsDialog(source, LotteryConst::TIPS_NO_CHANCE, 0, "",
                                                             true);
         else
-            UIManager::GetInstance().ShowToastBox(
-                api && !api->msg.empty() ? api->msg : TextConst::NETWORK_ERROR, 2);
+            UIManager::GetInstance().ShowToastBox(LotteryApi::FailureText(error), 2);
     }
     isRequestResult = false;
     // The page closed while this draw was in flight.

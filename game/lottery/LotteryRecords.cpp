@@ -100,7 +100,8 @@ void LotteryTask::doTask() const {
     if (task_id != WATCH_AD && !IsGameTask(task_id)) return;
     if (IsTaskReadyToComplete(task_id)) {
         LotteryApi::TryDoTask(task_id, [](bool ok, const std::optional<LotteryTaskResult>&) {
-            if (ok) UIManager::GetInstance().ShowToastBox("已领取，抽奖机会+1", 2);
+            if (!ok) return LotteryApi::ShowFailure();
+            UIManager::GetInstance().ShowToastBox("已领取，抽奖机会+1", 2);
         });
     } else {
         LotteryView::ClosePage();

@@ -229,7 +229,7 @@ void LotteryView::OnLotteryTipBtnClick(const EventArgs* args) {
             [self] {
                 LotteryApi::TryDoTask(LotteryTask::WATCH_AD,
                                       [self](bool ok, std::optional<LotteryTaskResult>) {
-                                          if (!ok) return;
+                                          if (!ok) return LotteryApi::ShowFailure();
                                           UIManager::GetInstance().ShowToastBox(kExtraChanceToast, 2);
                                           if (self && self->playScript) self->playScript->StartPlay();
                                       });

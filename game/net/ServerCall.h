@@ -55,7 +55,7 @@ struct CallOutcome {
 template <class Resp>
 struct ServerCall {
     const char* name = "";
-    InFlightFlag* flag = nullptr;
+    InFlightFlag* flag = nullptr;  // none: calls of this route may overlap
     std::function<Rx::Observable<Resp>()> send;
     bool claim = false;
     std::function<void(const Resp&)> merge = {};
@@ -104,7 +104,7 @@ private:
             return;
         }
         settled_ = true;
-        *call_.flag = false;
+        if (call_.flag) *call_.flag = false;
         if (resp && call_.merge) call_.merge(*resp);
         CallOutcome<Resp> outcome;
         outcome.ok = true;
@@ -125,7 +125,7 @@ private:
             return;
         }
         settled_ = true;
-        *call_.flag = false;
+        if (call_.flag) *call_.flag = false;
         engine::Log::Warning(std::string(call_.name) + " failed: " + error.Message());
         CallOutcome<Resp> outcome;
         outcome.error = error;
@@ -147,8 +147,8 @@ private:
 
 template <class Resp>
 bool ServerCall<Resp>::Run(std::function<void(const CallOutcome<Resp>&)> done) const {
-    if (*flag) return false;
-    *flag = true;
+    if (flag && *flag) return false;
+    if (flag) *flag = true;
     std::make_shared<detail::CallRoad<Resp>>(*this, std::move(done))->Send();
     return true;
 }

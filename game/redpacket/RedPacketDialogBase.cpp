@@ -79,11 +79,15 @@ EffectManager* Effects() {
 }
 
 template <class Resp>
-RedPacketApi::Result<Resp> Answer(const std::function<void(bool, int)>& done) {
-    return [done](bool success, std::optional<Resp> resp) {
-        done(success && resp.has_value(), resp ? resp->incr_amount : 0);
+RedPacketApi::Result<Resp> Answer(const std::function<void(ClaimEnd, int)>& done) {
+    return [done](ClaimEnd end, std::optional<Resp> resp) {
+        if (end.kind == ClaimEnd::Paid && !resp)
+            end = ClaimEnd::Failed;  // a success without a record pays nothing
+        done(end, resp ? resp->incr_amount : 0);
     };
 }
+
+const std::string kAlreadyClaimedToast = "红包已领取";
 
 }  // namespace
 
@@ -421,9 +425,9 @@ void RedPacketDialogBase::ProcessGotRedPacketRequest(bool isDouble, bool isHalve
     Type kind = type;
     bool halve = type == Type::Grade && isHalve;
     engine::Ref<RedPacketDialogBase> self(this);
-    bool sent = SendClaim(isDouble, isHalve, [self, claim, kind, halve, onSuccess](bool success, int reward) {
+    bool sent = SendClaim(isDouble, isHalve, [self, claim, kind, halve, onSuccess](ClaimEnd end, int reward) {
         if (self && self->activeClaim_ == claim && self->windowShowing) {
-            self->OnProcessGotRedPacketResult(success, reward, halve, onSuccess);
+            self->OnProcessGotRedPacketResult(end, reward, halve, onSuccess);
             return;
         }
         if (self && self->activeClaim_ == claim) {
@@ -431,8 +435,8 @@ void RedPacketDialogBase::ProcessGotRedPacketRequest(bool isDouble, bool isHalve
             self->IsProcessGotRedPacketRequest = false;
         }
         if (self) {
-            self->OnLateClaimResult(kind, success, reward, onSuccess);
-        } else if (success) {
+            self->OnLateClaimResult(kind, end, reward, onSuccess);
+        } else if (end) {
             // The dialog is gone with its scene: the paid claim is still announced.
             GotRedPacketSuccessEventArgs args;
             args.type = kind;
@@ -452,8 +456,8 @@ void RedPacketDialogBase::ProcessGotRedPacketRequest(bool isDouble, bool isHalve
     }
 }
 
-bool RedPacketDialogBase::SendClaim(bool isDouble, bool isHalve, std::function<void(bool, int)> done) {
-    // The answer as (paid, credited fen); a success without a record pays nothing.
+bool RedPacketDialogBase::SendClaim(bool isDouble, bool isHalve, std::function<void(ClaimEnd, int)> done) {
+    // The answer as (how it ended, credited fen); a success without a record pays nothing.
     auto level = Answer<GotRedPacketLevelResp>(done);
     auto newUser = Answer<GotRedPacketNewUserResp>(done);
     auto signIn = Answer<GotRedPacketSignInResp>(done);
@@ -488,7 +492,7 @@ bool RedPacketDialogBase::SendClaim(bool isDouble, bool isHalve, std::function<v
             break;
     }
     // Never served here: nothing is sent, the claim fails at once.
-    done(false, 0);
+    done(ClaimEnd::Failed, 0);
     return true;
 }
 
@@ -497,31 +501,49 @@ void RedPacketDialogBase::ShowClaimToast(int reward) {
         engine::Format::Compose("恭喜您的获得{0}元现金红包", StringUtils::CashMoneyToYuan(reward)), 2);
 }
 
-void RedPacketDialogBase::OnProcessGotRedPacketResult(bool success, int reward, bool /*isHalve*/,
+void RedPacketDialogBase::OnProcessGotRedPacketResult(ClaimEnd end, int reward, bool /*isHalve*/,
                                                       Action onSuccess) {
     activeClaim_ = 0;
     GotRedPacketReward = reward;
-    IsGotRedPacketSuccess = success;
+    IsGotRedPacketSuccess = end;
     UIManager::GetInstance().ShowLoading(false);
     ControlBtnOpenRedPacketAnimation(true);
-    if (success) {
-        if (IsFirstPageKind(type)) {
-            ShowClaimToast(reward);
-            ControlPacketUI(true, reward, false);
-        } else {
+    switch (end.kind) {
+        case ClaimEnd::Paid:
+            if (IsFirstPageKind(type)) {
+                ShowClaimToast(reward);
+                ControlPacketUI(true, reward, false);
+            } else {
+                ProcessClose();
+            }
+            if (onSuccess) onSuccess();
+            break;
+        case ClaimEnd::AlreadyClaimed:
+            // An earlier try was paid (its answer was lost): nothing more to open here.
+            UIManager::GetInstance().ShowToastBox(kAlreadyClaimedToast, 2);
             ProcessClose();
-        }
-        if (onSuccess) onSuccess();
-    } else {
-        UIManager::GetInstance().ShowToastBox(TextConst::RED_PACKET_OPEN_ERROR, 2);
+            if (onSuccess) onSuccess();
+            break;
+        case ClaimEnd::Refused:
+            // The guide does not wait on a packet the server will not pay: it goes on without it.
+            if (InGuide()) {
+                ProcessClose();
+                if (GuideManager* guide = GuideManager::Instance()) guide->RedPacketUnavailable();
+                break;
+            }
+            UIManager::GetInstance().ShowToastBox(TextConst::RED_PACKET_OPEN_ERROR, 2);
+            break;
+        case ClaimEnd::Failed:
+            UIManager::GetInstance().ShowToastBox(TextConst::RED_PACKET_OPEN_ERROR, 2);
+            break;
     }
     IsProcessGotRedPacketRequest = false;
 }
 
-void RedPacketDialogBase::OnLateClaimResult(RedPacketType kind, bool success, int reward,
+void RedPacketDialogBase::OnLateClaimResult(RedPacketType kind, ClaimEnd end, int reward,
                                             const Action& onSuccess) {
-    if (!success) return;
-    if (IsFirstPageKind(kind)) ShowClaimToast(reward);
+    if (!end) return;
+    if (end.kind == ClaimEnd::Paid && IsFirstPageKind(kind)) ShowClaimToast(reward);
     AnnounceSuccess(kind, reward);
     lateClaim_ = true;
     if (onSuccess) onSuccess();

@@ -8,6 +8,7 @@
 #include "game/framework/FindComponent.h"
 #include "game/framework/GameUtils.h"
 #include "game/framework/SelfCall.h"
+#include "game/framework/TextConst.h"
 #include "game/framework/UIManager.h"
 #include "game/lottery/Lottery.h"
 #include "game/net/KeyValuePairExt.h"
@@ -113,7 +114,12 @@ void WelfareCenter::WelfareCenterInfo() {
             engine::Ref<WelfareCenter> self(this);
             WelfareCenterApi::WelfareCenterSignIn(
                 [self](bool ok, std::optional<WelfareCenterSignInResp> resp) {
-                    if (!ok || !resp || !self || !self->isShowing) return;
+                    if (!self || !self->isShowing) return;
+                    if (!ok || !resp) {
+                        // The next showing tries again.
+                        UIManager::GetInstance().ShowToastBox(TextConst::NETWORK_ERROR, 2);
+                        return;
+                    }
                     WelfareSignSuccessDialog::ShowDialog(
                         resp->prize_list.value_or(std::vector<WelfareCenterPrize>{}));
                 });

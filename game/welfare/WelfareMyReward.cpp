@@ -9,6 +9,8 @@
 #include "engine/ui/Text.h"
 #include "game/framework/OnAntiShakeClickListener.h"
 #include "game/framework/SelfCall.h"
+#include "game/framework/TextConst.h"
+#include "game/framework/UIManager.h"
 #include "game/merge/MergeGameLogic.h"
 #include "game/merge/WorkShopManager.h"
 #include "game/net/AsyncImageDownload.h"
@@ -77,7 +79,10 @@ void WelfareMyRewardItem::MyRewardItemClick() {
             if (WelfareClaimBusy(WelfareCenterApi::IsWelfareCenterClaimProp)) return;
             WelfareCenterApi::WelfareCenterClaimProp(
                 model.award_type, [](bool ok, std::optional<WelfareCenterClaimPropResp>) {
-                    if (!ok) return;
+                    if (!ok) {
+                        UIManager::GetInstance().ShowToastBox(TextConst::NETWORK_ERROR, 2);
+                        return;
+                    }
                     BigInteger coins =
                         WorkShopManager::Instance().GetBasePrice(MergeGameLogic::Instance().DiscoverLevel()) *
                         BigInteger(CoinPriceTimes);

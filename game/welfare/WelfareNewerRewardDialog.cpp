@@ -6,6 +6,7 @@
 #include "game/features/NoticeUI.h"
 #include "game/framework/ClickBinding.h"
 #include "game/framework/FindComponent.h"
+#include "game/framework/TextConst.h"
 #include "game/framework/UIManager.h"
 #include "game/net/KeyValuePairExt.h"
 #include "game/platform/AdsHelper.h"
@@ -23,7 +24,10 @@ void ClaimNewbie() {
     if (WelfareClaimBusy(WelfareCenterApi::IsDoWelfareCenterTask)) return;
     WelfareCenterApi::DoWelfareCenterTask(
         WelfareCenterTask::NEWBIE, [](bool ok, std::optional<WelfareCenterTaskResp> resp) {
-            if (!ok || !resp) return;
+            if (!ok || !resp) {
+                UIManager::GetInstance().ShowToastBox(TextConst::NETWORK_ERROR, 2);
+                return;
+            }
             WelfareNewerGetRewardDialog::ShowDialog(
                 resp->prize_list.value_or(std::vector<WelfareCenterPrize>{}));
         });

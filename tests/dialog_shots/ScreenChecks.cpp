@@ -1,9 +1,11 @@
 #include "tests/dialog_shots/ScreenChecks.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <set>
 
 #include "engine/input/EventHandlers.h"
 #include "engine/render/Window.h"
@@ -12,12 +14,16 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/RichText.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextAnchor.h"
 #include "engine/ui/Toggle.h"
 #include "game/framework/ButtonEx.h"
+#include "sim/android/PlatformRecord.h"
+#include "tests/support/Harness.h"
+#include "tests/support/Probes.h"
 
 namespace shots {
 
@@ -181,6 +187,25 @@ void CheckBreaks(engine::SceneObject* root, engine::Text& text, Findings& out) {
     }
 }
 
+void CollectSeen(engine::SceneObject* root, engine::SceneObject* object, Seen& out) {
+    if (!object->ActiveInHierarchy()) return;
+    std::string line;
+    for (const auto& c : object->Components()) {
+        if (auto* text = dynamic_cast<engine::Text*>(c.get()); text && text->Enabled())
+            line += " text \"" + text->PlainText() + "\"";
+        if (auto* image = dynamic_cast<engine::Image*>(c.get()); image && image->Enabled())
+            line += " picture " +
+                    std::to_string(reinterpret_cast<std::uintptr_t>(image->ActiveSprite().get())) + " fill " +
+                    std::to_string(image->FillAmount());
+        if (auto* toggle = dynamic_cast<engine::Toggle*>(c.get())) line += toggle->IsOn() ? " on" : " off";
+        if (auto* button = dynamic_cast<engine::Button*>(c.get()); button && button->Enabled())
+            line += button->IsInteractable() ? " tappable" : " greyed";
+    }
+    std::string& seen = out[PathBelow(root, object)];
+    seen += seen.empty() ? line : " |" + line;  // siblings of one name share a path
+    for (int i = 0; i < object->ChildCount(); ++i) CollectSeen(root, object->Child(i), out);
+}
+
 void CheckButton(engine::SceneObject* root, engine::Button& button, Findings& out) {
     const std::string path = PathBelow(root, button.Owner());
     auto visible = VisibleRect(button.Owner());
@@ -206,6 +231,45 @@ std::optional<engine::Rect> ScreenRectOf(engine::SceneObject* object) {
     if (!rt || !canvas) return std::nullopt;
     engine::Canvas::ForceUpdateCanvases();
     return engine::RectTransformUtility::ScreenRect(rt, canvas->EventCamera());
+}
+
+Seen SeenState(engine::SceneObject* root) {
+    Seen out;
+    CollectSeen(root, root, out);
+    out["(toast)"] = test::LastToast();
+    for (const auto& call : sim::android::PlatformRecord::Calls())
+        if (call.method != "record" && call.method != "onEvent")
+            out["(android) " + call.className + "." + call.method] += "I";
+    return out;
+}
+
+std::vector<std::string> WhatATapChanges(test::Harness& harness, engine::Button& button,
+                                         engine::SceneObject* root) {
+    test::ClearToast();
+    // What changes by itself over a second before the tap or after it (a countdown, the coins' income) is
+    // moving, not the tap's doing.
+    Seen before = SeenState(root);
+    harness.Step(1.1);
+    Seen idle = SeenState(root);
+    button.Press();
+    harness.Step(0.5);
+    harness.Frames(1);
+    Seen after = SeenState(root);
+    harness.Step(1.1);
+    Seen later = SeenState(root);
+    auto moved = [](const Seen& a, const Seen& b, const std::string& path) {
+        auto ia = a.find(path), ib = b.find(path);
+        if (ia == a.end() || ib == b.end()) return (ia == a.end()) != (ib == b.end());
+        return ia->second != ib->second;
+    };
+    std::set<std::string> paths;
+    for (const Seen* s : {&before, &idle, &after, &later})
+        for (const auto& [path, seen] : *s) paths.insert(path);
+    std::vector<std::string> changed;
+    for (const std::string& path : paths)
+        if (moved(idle, after, path) && !moved(before, idle, path) && !moved(after, later, path))
+            changed.push_back(path);
+    return changed;
 }
 
 Findings Inspect(engine::SceneObject* root) {

@@ -8,7 +8,12 @@
 #include "engine/math/Vector.h"
 
 namespace engine {
+class Button;
 class SceneObject;
+}  // namespace engine
+
+namespace test {
+class Harness;
 }
 
 namespace shots {
@@ -33,6 +38,19 @@ std::string PathBelow(const engine::SceneObject* root, const engine::SceneObject
 
 // The object's rectangle on the screen (through its canvas), or none when it is no UI object.
 std::optional<engine::Rect> ScreenRectOf(engine::SceneObject* object);
+
+// What a player can see of the game at one moment, by path below `root`: every active object with its
+// texts, pictures, switches and whether it takes taps; the toast; the pages the simulated Android side was
+// asked to open (its calls, the usage records aside).
+using Seen = std::map<std::string, std::string>;
+Seen SeenState(engine::SceneObject* root);
+
+// The paths under `root` whose look tapping the button changes (its press, then half a second): a window
+// opens or closes, a toast, a text, picture or switch changes, or the Android side opens a page; empty
+// when the tap changes nothing a player sees. What changes untouched in a second before the tap or after
+// it (a countdown, a spinning light) is left out.
+std::vector<std::string> WhatATapChanges(test::Harness& harness, engine::Button& button,
+                                         engine::SceneObject* root);
 
 // Buttons by path whose click nothing answers, each with the reason it cannot be built here.
 using Exceptions = std::map<std::string, std::string>;

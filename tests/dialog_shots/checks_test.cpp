@@ -1,5 +1,6 @@
-// The screen checks find what a player would meet on a window built with each fault, and pass over
-// what a player never sees (a row scrolled out of its mask, a greyed-out button).
+// The screen checks find what a player would meet on a window built with each fault (a tap that changes
+// nothing among them), and pass over what a player never sees (a row scrolled out of its mask, a
+// greyed-out button).
 
 #include <algorithm>
 #include <string>
@@ -11,6 +12,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "game/framework/ButtonEx.h"
+#include "game/framework/UIManager.h"
 #include "tests/dialog_shots/ShotsFixture.h"
 
 namespace shots {
@@ -128,6 +130,36 @@ TEST_F(ChecksTest, ATextUnderALaterPictureAndALineBeginningWithPunctuationAreFou
     EXPECT_EQ(f.covered.size(), 1u) << ::testing::PrintToString(f.covered);
     EXPECT_EQ(f.badBreak, std::vector<std::string>{"Narrow \"好。\""})
         << "a line never begins with a full stop when a character can come down with it";
+}
+
+// A listener is not an answer: the tap must change what a player sees.
+TEST_F(ChecksTest, ATapAnswersOnlyWhenItChangesWhatAPlayerSees) {
+    engine::SceneObject* canvas = h->Find("Canvas");
+    engine::SceneObject* w = Window();
+    engine::SceneObject* hint = Widget(w, "Hint", {0, 700}, {300, 80});
+    Label(hint, "已领取", 40);
+    hint->SetActive(false);
+    engine::Text* caption = Label(Widget(w, "Caption", {0, 500}, {300, 80}), "开始", 40);
+    engine::Button* nothing = Tappable(Widget(w, "Nothing", {0, 200}, {300, 100}), true);
+    engine::Button* shows = Tappable(Widget(w, "Shows", {0, 50}, {300, 100}), false);
+    shows->onClick.AddListener([hint] { hint->SetActive(true); });
+    engine::Button* relabels = Tappable(Widget(w, "Relabels", {0, -100}, {300, 100}), false);
+    relabels->onClick.AddListener([caption] { caption->SetText("继续"); });
+    engine::Button* toasts = Tappable(Widget(w, "Toasts", {0, -250}, {300, 100}), false);
+    toasts->onClick.AddListener([] { game::UIManager::GetInstance().ShowToastBox("明天再来"); });
+    engine::Button* closes = Tappable(Widget(w, "Closes", {0, -550}, {300, 100}), false);
+    closes->onClick.AddListener([w] { w->SetActive(false); });
+    h->Step(0.1);
+
+    EXPECT_FALSE(Names(Inspect(w).deadButton, "Nothing")) << "it has a listener";
+    using Paths = std::vector<std::string>;
+    EXPECT_EQ(WhatATapChanges(*h, *nothing, canvas), Paths{})
+        << "a listener that does nothing answers nothing";
+    EXPECT_EQ(WhatATapChanges(*h, *shows, canvas), Paths{"DialogRoot/Probe/Hint"});
+    EXPECT_EQ(WhatATapChanges(*h, *relabels, canvas), Paths{"DialogRoot/Probe/Caption"});
+    EXPECT_NE(WhatATapChanges(*h, *toasts, canvas), Paths{});
+    EXPECT_NE(WhatATapChanges(*h, *closes, canvas), Paths{});
+    EXPECT_FALSE(w->ActiveInHierarchy());
 }
 
 }  // namespace

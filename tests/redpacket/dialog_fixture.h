@@ -46,6 +46,7 @@
 #include "game/redpacket/RedPacketDialogBase.h"
 #include "game/redpacket/RedPacketNewDialog.h"
 #include "game/tower/BuildGameLogic.h"
+#include "game/tower/DataSourceLoader.h"
 #include "sim/android/PlatformRecord.h"
 #include "sim/android/Script.h"
 #include "sim/server/GameServer.h"
@@ -90,8 +91,8 @@ protected:
     DialogTest() : h(Options()) {
         engine::InstallModules();
         game::RegisterComponents();
-        if (!game::StaticDataManager::Instance().HasTable("I18N"))
-            game::ResManager::Instance().LoadI18NTable();
+        // The string table, through the loader the game scene uses: it loads it once per process.
+        game::DataSourceLoader::Instance();
         test::DialogStage stage = test::DialogStage::Build();
         canvas = stage.canvas;
         dialogRoot = stage.dialogRoot;

@@ -61,11 +61,12 @@ protected:
     GameServer server_;
 };
 
-// One hundred identical claims at once take one slot; the next slot opens after its wait, and the day has
-// three.
+// Identical claims sent at once take one slot; the next slot opens after its wait, and the day has three.
+// (Twenty at once: more connections than that at a time overflow the local server's listen queue.)
 TEST_F(LocalServerRulesTest, ACountdownSlotPaysOnce) {
+    const int kClaims = 20;
     std::vector<WebRequest::Ptr> claims;
-    for (int i = 0; i < 100; ++i) claims.push_back(Request(sim::server::kCountdownPath, Json::object()));
+    for (int i = 0; i < kClaims; ++i) claims.push_back(Request(sim::server::kCountdownPath, Json::object()));
     for (auto& claim : claims) claim->Send();
     ASSERT_TRUE(nettest::PumpUntil(
         [&] {
@@ -79,7 +80,7 @@ TEST_F(LocalServerRulesTest, ACountdownSlotPaysOnce) {
         int code = CodeOf(claim->Text());
         paid += code == 0;
         if (code != 0) {
-            EXPECT_EQ(code, sim::server::kRedPacketClaimed);
+            EXPECT_EQ(code, sim::server::kRedPacketClaimed) << claim->Error();
         }
     }
     EXPECT_EQ(paid, 1);

@@ -3,10 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include <iostream>
 #include <string>
-
-#include "engine/input/EventSystem.h"
 
 #include "engine/input/Input.h"
 #include "engine/input/ScreenPoint.h"
@@ -18,6 +15,7 @@
 #include "game/common/BuildGameDefine.h"
 #include "game/features/GameEventAleartUI.h"
 #include "game/features/GameEventManager.h"
+#include "game/framework/ParamMap.h"
 #include "game/framework/UIManager.h"
 #include "game/framework/UIWindow.h"
 #include "game/merge/MergeGameLogic.h"
@@ -145,16 +143,24 @@ TEST_F(PlayerInputTest, AWindowThatJustOpenedTakesNoTapUntilItHasOpened) {
 // One tap clicks once: the tap that closes a dialog over the tower does not also tap the floor behind it.
 TEST_F(PlayerInputTest, TheTapThatClosesADialogDoesNotTapTheFloorBehindIt) {
     Start(2);
-    game::GameEventManager::Instance()->doEventing = true;
-    game::GameEventManager::Instance()->StartEvent();
-    const std::string option = std::string(kDialogs) + "GameEventAlertUI/MainRoot/Option1";
-    h->Tap(option);
-    engine::SceneObject* take = nullptr;
-    for (const char* name : {"Option0Btn", "Option1Btn", "Option2Btn"})
-        if (auto* o = h->Find(std::string(kDialogs) + "GameEventAlertUI/OptionRoot/" + name);
-            o && o->ActiveInHierarchy())
-            take = o;
-    ASSERT_NE(take, nullptr);
+    // An event with a choice whose result has no reward: its button closes the dialog at once.
+    game::GameEventManager& events = *game::GameEventManager::Instance();
+    const game::GameEventModel* model = nullptr;
+    int choice = 0;
+    for (const auto& m : events.eventList)
+        for (size_t i = 0; i < m.options.size() && i < 2 && !model; ++i)
+            if (auto option = game::GameEventManager::GetEventOptionData(m.options[i]);
+                option && option->resultBtn == 0) {
+                model = &m;
+                choice = static_cast<int>(i) + 1;
+            }
+    ASSERT_NE(model, nullptr);
+    events.doEventing = events.isShowing = true;
+    UI().ShowDialog(game::GameEventAleartUI::DialogId, game::ParamMap{{"eventModel", *model}}, true);
+    const std::string root = std::string(kDialogs) + "GameEventAlertUI/";
+    h->Tap(root + "MainRoot/Option" + std::to_string(choice));
+    engine::SceneObject* take = h->Find(root + "OptionRoot/Option0Btn");
+    ASSERT_TRUE(take && take->ActiveInHierarchy());
     // The camera puts the first floor (in business) behind the button.
     const engine::Vector2 at = OnScreen(take);
     game::BuildGame& scene = *game::BuildGame::Instance();
@@ -166,7 +172,7 @@ TEST_F(PlayerInputTest, TheTapThatClosesADialogDoesNotTapTheFloorBehindIt) {
     const engine::Vector3 behind = camera->ScreenToWorldPoint({at.x, at.y, 0});
     ASSERT_TRUE(floor.Contains({behind.x, behind.y})) << "the floor lies behind the button";
 
-    h->Tap(std::string(kDialogs) + "GameEventAlertUI/OptionRoot/" + take->Name());
+    h->Tap(root + "OptionRoot/Option0Btn");
     h->Step(0.5);
     EXPECT_FALSE(UI().IsWindowShowing(game::GameEventAleartUI::DialogId));
     EXPECT_FALSE(UI().IsWindowShowing(BuildGameDefine::DIALOG_FLOOR_LEVEL_UP));

@@ -195,6 +195,23 @@ TEST_F(CenterTest, TheAutomaticSignInRunsOncePerShowing) {
     EXPECT_EQ(TextOf(Page()->signReward->signText), "您已经签到2天");
 }
 
+// A sign-in the server refused leaves today open: the same showing does not try again on its next
+// refresh; the next showing does.
+TEST_F(CenterTest, ARefusedAutomaticSignInIsTriedAgainOnlyByTheNextShowing) {
+    BootWithWelfare();
+    server().ScriptNext(sim::server::kWelfareSignInPath, Answer::Error(500, "系统繁忙"));
+    OpenPage();
+    ASSERT_EQ(Requests(sim::server::kWelfareSignInPath), 1u);
+    ASSERT_FALSE(ctl().welfareCenterInfo()->sign_in->today_sign_in);
+    WelfareCenterApi::QueryWelfareCenterInfo();
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(Requests(sim::server::kWelfareSignInPath), 1u) << "one try per showing";
+    ClosePage();
+    OpenPage();
+    EXPECT_EQ(Requests(sim::server::kWelfareSignInPath), 2u);
+    EXPECT_TRUE(ctl().welfareCenterInfo()->sign_in->today_sign_in);
+}
+
 // A long-time player: fourteen sign-ins with today open, a set waiting, one redeemed, the videos and the
 // hot tiles of today used up.
 TEST_F(CenterTest, ALongTimePlayersPageShowsWhatIsLeft) {
