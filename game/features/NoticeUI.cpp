@@ -11,6 +11,7 @@
 #include "game/framework/ParamMap.h"
 #include "game/framework/ResManager.h"
 #include "game/framework/UIManager.h"
+#include "game/framework/WidgetUtils.h"
 
 namespace game {
 
@@ -56,13 +57,10 @@ void NoticeUI::InitUIComponents() {
 }
 
 void NoticeUI::OnPreShow() {
-    auto setShown = [](const engine::Ref<engine::Text>& label, bool shown) {
-        if (label) label->Owner()->SetActive(shown);
-    };
-    setShown(title, false);
-    setShown(content, false);
-    setShown(titleNoImage, false);
-    setShown(contentNoImage, false);
+    SetShown(title, false);
+    SetShown(content, false);
+    SetShown(titleNoImage, false);
+    SetShown(contentNoImage, false);
 
     auto icon = ParamGet<std::shared_ptr<engine::Sprite>>(paramData, "icon");
     bool withIcon = icon && *icon;
@@ -72,8 +70,8 @@ void NoticeUI::OnPreShow() {
         if (withIcon) mainIcon->SetSprite(*icon);
         mainIcon->Owner()->SetActive(withIcon);
     }
-    setShown(titleLabel, true);
-    setShown(contentLabel, true);
+    SetShown(titleLabel, true);
+    SetShown(contentLabel, true);
     if (titleLabel) titleLabel->SetText(ParamGet<std::string>(paramData, "title").value_or(""));
     if (contentLabel) contentLabel->SetText(ParamGet<std::string>(paramData, "content").value_or(""));
 

@@ -53,8 +53,7 @@ std::string TitleText(const std::string& name) {
 }
 
 void CloseOnClick(const engine::Ref<engine::Button>& button, const std::string& dialogId) {
-    if (engine::Button* b = button.Get())
-        BindClick(b, [dialogId] { UIManager::GetInstance().CloseDialog(dialogId); });
+    BindClick(button, [dialogId] { UIManager::GetInstance().CloseDialog(dialogId); });
 }
 
 }  // namespace
