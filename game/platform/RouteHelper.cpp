@@ -66,11 +66,12 @@ RouteHelper& RouteHelper::GetInstance() {
     return _instance;
 }
 
-RouteHelper::RouteHelper()
-    : mRouteHelper(AndroidClassUtils::KtObjectOrNone(kRouteHelper)),
-      mMergeController(AndroidClassUtils::KtObjectOrNone(kMergeController)) {}
+RouteHelper::RouteHelper() = default;
 
 void RouteHelper::Init() {
+    // The Android side's objects of this start (a restart brings new ones).
+    mRouteHelper = AndroidClassUtils::KtObjectOrNone(kRouteHelper);
+    mMergeController = AndroidClassUtils::KtObjectOrNone(kMergeController);
     RefreshMirror();
     if (!refreshHook_)
         refreshHook_ =

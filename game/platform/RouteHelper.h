@@ -16,8 +16,8 @@ class RouteHelper {
 public:
     static RouteHelper& GetInstance();
 
-    // Subscribes to route events and registers the merge answers (each skipped when its Java object is
-    // missing). Once per start.
+    // Finds the Android side's route and merge objects of this start, subscribes to route events and
+    // registers the merge answers (each skipped when its Java object is missing). Once per start.
     void Init();
 
     // What the Android side's threads read.

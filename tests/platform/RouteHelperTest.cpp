@@ -123,6 +123,7 @@ TEST_F(RouteHelperTest, PathsBecomeMainThreadActions) {
     }
     EXPECT_TRUE(allOnMainThread);
     EXPECT_TRUE(harness_->Logs().Contains("RouteEventCallback, path=main, param="));
+    ASSERT_FALSE(PlatformRecord::UsageEvents().empty());
     EXPECT_EQ(PlatformRecord::UsageEvents().back().path, "Lucky_Enter_Click") << "the lottery's own entry";
 }
 
