@@ -198,15 +198,15 @@ TEST_F(LifecycleTest, LaunchIntentsAreHandledBeforeAppStart) {
         std::string setting;  // the source the settings page shows with, empty: not shown
     };
     const Case cases[] = {
-        {std::nullopt, false, false, "", std::nullopt, true, false},
+        {std::nullopt, false, false, "", std::nullopt, true, false, ""},
         // The lottery page shows: the push waits for its close (which offers the offline earnings).
-        {"lottery", false, false, "notify", std::nullopt, true, true},
-        {"notify_lottery", false, false, "notify_local", std::nullopt, true, true},
+        {"lottery", false, false, "notify", std::nullopt, true, true, ""},
+        {"notify_lottery", false, false, "notify_local", std::nullopt, true, true, ""},
         {"setting", false, false, "", std::nullopt, true, false, "outside_dialog"},
-        {"notify_main_red_packet", true, false, "", RedPacketType::Grade, false, true},
-        {"outside_dialog_main_red_packet", false, true, "", RedPacketType::Countdown, false, true},
-        {"notify_main_red_packet", false, false, "", std::nullopt, true, false},
-        {"widget_unknown", false, false, "", std::nullopt, true, false},
+        {"notify_main_red_packet", true, false, "", RedPacketType::Grade, false, true, ""},
+        {"outside_dialog_main_red_packet", false, true, "", RedPacketType::Countdown, false, true, ""},
+        {"notify_main_red_packet", false, false, "", std::nullopt, true, false, ""},
+        {"widget_unknown", false, false, "", std::nullopt, true, false, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.launchType.value_or("(none)") + (c.gradeOpen ? " grade" : "") +
