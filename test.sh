@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
-# Installs what is missing, checks the formatting, builds with AddressSanitizer and UBSan, and runs every test:
-# once a test a process (CTest), then each test executable whole, in a shuffled order, so that a test
-# that leaves state behind for the next one fails too.
+# Installs what is missing, checks the formatting and the layers, builds with AddressSanitizer and UBSan, and
+# runs every test: once a test a process (CTest), then each test executable whole, in a shuffled order, so
+# that a test that leaves state behind for the next one fails too.
 set -euo pipefail
 cd "$(dirname "$0")"
 ./scripts/deps.sh
 ./scripts/check-format.sh
+./scripts/check-layers.sh
 jobs=$(nproc)
 cmake --preset ci >/dev/null
 cmake --build --preset ci -j "$jobs"

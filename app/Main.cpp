@@ -21,6 +21,7 @@
 #include "engine/core/Status.h"
 #include "engine/core/Time.h"
 #include "engine/io/Paths.h"
+#include "engine/io/Settings.h"
 #include "engine/net/WebRequest.h"
 #include "engine/render/Window.h"
 #include "engine/scene/Scene.h"
@@ -205,6 +206,13 @@ private:
         // Leaving goes through the game's pause and quit, as on a phone, so that everything is saved.
         Engine::SetPaused(true);
         Engine::Quit();
+        Settings::Flush();
+        if (std::string why = Settings::WriteFailure(); !why.empty()) {
+            std::fprintf(stderr,
+                         "towergame: the stored settings are not on disk (%s): this session is lost\n",
+                         why.c_str());
+            exitCode = 1;
+        }
         return exitCode;
     }
 

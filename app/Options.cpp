@@ -42,6 +42,13 @@ void CheckServerUrl(const std::string& url) {
         throw OptionsError("--server " + url + ": plain http only to this machine (127.0.0.1); use https");
 }
 
+// The local game server's port: 0 (a free one) to 65535.
+void CheckPort(const std::string& text) {
+    auto port = engine::Format::ParseInt(text);
+    if (!port || *port < 0 || *port > 65535)
+        throw OptionsError("--config sim.server.port needs 0 (a free port) to 65535, not '" + text + "'");
+}
+
 // "2027-01-04T10:00" or "2027-01-04T10:00:30", local time, to unix milliseconds.
 int64_t ParseClock(const std::string& text) {
     engine::DateTime t{};
@@ -106,7 +113,9 @@ Options ParseOptions(const std::vector<std::string>& args) {
             const std::string& kv = value(i);
             auto eq = kv.find('=');
             if (eq == std::string::npos || eq == 0) throw OptionsError("--config needs KEY=VALUE");
-            o.config[kv.substr(0, eq)] = kv.substr(eq + 1);
+            std::string key = kv.substr(0, eq), text = kv.substr(eq + 1);
+            if (key == "sim.server.port") CheckPort(text);
+            o.config[key] = text;
         } else if (a == "--clock") {
             o.clockMillis = ParseClock(value(i));
         } else if (a == "--seed") {

@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "engine/input/EventSystem.h"
 #include "engine/input/Input.h"
 #include "engine/input/ScreenPoint.h"
 #include "engine/io/File.h"
@@ -24,22 +25,6 @@ void Print(const std::string& line) {
 
 bool IsPoint(const nlohmann::json& j) {
     return j.is_array() && j.size() == 2 && j[0].is_number() && j[1].is_number();
-}
-
-bool IsStep(const nlohmann::json& s) {
-    if (!s.is_object() || s.size() != 1) return false;
-    if (auto it = s.find("wait"); it != s.end()) return it->is_number() && it->get<double>() >= 0;
-    if (auto it = s.find("tap"); it != s.end()) return it->is_string();
-    if (auto it = s.find("tapIfShown"); it != s.end()) return it->is_string();
-    if (auto it = s.find("waitFor"); it != s.end()) return it->is_string();
-    if (auto it = s.find("tapAt"); it != s.end()) return IsPoint(*it);
-    if (auto it = s.find("drag"); it != s.end())
-        return it->is_array() && it->size() == 2 && (*it)[0].is_string() && (*it)[1].is_string();
-    if (auto it = s.find("type"); it != s.end())
-        return it->is_array() && it->size() == 2 && (*it)[0].is_string() && (*it)[1].is_string();
-    if (auto it = s.find("log"); it != s.end()) return it->is_string();
-    if (auto it = s.find("android"); it != s.end()) return it->is_object();
-    return s.contains("back") || s.contains("status") || s.contains("state");
 }
 
 // A scene path whose parts may end in "[n]": the n-th (from 0) shown child of that name, for rows made
@@ -101,6 +86,24 @@ std::string ShownInstead(const std::string& target) {
 constexpr int kDragMoves = 12;
 constexpr int kMaxIncludeDepth = 8;
 constexpr double kWaitForLimit = 15.0;
+constexpr int kPressWaitFrames = 60;  // a second
+constexpr double kTimeEpsilon = 1e-9;
+
+bool IsString(const nlohmann::json& v) {
+    return v.is_string();
+}
+bool IsStringPair(const nlohmann::json& v) {
+    return v.is_array() && v.size() == 2 && v[0].is_string() && v[1].is_string();
+}
+bool IsSeconds(const nlohmann::json& v) {
+    return v.is_number() && v.get<double>() >= 0;
+}
+bool IsObject(const nlohmann::json& v) {
+    return v.is_object();
+}
+bool IsAnything(const nlohmann::json&) {
+    return true;
+}
 
 }  // namespace
 
@@ -124,10 +127,14 @@ void ScriptPlayer::LoadFile(const std::filesystem::path& path, int depth) {
             LoadFile(path.parent_path() / step["include"].get<std::string>(), depth + 1);
             continue;
         }
-        if (!IsStep(step))
+        const StepKind* kind = nullptr;
+        if (step.is_object() && step.size() == 1)
+            for (const StepKind& k : Kinds())
+                if (step.contains(k.key) && k.valid(step[k.key])) kind = &k;
+        if (!kind)
             throw std::runtime_error("script " + name + ": step " + std::to_string(i + 1) +
                                      " is not understood");
-        steps_.push_back(step);
+        steps_.push_back({kind, step[kind->key]});
     }
 }
 
@@ -137,30 +144,24 @@ std::optional<engine::Vector2> ScriptPlayer::Locate(const std::string& target) c
     return o && o->ActiveInHierarchy() ? engine::ScreenCentre(o) : std::nullopt;
 }
 
-bool ScriptPlayer::Type(const std::string& target, const std::string& text) {
-    engine::SceneObject* o = FindTarget(target);
-    engine::Ref<engine::InputField> field(o && o->ActiveInHierarchy() ? o->GetComponent<engine::InputField>()
-                                                                      : nullptr);
-    if (!field) {
-        Print("script: nothing to type into at '" + target + "'");
-        return false;
-    }
-    field->ActivateInputField();
-    if (!field->IsFocused()) {
-        Print("script: nothing to type into at '" + target + "' (it takes no input)");
-        return false;
-    }
-    Print("script: type into " + target);
-    // The field is focused this frame; the old text goes, the new one is typed, then the edit ends.
-    pending_.push_back([field, text] {
-        if (!field) return;
-        if (!field->GetText().empty()) field->SetText("");
-        field->AppendText(text);
-    });
-    pending_.push_back([field] {
-        if (field) field->DeactivateInputField();
-    });
-    return true;
+const std::vector<ScriptPlayer::StepKind>& ScriptPlayer::Kinds() {
+    // clang-format off
+    static const std::vector<StepKind> kinds = {
+        {"wait",       IsSeconds,    &ScriptPlayer::Wait},
+        {"waitFor",    IsString,     &ScriptPlayer::WaitFor},
+        {"tap",        IsString,     &ScriptPlayer::Tap},
+        {"tapIfShown", IsString,     &ScriptPlayer::TapIfShown},
+        {"tapAt",      IsPoint,      &ScriptPlayer::TapAt},
+        {"drag",       IsStringPair, &ScriptPlayer::Drag},
+        {"type",       IsStringPair, &ScriptPlayer::Type},
+        {"back",       IsAnything,   &ScriptPlayer::Back},
+        {"log",        IsString,     &ScriptPlayer::Log},
+        {"status",     IsAnything,   &ScriptPlayer::Status},
+        {"state",      IsAnything,   &ScriptPlayer::State},
+        {"android",    IsObject,     &ScriptPlayer::Android},
+    };
+    // clang-format on
+    return kinds;
 }
 
 void ScriptPlayer::Update(float dt) {
@@ -173,88 +174,150 @@ void ScriptPlayer::Update(float dt) {
     if (!waitFor_.empty()) {
         waitLeft_ -= dt;
         if (!Locate(waitFor_)) {
-            if (waitLeft_ > 1e-9) return;
+            if (waitLeft_ > kTimeEpsilon) return;
             Print("script: '" + waitFor_ + "' was not shown in time (" + ShownInstead(waitFor_) + ")");
         }
         waitFor_.clear();
         waitLeft_ = 0;
     } else if (waitLeft_ > 0) {
         waitLeft_ -= dt;
-        if (waitLeft_ > 1e-9) return;
+        if (waitLeft_ > kTimeEpsilon) return;
+        waitLeft_ = 0;
     }
     while (next_ < steps_.size()) {
-        const auto& s = steps_[next_++];
-        if (auto it = s.find("wait"); it != s.end()) {
-            waitLeft_ = it->get<double>();
+        const Step& step = steps_[next_];
+        const Outcome outcome = (this->*step.kind->run)(step.value);
+        if (outcome == Outcome::Retry) {
+            ++tries_;
             return;
         }
-        if (auto it = s.find("waitFor"); it != s.end()) {
-            waitFor_ = it->get<std::string>();
-            waitLeft_ = kWaitForLimit;
-            return;
-        }
-        if (auto it = s.find("log"); it != s.end()) {
-            Print("script: " + it->get<std::string>());
-            continue;
-        }
-        if (auto it = s.find("android"); it != s.end()) {
-            sim::android::Script::Load(*it);
-            continue;
-        }
-        if (s.contains("status")) {
-            Print("script: " + (status_ ? status_() : std::string()));
-            continue;
-        }
-        if (s.contains("state")) {
-            Print("script: the player's state");
-            if (state_)
-                for (const std::string& line : state_()) Print("script: state: " + line);
-            continue;
-        }
-        if (s.contains("back")) {
-            engine::Input::PushKeyDown(engine::KeyCode::Escape);
-            pending_.push_back([] { engine::Input::PushKeyUp(engine::KeyCode::Escape); });
-            return;
-        }
-        if (auto it = s.find("drag"); it != s.end()) {
-            std::string from = (*it)[0].get<std::string>(), to = (*it)[1].get<std::string>();
-            auto a = Locate(from), b = Locate(to);
-            if (!a || !b) {
-                Print("script: nothing to drag from '" + from + "' to '" + to + "'");
-                continue;
-            }
-            Print("script: drag " + from + " to " + to);
-            engine::Input::PushPointerDown(0, *a);
-            for (int i = 1; i <= kDragMoves; ++i) {
-                float t = static_cast<float>(i) / kDragMoves;
-                engine::Vector2 p{a->x + (b->x - a->x) * t, a->y + (b->y - a->y) * t};
-                pending_.push_back([p] { engine::Input::PushPointerMove(0, p); });
-            }
-            pending_.push_back([p = *b] { engine::Input::PushPointerUp(0, p); });
-            return;
-        }
-        if (auto it = s.find("type"); it != s.end()) {
-            if (Type((*it)[0].get<std::string>(), (*it)[1].get<std::string>())) return;
-            continue;
-        }
-        engine::Vector2 p;
-        if (auto it = s.find("tapAt"); it != s.end()) {
-            p = {(*it)[0].get<float>(), (*it)[1].get<float>()};
-        } else {
-            const bool always = s.contains("tap");
-            std::string target = s[always ? "tap" : "tapIfShown"].get<std::string>();
-            auto centre = Locate(target);
-            if (!centre) {
-                if (always) Print("script: nothing to tap at '" + target + "'");
-                continue;
-            }
-            p = *centre;
-            Print("script: tap " + target);
-        }
-        engine::Input::PushPointerDown(0, p);
-        pending_.push_back([p] { engine::Input::PushPointerUp(0, p); });
-        return;
+        ++next_;
+        tries_ = 0;
+        if (outcome == Outcome::Wait) return;
     }
+}
+
+bool ScriptPlayer::Pressable(engine::Vector2 p) {
+    engine::EventSystem* events = engine::EventSystem::Current();
+    return !events || events->AcceptsPressAt(p) || tries_ >= kPressWaitFrames;
+}
+
+ScriptPlayer::Outcome ScriptPlayer::PressAndRelease(engine::Vector2 p) {
+    engine::Input::PushPointerDown(0, p);
+    pending_.push_back([p] { engine::Input::PushPointerUp(0, p); });
+    return Outcome::Wait;
+}
+
+ScriptPlayer::Outcome ScriptPlayer::Wait(const nlohmann::json& seconds) {
+    waitLeft_ = seconds.get<double>();
+    return Outcome::Wait;
+}
+
+ScriptPlayer::Outcome ScriptPlayer::WaitFor(const nlohmann::json& target) {
+    waitFor_ = target.get<std::string>();
+    waitLeft_ = kWaitForLimit;
+    return Outcome::Wait;
+}
+
+ScriptPlayer::Outcome ScriptPlayer::Tap(const nlohmann::json& target) {
+    const std::string name = target.get<std::string>();
+    auto centre = Locate(name);
+    if (!centre) {
+        Print("script: nothing to tap at '" + name + "'");
+        return Outcome::Next;
+    }
+    if (!Pressable(*centre)) return Outcome::Retry;
+    Print("script: tap " + name);
+    return PressAndRelease(*centre);
+}
+
+ScriptPlayer::Outcome ScriptPlayer::TapIfShown(const nlohmann::json& target) {
+    const std::string name = target.get<std::string>();
+    auto centre = Locate(name);
+    if (!centre) return Outcome::Next;
+    if (!Pressable(*centre)) return Outcome::Retry;
+    Print("script: tap " + name);
+    return PressAndRelease(*centre);
+}
+
+ScriptPlayer::Outcome ScriptPlayer::TapAt(const nlohmann::json& point) {
+    const engine::Vector2 p{point[0].get<float>(), point[1].get<float>()};
+    if (!Pressable(p)) return Outcome::Retry;
+    return PressAndRelease(p);
+}
+
+ScriptPlayer::Outcome ScriptPlayer::Drag(const nlohmann::json& fromTo) {
+    const std::string from = fromTo[0].get<std::string>(), to = fromTo[1].get<std::string>();
+    auto a = Locate(from), b = Locate(to);
+    if (!a || !b) {
+        Print("script: nothing to drag from '" + from + "' to '" + to + "'");
+        return Outcome::Next;
+    }
+    if (!Pressable(*a)) return Outcome::Retry;
+    Print("script: drag " + from + " to " + to);
+    engine::Input::PushPointerDown(0, *a);
+    for (int i = 1; i <= kDragMoves; ++i) {
+        float t = static_cast<float>(i) / kDragMoves;
+        engine::Vector2 p{a->x + (b->x - a->x) * t, a->y + (b->y - a->y) * t};
+        pending_.push_back([p] { engine::Input::PushPointerMove(0, p); });
+    }
+    pending_.push_back([p = *b] { engine::Input::PushPointerUp(0, p); });
+    return Outcome::Wait;
+}
+
+ScriptPlayer::Outcome ScriptPlayer::Type(const nlohmann::json& targetText) {
+    const std::string target = targetText[0].get<std::string>(), text = targetText[1].get<std::string>();
+    engine::SceneObject* o = FindTarget(target);
+    engine::Ref<engine::InputField> field(o && o->ActiveInHierarchy() ? o->GetComponent<engine::InputField>()
+                                                                      : nullptr);
+    if (!field) {
+        Print("script: nothing to type into at '" + target + "'");
+        return Outcome::Next;
+    }
+    field->ActivateInputField();
+    if (!field->IsFocused()) {
+        Print("script: nothing to type into at '" + target + "' (it takes no input)");
+        return Outcome::Next;
+    }
+    Print("script: type into " + target);
+    // The field is focused this frame; the old text goes, the new one is typed, then the edit ends.
+    pending_.push_back([field, text] {
+        if (!field) return;
+        if (!field->GetText().empty()) field->SetText("");
+        field->AppendText(text);
+    });
+    pending_.push_back([field] {
+        if (field) field->DeactivateInputField();
+    });
+    return Outcome::Wait;
+}
+
+ScriptPlayer::Outcome ScriptPlayer::Back(const nlohmann::json&) {
+    engine::Input::PushKeyDown(engine::KeyCode::Escape);
+    pending_.push_back([] { engine::Input::PushKeyUp(engine::KeyCode::Escape); });
+    return Outcome::Wait;
+}
+
+ScriptPlayer::Outcome ScriptPlayer::Log(const nlohmann::json& text) {
+    Print("script: " + text.get<std::string>());
+    return Outcome::Next;
+}
+
+ScriptPlayer::Outcome ScriptPlayer::Status(const nlohmann::json&) {
+    Print("script: " + (status_ ? status_() : std::string()));
+    return Outcome::Next;
+}
+
+ScriptPlayer::Outcome ScriptPlayer::State(const nlohmann::json&) {
+    Print("script: the player's state");
+    if (state_)
+        for (const std::string& line : state_()) Print("script: state: " + line);
+    return Outcome::Next;
+}
+
+ScriptPlayer::Outcome ScriptPlayer::Android(const nlohmann::json& answers) {
+    sim::android::Script::Load(answers);
+    return Outcome::Next;
 }
 
 }  // namespace app

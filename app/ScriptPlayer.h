@@ -30,7 +30,8 @@ namespace app {
 //   {"include": "other.json"}        the steps of another script, its path relative to this one's folder
 // A target is a scene path ("Canvas/MainUI/Btn"; "Items/Row[2]" is the third shown "Row" of "Items") or a
 // name the program's resolver knows ("#slot:3", "#newfloor"; app/ScriptTargets.h).
-// A step whose target is missing or inactive is reported and skipped.
+// A step whose target is missing or inactive is reported and skipped. A tap or drag waits, at most a
+// second, until a window that has just opened under it takes presses, as a player waits to see it.
 class ScriptPlayer {
 public:
     using Resolver = std::function<std::optional<engine::Vector2>(const std::string& target)>;
@@ -46,16 +47,50 @@ public:
     void SetStateLines(StateLines state) { state_ = std::move(state); }
     // Once a frame, before the engine's tick.
     void Update(float dt);
-    bool Done() const { return next_ >= steps_.size() && pending_.empty(); }
+    // Every step has run, including the last one's wait and input.
+    bool Done() const {
+        return next_ >= steps_.size() && pending_.empty() && waitFor_.empty() && waitLeft_ <= 0;
+    }
 
 private:
+    // What a step leaves for the frames after it: nothing (the next step follows in this frame), a wait
+    // or queued input (the next step comes once it is over), or itself (tried again next frame).
+    enum class Outcome { Next, Wait, Retry };
+    struct StepKind {
+        const char* key;
+        bool (*valid)(const nlohmann::json& value);
+        Outcome (ScriptPlayer::*run)(const nlohmann::json& value);
+    };
+    struct Step {
+        const StepKind* kind;
+        nlohmann::json value;
+    };
+    static const std::vector<StepKind>& Kinds();
+
     void LoadFile(const std::filesystem::path& path, int depth);
     std::optional<engine::Vector2> Locate(const std::string& target) const;
-    // Starts typing into the input field at a scene path; false (reported) when there is none to type into.
-    bool Type(const std::string& target, const std::string& text);
+    // True when a press at `p` reaches what is shown there, or when the step has waited long enough.
+    bool Pressable(engine::Vector2 p);
+    // A press now and its release next frame.
+    Outcome PressAndRelease(engine::Vector2 p);
 
-    std::vector<nlohmann::json> steps_;
+    Outcome Wait(const nlohmann::json& seconds);
+    Outcome WaitFor(const nlohmann::json& target);
+    Outcome Tap(const nlohmann::json& target);
+    Outcome TapIfShown(const nlohmann::json& target);
+    Outcome TapAt(const nlohmann::json& point);
+    Outcome Drag(const nlohmann::json& fromTo);
+    // Focuses the input field at a scene path and types into it; reported when there is none to type into.
+    Outcome Type(const nlohmann::json& targetText);
+    Outcome Back(const nlohmann::json&);
+    Outcome Log(const nlohmann::json& text);
+    Outcome Status(const nlohmann::json&);
+    Outcome State(const nlohmann::json&);
+    Outcome Android(const nlohmann::json& answers);
+
+    std::vector<Step> steps_;
     size_t next_ = 0;
+    int tries_ = 0;  // frames the current step has been tried again
     double waitLeft_ = 0;
     std::string waitFor_;                        // a target waited for, with waitLeft_ as its time limit
     std::deque<std::function<void()>> pending_;  // input of a started tap, key press or drag, one a frame

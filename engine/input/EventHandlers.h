@@ -11,7 +11,8 @@ namespace engine {
 // Order for one press: press; begin-drag once the pointer has moved past the drag threshold, then drag
 // on every move; on release: release (to the object that took the press), click (when press and
 // release found the same click handler and no drag ran), drop (on the object under the pointer), then
-// end-drag (on the dragged object). Enter and exit follow the pointer.
+// end-drag (on the dragged object). Enter and exit follow the pointer. A press guard (IPressGuard) on
+// the way up from the hit object can turn a press away.
 
 class IPointerDownHandler {
 public:
@@ -66,6 +67,17 @@ class IDropHandler {
 public:
     virtual ~IDropHandler() = default;
     virtual void OnDrop(PointerEventData& eventData) = 0;
+};
+
+// A component that turns away presses made before it was ready (a window that has just opened): a press
+// made on it or under it before AcceptsPress says yes reaches no handler there, though the hit still
+// stops there, and a release there clicks and drops nothing for such a press.
+class IPressGuard {
+public:
+    virtual ~IPressGuard() = default;
+    // True when a press made at eventData.pressFrame / pressTime (Time::FrameCount, Time::UnscaledTime)
+    // may act on this object and its children.
+    virtual bool AcceptsPress(const PointerEventData& eventData) const = 0;
 };
 
 // Called on the focused object (see EventSystem::SetSelectedGameObject) when another press takes the

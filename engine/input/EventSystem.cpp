@@ -4,6 +4,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
+#include "engine/input/NativeScreen.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 
@@ -80,6 +81,7 @@ void EventSystem::Install() {
         lastFrame = frame;
         Input::BeginFrame();
         for (const InputEvent& e : Input::TakeQueued()) {
+            if (NativeScreen::Take(e)) continue;  // a platform screen in front has the input
             Input::Apply(e);
             es->Process(e);
         }
@@ -165,6 +167,25 @@ bool EventSystem::IsPointerOverGameObject(int pointerId) const {
     return UiCountUnderPointer(pointerId) > 0;
 }
 
+bool EventSystem::AcceptsPressAt(Vector2 screenPosition) const {
+    RaycastResult top = TopUi(screenPosition);
+    PointerEventData press;
+    press.pressFrame = Time::FrameCount();
+    press.pressTime = Time::UnscaledTime();
+    return !PressGuarded(top.gameObject.Get(), press);
+}
+
+bool EventSystem::PressGuarded(const SceneObject* object, const PointerEventData& press) {
+    for (const SceneObject* o = object; o; o = o->Parent()) {
+        if (!o->ActiveInHierarchy()) continue;
+        for (auto& c : o->Components()) {
+            auto* guard = dynamic_cast<const IPressGuard*>(c.get());
+            if (guard && c->IsActiveAndEnabled() && !guard->AcceptsPress(press)) return true;
+        }
+    }
+    return false;
+}
+
 PointerEventData* EventSystem::PointerData(int pointerId) {
     auto it = pointers_.find(pointerId);
     return it == pointers_.end() ? nullptr : &it->second.ui;
@@ -247,6 +268,8 @@ void EventSystem::PointerDown(PointerState& st, Vector2 position) {
         d->delta = {};
         d->position = position;
         d->pressPosition = position;
+        d->pressFrame = Time::FrameCount();
+        d->pressTime = Time::UnscaledTime();
     }
     st.down = true;
 
@@ -268,6 +291,8 @@ void EventSystem::PointerDown(PointerState& st, Vector2 position) {
 
 void EventSystem::Press(PointerEventData& d, const RaycastResult& hit) {
     SceneObject* target = hit.gameObject.Get();
+    // A guarded object keeps the hit (nothing under it gets the press) but takes no part in it.
+    if (PressGuarded(target, d)) target = nullptr;
     d.pressed = true;
     d.eligibleForClick = true;
     d.dragging = false;
@@ -333,26 +358,31 @@ void EventSystem::PointerUp(PointerState& st, Vector2 position, bool canceled) {
 
     RaycastResult ui = canceled ? RaycastResult{} : TopUi(position);
     st.ui.pointerCurrentRaycast = ui;
-    Release(st.ui, ui, canceled, true);
+    const bool clickedUi = Release(st.ui, ui, canceled, true, true);
     EnterExit(st.ui, nullptr);
 
     RaycastResult world = canceled ? RaycastResult{} : TopWorld(position);
     st.world.pointerCurrentRaycast = world;
-    Release(st.world, world, canceled, false);
+    Release(st.world, world, canceled, false, !clickedUi);
     EnterExit(st.world, nullptr);
 }
 
-void EventSystem::Release(PointerEventData& d, const RaycastResult& hit, bool canceled, bool ui) {
+bool EventSystem::Release(PointerEventData& d, const RaycastResult& hit, bool canceled, bool ui,
+                          bool mayClick) {
     SceneObject* target = hit.gameObject.Get();
     if (SceneObject* pressed = d.pointerPress.Get())
         Execute<IPointerUpHandler>(pressed, [&](IPointerUpHandler& h) { h.OnPointerUp(d); });
 
+    // What has appeared over the pointer since the press gets neither its click nor its drop.
+    const bool reaches = !canceled && !PressGuarded(target, d);
+    bool clicked = false;
     SceneObject* clickHandler = GetEventHandler<IPointerClickHandler>(target);
-    if (!canceled && d.eligibleForClick && d.pointerClick && d.pointerClick.Get() == clickHandler) {
+    if (reaches && mayClick && d.eligibleForClick && d.pointerClick && d.pointerClick.Get() == clickHandler) {
         d.clickTime = Time::UnscaledTime();
+        clicked = true;
         Execute<IPointerClickHandler>(clickHandler, [&](IPointerClickHandler& h) { h.OnPointerClick(d); });
     }
-    if (ui && !canceled && d.dragging && d.pointerDrag)
+    if (ui && reaches && d.dragging && d.pointerDrag)
         ExecuteHierarchy<IDropHandler>(target, [&](IDropHandler& h) { h.OnDrop(d); });
     if (ui && d.dragging && d.pointerDrag)
         Execute<IEndDragHandler>(d.pointerDrag.Get(), [&](IEndDragHandler& h) { h.OnEndDrag(d); });
@@ -364,6 +394,7 @@ void EventSystem::Release(PointerEventData& d, const RaycastResult& hit, bool ca
     d.rawPointerPress.Reset();
     d.pointerClick.Reset();
     d.pointerDrag.Reset();
+    return clicked;
 }
 
 void EventSystem::UpdateStationaryPointers() {

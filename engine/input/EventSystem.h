@@ -33,7 +33,9 @@ public:
 //   press, release, click, enter and exit. This channel does not look at the UI: world targets get
 //   their events also under UI elements and while a UI drag runs; a handler that must ignore taps over
 //   the UI asks UiCountAt / RaycastAll.
-// A pointer's release also sends exit to everything it was inside (pointers behave as touches).
+// A pointer's release also sends exit to everything it was inside (pointers behave as touches). One
+// release clicks once: when it clicked a UI element, the world gets the release but no click.
+// A press guard (IPressGuard) on the hit object or above it turns away presses made too early.
 class EventSystem {
 public:
     // Adds the input hook; idempotent. InstallUi calls it.
@@ -56,6 +58,9 @@ public:
     int UiCountUnderPointer(int pointerId = 0) const;
     // True when the pointer is down or known and a UI element is under it.
     bool IsPointerOverGameObject(int pointerId = 0) const;
+    // True when a press made now at a screen point would reach the top UI element there (no press
+    // guard turns it away). True where no UI element is.
+    bool AcceptsPressAt(Vector2 screenPosition) const;
 
     // The UI record of a pointer; none for a pointer never seen.
     PointerEventData* PointerData(int pointerId);
@@ -94,6 +99,8 @@ public:
     // Execute on GetEventHandler(object); returns the object that handled it, or nullptr.
     template <class H, class F>
     static SceneObject* ExecuteHierarchy(SceneObject* object, F&& call);
+    // True when a press guard on the object or one of its ancestors turns that press away.
+    static bool PressGuarded(const SceneObject* object, const PointerEventData& press);
 
 private:
     struct PointerState {
@@ -109,7 +116,8 @@ private:
     RaycastResult TopUi(Vector2 position) const;
     RaycastResult TopWorld(Vector2 position) const;
     void Press(PointerEventData& data, const RaycastResult& hit);
-    void Release(PointerEventData& data, const RaycastResult& hit, bool canceled, bool ui);
+    // True when it clicked. `mayClick` false: release and end of drag only.
+    bool Release(PointerEventData& data, const RaycastResult& hit, bool canceled, bool ui, bool mayClick);
     void Drag(PointerEventData& data);
     static void EnterExit(PointerEventData& data, SceneObject* newEnter);
 

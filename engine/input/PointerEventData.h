@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/math/Vector.h"
@@ -54,7 +55,9 @@ public:
     bool dragging = false;
     bool pressed = false;
     int clickCount = 0;
-    double clickTime = 0;  // unscaled time of the last click
+    double clickTime = 0;     // unscaled time of the last click
+    int64_t pressFrame = -1;  // frame count of the press (-1: never pressed)
+    double pressTime = 0;     // unscaled time of the press
 
     bool used = false;
     void Use() { used = true; }

@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <map>
@@ -15,12 +16,14 @@
 
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
+#include "engine/io/StoreNotice.h"
 
 namespace engine {
 
 namespace {
 
 using Value = std::variant<int, float, std::string>;
+using Values = std::map<std::string, Value, std::less<>>;
 using SteadyClock = std::chrono::steady_clock;
 
 constexpr auto kCommitInterval = std::chrono::milliseconds(200);
@@ -59,6 +62,7 @@ struct SettingsState {
     bool saveAtFrameEnd = false;
     std::set<std::string, std::less<>> mismatchLogged;
     std::filesystem::path dbPath;
+    std::string failure;    // why the last write (or the open) failed; empty while writing works
     sqlite3* db = nullptr;  // used by the writer once Open returns
     std::thread writer;
 };
@@ -73,13 +77,13 @@ bool IsCorruption(int rc) {
     return rc == SQLITE_CORRUPT || rc == SQLITE_NOTADB;
 }
 
-// Our own code for a file that SQLite reads but that is no store of ours (another schema).
-constexpr int kForeignSchema = -1;
+// Our own code for a file that SQLite reads but that is no store of ours, or one that lost its table.
+constexpr int kUnusableStore = -1;
 
-// A store that cannot be used as it is and is better moved aside: damaged, of another schema, or not a
-// file at all. Errors of the surroundings (locked, read-only, disk full) leave it alone.
+// A store that cannot be used as it is and is better moved aside: damaged, of another schema, without its
+// table, or not a file at all. Errors of the surroundings (locked, read-only, disk full) leave it alone.
 bool IsUnusable(int rc, const std::filesystem::path& path) {
-    if (rc == kForeignSchema || IsCorruption(rc)) return true;
+    if (rc == kUnusableStore || IsCorruption(rc)) return true;
     std::error_code ec;
     auto status = std::filesystem::symlink_status(path, ec);
     return !ec && std::filesystem::exists(status) && !std::filesystem::is_regular_file(status);
@@ -131,36 +135,59 @@ void CloseDb(sqlite3*& db) {
     db = nullptr;
 }
 
-// A database that holds tables but none of ours belongs to something else.
-void CheckNotForeign(sqlite3* db) {
-    Statement tables(db, "SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite_%'");
-    std::string names;
-    while (tables.Step(db) == SQLITE_ROW) {
-        const unsigned char* name = sqlite3_column_text(tables.get(), 0);
-        std::string n = name ? reinterpret_cast<const char*>(name) : "";
-        if (n == "settings") return;
-        names += (names.empty() ? "" : ", ") + n;
-    }
-    if (!names.empty())
-        throw DbError{kForeignSchema, "it holds the tables (" + names + ") and no \"settings\""};
+std::string TextOf(sqlite3_stmt* st, int column) {
+    const unsigned char* text = sqlite3_column_text(st, column);
+    return text ? reinterpret_cast<const char*>(text) : "";
 }
 
-// The table must have exactly the columns key (the primary key) and value.
-void CheckSchema(sqlite3* db) {
+std::string Joined(const std::vector<std::string>& names) {
+    std::string list;
+    for (const auto& n : names) list += (list.empty() ? "" : ", ") + n;
+    return list;
+}
+
+// True when the store has its table. Other tables and not ours: the file belongs to something else. A
+// file that was there before and holds no table at all was cut short (SQLite reads a file of a few bytes
+// as an empty database) or lost its table: the settings it held are gone, so it is not used either.
+bool HasSettingsTable(sqlite3* db, bool existed) {
+    Statement tables(db, "SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite_%'");
+    std::vector<std::string> names;
+    while (tables.Step(db) == SQLITE_ROW) {
+        names.push_back(TextOf(tables.get(), 0));
+        if (names.back() == "settings") return true;
+    }
+    if (!names.empty())
+        throw DbError{kUnusableStore, "it holds the tables (" + Joined(names) + ") and no \"settings\""};
+    if (existed)
+        throw DbError{kUnusableStore,
+                      "it holds no table \"settings\" (the file is cut short, or the table "
+                      "was dropped)"};
+    return false;
+}
+
+// The table needs the columns key and value. Empty when it has exactly these, with key its primary key;
+// otherwise what else it has: its two known columns are read, and the store is rebuilt in our form.
+std::string CheckSchema(sqlite3* db) {
     Statement info(db, "PRAGMA table_info(settings)");
     std::vector<std::string> columns;
     bool keyIsPrimary = false;
+    int primaryColumns = 0;
     while (info.Step(db) == SQLITE_ROW) {
-        const unsigned char* name = sqlite3_column_text(info.get(), 1);
-        columns.emplace_back(name ? reinterpret_cast<const char*>(name) : "");
-        if (columns.back() == "key") keyIsPrimary = sqlite3_column_int(info.get(), 5) == 1;
+        columns.push_back(TextOf(info.get(), 1));
+        int pk = sqlite3_column_int(info.get(), 5);
+        primaryColumns += pk > 0;
+        if (columns.back() == "key") keyIsPrimary = pk == 1;
     }
-    if (columns != std::vector<std::string>{"key", "value"} || !keyIsPrimary) {
-        std::string list;
-        for (const auto& c : columns) list += (list.empty() ? "" : ", ") + c;
-        throw DbError{kForeignSchema,
-                      "its table \"settings\" has the columns (" + list + "), not (key, value)"};
-    }
+    auto has = [&columns](const char* name) {
+        return std::find(columns.begin(), columns.end(), name) != columns.end();
+    };
+    if (!has("key") || !has("value"))
+        throw DbError{kUnusableStore,
+                      "its table \"settings\" has the columns (" + Joined(columns) + "), not key and value"};
+    if (columns.size() == 2 && keyIsPrimary && primaryColumns == 1) return {};
+    std::string why = "its table \"settings\" has the columns (" + Joined(columns) + ")";
+    if (!keyIsPrimary || primaryColumns != 1) why += " and key is not its one primary key";
+    return why;
 }
 
 // A value of the store as the in-memory copy holds it; false (logged) when it has no such form.
@@ -196,8 +223,9 @@ bool ReadColumn(sqlite3_stmt* st, int column, const std::string& key, Value& out
     }
 }
 
-// Opens (creating when missing) and reads every row. Throws DbError.
-sqlite3* OpenAndLoad(const std::filesystem::path& path, std::map<std::string, Value, std::less<>>& out) {
+// Opens (creating when missing) and reads every row. Throws DbError. `rebuild` is set when the table is
+// readable but not of our form (see CheckSchema).
+sqlite3* OpenAndLoad(const std::filesystem::path& path, bool existed, Values& out, std::string& rebuild) {
     sqlite3* db = nullptr;
     int rc = sqlite3_open_v2(path.c_str(), &db,
                              SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
@@ -214,16 +242,15 @@ sqlite3* OpenAndLoad(const std::filesystem::path& path, std::map<std::string, Va
             Statement check(db, "PRAGMA quick_check");
             std::string result;
             while (check.Step(db) == SQLITE_ROW) {
-                const unsigned char* text = sqlite3_column_text(check.get(), 0);
                 if (!result.empty()) result += "; ";
-                result += text ? reinterpret_cast<const char*>(text) : "";
+                result += TextOf(check.get(), 0);
             }
             if (result != "ok") throw DbError{SQLITE_CORRUPT, "integrity check: " + result};
         }
-        CheckNotForeign(db);
         // The value column has no declared type, so each value keeps the type it was stored with.
-        Exec(db, "CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID");
-        CheckSchema(db);
+        if (!HasSettingsTable(db, existed))
+            Exec(db, "CREATE TABLE settings (key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID");
+        rebuild = CheckSchema(db);
         Statement select(db, "SELECT key, value FROM settings");
         out.clear();
         while (select.Step(db) == SQLITE_ROW) {
@@ -268,35 +295,6 @@ void MoveAside(const std::filesystem::path& path) {
     }
 }
 
-// Opens the store, moving one that cannot be used aside. Returns nullptr (logged) when no store can be
-// opened.
-sqlite3* OpenStore(const std::filesystem::path& path, std::map<std::string, Value, std::less<>>& out) {
-    std::error_code ec;
-    if (std::filesystem::is_regular_file(path, ec) && std::filesystem::file_size(path, ec) == 0 && !ec)
-        Log::Error("settings: the store " + path.string() +
-                   " is an empty file (0 bytes): every setting stored before is lost; starting afresh");
-    try {
-        return OpenAndLoad(path, out);
-    } catch (const DbError& e) {
-        if (!IsUnusable(e.code, path)) {
-            Log::Error("settings: cannot open " + path.string() + ": " + e.message +
-                       "; settings stay in memory only");
-            return nullptr;
-        }
-        Log::Error("settings: the store " + path.string() + " cannot be used (" + e.message +
-                   "); starting with empty settings");
-    }
-    MoveAside(path);
-    try {
-        return OpenAndLoad(path, out);
-    } catch (const DbError& e) {
-        Log::Error("settings: cannot create " + path.string() + ": " + e.message +
-                   "; settings stay in memory only");
-        out.clear();
-        return nullptr;
-    }
-}
-
 void BindValue(sqlite3_stmt* st, int index, const Value& value) {
     if (const int* i = std::get_if<int>(&value)) {
         sqlite3_bind_int64(st, index, *i);
@@ -330,12 +328,56 @@ void Commit(sqlite3* db, const Batch& batch) {
     }
 }
 
+// Opens the store, moving one that cannot be used aside (its readable keys are carried over). Returns
+// nullptr when no store can be opened: `failure` then says why, and the settings stay in memory only.
+sqlite3* OpenStore(const std::filesystem::path& path, Values& out, std::string& failure) {
+    std::error_code ec;
+    const bool existed = std::filesystem::is_regular_file(path, ec);
+    try {
+        std::string rebuild;
+        sqlite3* db = OpenAndLoad(path, existed, out, rebuild);
+        if (rebuild.empty()) return db;
+        CloseDb(db);
+        Log::Error("settings: the store " + path.string() + " is not of the expected form (" + rebuild +
+                   "); its " + std::to_string(out.size()) + " keys are read and written to a new store");
+    } catch (const DbError& e) {
+        if (!IsUnusable(e.code, path)) {
+            failure = "cannot open " + path.string() + ": " + e.message;
+            Log::Error("settings: " + failure + "; settings stay in memory only");
+            return nullptr;
+        }
+        Log::Error("settings: the store " + path.string() + " cannot be used (" + e.message +
+                   "); starting with empty settings");
+        out.clear();
+    }
+    MoveAside(path);
+    try {
+        Values none;
+        std::string rebuild;
+        sqlite3* db = OpenAndLoad(path, false, none, rebuild);
+        if (!out.empty()) {
+            Batch carried;
+            for (const auto& [key, value] : out) carried.changes.emplace(key, value);
+            try {
+                Commit(db, carried);
+            } catch (...) {
+                CloseDb(db);
+                throw;
+            }
+        }
+        return db;
+    } catch (const DbError& e) {
+        failure = "cannot create " + path.string() + ": " + e.message;
+        Log::Error("settings: " + failure + "; settings stay in memory only");
+        return nullptr;
+    }
+}
+
 void WriterLoop() {
     auto& s = S();
     std::unique_lock lock(s.mutex);
     auto lastCommit = SteadyClock::now() - kCommitInterval;
     auto earliest = lastCommit;
-    bool failing = false;
     while (true) {
         while (!s.stop && (s.handed.Empty() || (!s.urgent && SteadyClock::now() < earliest))) {
             if (s.handed.Empty())
@@ -351,7 +393,7 @@ void WriterLoop() {
         lock.unlock();
 
         bool ok = false;
-        std::string failure;
+        std::string failure = "no store is open";
         bool corrupt = false;
         if (s.db) {
             try {
@@ -368,8 +410,8 @@ void WriterLoop() {
                        "); rebuilding it");
             CloseDb(s.db);
             MoveAside(s.dbPath);
-            std::map<std::string, Value, std::less<>> ignored;
-            s.db = OpenStore(s.dbPath, ignored);
+            Values ignored;
+            s.db = OpenStore(s.dbPath, ignored, failure);
             Batch full;
             full.clearAll = true;
             {
@@ -388,18 +430,22 @@ void WriterLoop() {
 
         lock.lock();
         lastCommit = SteadyClock::now();
-        if (ok || !s.db) {
-            if (failing && ok) Log::Info("settings: writing works again");
-            failing = false;
+        if (ok) {
+            if (!s.failure.empty()) Log::Info("settings: writing works again");
+            s.failure.clear();
             earliest = lastCommit + kCommitInterval;
         } else {
-            if (!failing)
+            if (s.failure.empty()) {
                 Log::Error("settings: cannot write " + s.dbPath.string() + ": " + failure + "; will retry");
-            failing = true;
+                StoreNotice::Post(StoreNotice::kSettingsNotSaved);
+            }
+            s.failure = "cannot write " + s.dbPath.string() + ": " + failure;
             earliest = lastCommit + kRetryInterval;
-            if (s.stop) {
-                Log::Error("settings: " + std::to_string(batch.changes.size()) +
-                           " changes could not be written");
+            if (s.stop || !s.db) {
+                // The in-memory copy still holds them while the program runs.
+                if (s.stop)
+                    Log::Error("settings: " + std::to_string(batch.changes.size()) +
+                               " changes could not be written");
             } else {
                 batch.Absorb(std::move(s.handed));
                 s.handed = std::move(batch);
@@ -479,10 +525,13 @@ void Settings::Open(const std::filesystem::path& dataDir) {
     std::error_code ec;
     std::filesystem::create_directories(dataDir, ec);
     std::filesystem::path path = dataDir / "settings.db";
-    std::map<std::string, Value, std::less<>> loaded;
-    sqlite3* db = OpenStore(path, loaded);
+    Values loaded;
+    std::string failure;
+    sqlite3* db = OpenStore(path, loaded, failure);
+    if (!db) StoreNotice::Post(StoreNotice::kSettingsNotSaved);
 
     std::lock_guard lock(s.mutex);
+    s.failure = std::move(failure);
     // Values set while nothing was open are newer than the disk.
     Batch early;
     for (auto& [key, value] : s.values) {
@@ -503,12 +552,18 @@ void Settings::Open(const std::filesystem::path& dataDir) {
 
 namespace {
 
-// Commits what is pending and joins the writer; the in-memory copy stays.
-void CloseStore(SettingsState& s) {
+// Commits what is pending (with `commitPending`; else only what Save asked for) and joins the writer; the
+// in-memory copy stays.
+void CloseStore(SettingsState& s, bool commitPending) {
     {
         std::lock_guard lock(s.mutex);
         if (!s.open) return;
-        HandOver(s, true);
+        if (commitPending) {
+            HandOver(s, true);
+        } else {
+            s.dirty = Batch{};
+            if (!s.urgent) s.handed = Batch{};
+        }
         s.stop = true;
         s.wake.notify_one();
     }
@@ -524,14 +579,34 @@ void CloseStore(SettingsState& s) {
 
 }  // namespace
 
-void Settings::Close() {
-    auto& s = S();
-    CloseStore(s);
+namespace {
+
+// Closes the store (committing what is pending, or dropping it as a killed process would) and forgets
+// every value.
+void Shut(SettingsState& s, bool commit) {
+    CloseStore(s, commit);
     std::lock_guard lock(s.mutex);
     s.values.clear();
     s.mismatchLogged.clear();
+    s.failure.clear();
     s.inFrame = false;
     s.saveAtFrameEnd = false;
+}
+
+}  // namespace
+
+void Settings::Close() {
+    Shut(S(), true);
+}
+
+void Settings::Abandon() {
+    Shut(S(), false);
+}
+
+std::string Settings::WriteFailure() {
+    auto& s = S();
+    std::lock_guard lock(s.mutex);
+    return s.failure;
 }
 
 bool Settings::IsOpen() {

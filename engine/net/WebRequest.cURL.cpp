@@ -143,6 +143,12 @@ struct WebRequest::Driver {
         curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, &Driver::OnHeader);
         curl_easy_setopt(easy, CURLOPT_HEADERDATA, &request);
         if (Url::IsLoopbackHost(t.origin.host)) curl_easy_setopt(easy, CURLOPT_PROXY, "");
+        // libcurl sends a request again by itself when a reused connection dies before any answer; on a
+        // connection of its own a request that changes state is sent once.
+        if (request.sendOnce_) {
+            curl_easy_setopt(easy, CURLOPT_FRESH_CONNECT, 1L);
+            curl_easy_setopt(easy, CURLOPT_FORBID_REUSE, 1L);
+        }
         if (request.maxResponseBytes_ > 0)
             curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE,
                              static_cast<curl_off_t>(request.maxResponseBytes_));

@@ -57,6 +57,7 @@ WebRequest::WebRequest(std::string method, std::string url, std::optional<std::s
     connectTimeoutSeconds_ = Config::GetDouble("net.connectTimeoutSeconds", kDefaultConnectTimeoutSeconds);
     int64_t cap = Config::GetInt("net.maxResponseBytes", static_cast<int64_t>(kDefaultMaxResponseBytes));
     maxResponseBytes_ = cap > 0 ? static_cast<size_t>(cap) : kDefaultMaxResponseBytes;
+    sendOnce_ = method_ != "GET" && method_ != "HEAD";
     finalUrl_ = url_;
 }
 
@@ -130,6 +131,11 @@ void WebRequest::SetTimeout(double seconds) {
 void WebRequest::SetConnectTimeout(double seconds) {
     if (sent_) throw std::logic_error("WebRequest: the time-out cannot change after Send");
     connectTimeoutSeconds_ = seconds;
+}
+
+void WebRequest::SetSendOnce(bool once) {
+    if (sent_) throw std::logic_error("WebRequest: SetSendOnce only before Send");
+    sendOnce_ = once;
 }
 
 void WebRequest::SetMaxResponseBytes(size_t bytes) {

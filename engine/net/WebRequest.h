@@ -31,6 +31,10 @@ enum class WebRequestResult {
 // whole-request time-out "net.timeoutSeconds" (30) and a response cap "net.maxResponseBytes" (16 MiB)
 // come from the configuration and can be changed per request before sending. While the platform reports no
 // network reachability, requests other than file reads fail as the phone's would.
+//
+// Sent once: a request that changes state (every method but GET and HEAD, or any request marked with
+// SetSendOnce) goes out on a fresh connection that no earlier request used, so the transport never sends
+// it a second time when a reused connection turns out dead. A lost answer is a connection error.
 class WebRequest : public AsyncOperation, public std::enable_shared_from_this<WebRequest> {
 public:
     using Ptr = std::shared_ptr<WebRequest>;
@@ -72,6 +76,10 @@ public:
     double Timeout() const { return timeoutSeconds_; }
     double ConnectTimeout() const { return connectTimeoutSeconds_; }
     size_t MaxResponseBytes() const { return maxResponseBytes_; }
+
+    // Whether the request changes state and so is sent at most once (see above). Only before Send.
+    void SetSendOnce(bool once);
+    bool SendOnce() const { return sendOnce_; }
 
     // Starts the request and returns it (to await). A second call throws std::logic_error.
     Ptr Send();
@@ -132,6 +140,7 @@ private:
     double timeoutSeconds_ = kDefaultTimeoutSeconds;
     double connectTimeoutSeconds_ = kDefaultConnectTimeoutSeconds;
     size_t maxResponseBytes_ = kDefaultMaxResponseBytes;
+    bool sendOnce_ = false;
 
     bool sent_ = false;
     bool aborted_ = false;

@@ -1,8 +1,10 @@
 #include "engine/render/DrawList.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <functional>
+#include <string_view>
 
 #include "engine/render/Sprite.h"
 #include "engine/scene/Scene.h"
@@ -65,9 +67,26 @@ void AddQuad(DrawCommand& cmd, const Vector2 (&corners)[4], const Vector2 (&uvs)
     for (int i : {0, 1, 2, 2, 3, 0}) cmd.indices.push_back(base + i);
 }
 
-// A placeholder carries a text: its own label, else its name unless the atlas coloured it.
+// Backgrounds, bands, frames and button faces: a player tells them apart by what lies on them, so their
+// placeholders are plain colour. Known by a word of the name ("rank_bg_other", "upgrade_frame_2").
+bool IsBackdrop(std::string_view name) {
+    static constexpr std::array<std::string_view, 11> kWords = {
+        "bg", "band", "border", "btn", "frame", "light", "mask", "sel", "unfold", "unsel", "wireframe"};
+    size_t start = 0;
+    while (start <= name.size()) {
+        size_t end = std::min(name.find('_', start), name.size());
+        std::string_view word = name.substr(start, end - start);
+        if (std::find(kWords.begin(), kWords.end(), word) != kWords.end()) return true;
+        start = end + 1;
+    }
+    return false;
+}
+
+// A placeholder carries a text: its own label, else its name unless the atlas coloured it or it is a
+// backdrop.
 bool PlaceholderLabelled(const Sprite& sprite) {
-    return !sprite.placeholderLabel.empty() || !sprite.placeholderColor;
+    if (!sprite.placeholderLabel.empty()) return true;
+    return !sprite.placeholderColor && !IsBackdrop(sprite.name);
 }
 const std::string& PlaceholderLabel(const Sprite& sprite) {
     return sprite.placeholderLabel.empty() ? sprite.name : sprite.placeholderLabel;

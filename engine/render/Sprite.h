@@ -13,7 +13,8 @@
 namespace engine {
 
 // A named picture: a rectangle of a texture, or (without texture) a placeholder that the renderer draws
-// as a coloured panel with its name.
+// as a coloured panel with its name (plain colour for backgrounds, bands, frames and button faces, whose
+// names say so: "rank_bg_other", "upgrade_frame_1").
 class Sprite {
 public:
     std::string name;

@@ -463,7 +463,15 @@ std::string_view Trim(std::string_view s) {
 }  // namespace
 
 std::string Today() {
-    return Date(Clock::LocalNow(), "yyyyMMdd");
+    return DayOf(Clock::LocalNow());
+}
+
+std::string DayOf(const DateTime& local) {
+    return Date(local, "yyyyMMdd");
+}
+
+std::string DayOf(int64_t unixSeconds) {
+    return DayOf(Clock::ToLocal(unixSeconds));
 }
 
 std::optional<double> ParseDouble(std::string_view text) {

@@ -79,8 +79,11 @@ std::string ComposeOr(std::string fallback, std::string_view fmt, A&&... args) {
 // Custom date patterns: yyyy yy MM M MMM MMMM dd d ddd dddd HH H hh h mm m ss s fff ff f tt; other
 // characters literal; 'text', "text" and \c quoted.
 std::string Date(const DateTime& dt, std::string_view pattern);
-// Today's local date as "yyyyMMdd", the form stored day marks use.
+// Today's local date as "yyyyMMdd", the form stored day marks use; DayOf is that of a local date or of a
+// moment.
 std::string Today();
+std::string DayOf(const DateTime& local);
+std::string DayOf(int64_t unixSeconds);
 
 // C-locale parsing of the whole text (surrounding spaces allowed, a leading '+' allowed). Non-finite
 // values and out-of-range integers give none.

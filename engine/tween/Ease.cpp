@@ -1,6 +1,7 @@
 #include "engine/tween/Ease.h"
 
 #include <cmath>
+#include <iterator>
 #include <numbers>
 
 #include "engine/tween/TweenNames.h"
@@ -45,97 +46,69 @@ float Flash(float t, float amplitude) {
     return (leg % 2 == 0) ? f : 1 - f;
 }
 
+// Every curve family is its "in" curve; Out mirrors it (1 - in(1 - t)) and InOut runs it at double
+// speed to the middle and mirrored after. The enum lists each family as In, Out, InOut, from InSine on.
+enum class Shape { In, Out, InOut };
+
+using InCurve = float (*)(float t, float amplitude, float period);
+
+struct Family {
+    Ease first;  // its In member
+    InCurve in;
+    float amplitude = 0;  // defaults for a tween that gives none
+    float period = 0;
+    float inOutPeriod = 0;
+    float inOutAmplitudeScale = 1;
+};
+
+float Power(float t, int n) {
+    float v = t;
+    for (int i = 1; i < n; ++i) v *= t;
+    return v;
+}
+
+constexpr Family kFamilies[] = {
+    {Ease::InSine, [](float t, float, float) { return 1 - std::cos(t * kPi / 2); }},
+    {Ease::InQuad, [](float t, float, float) { return Power(t, 2); }},
+    {Ease::InCubic, [](float t, float, float) { return Power(t, 3); }},
+    {Ease::InQuart, [](float t, float, float) { return Power(t, 4); }},
+    {Ease::InQuint, [](float t, float, float) { return Power(t, 5); }},
+    {Ease::InExpo, [](float t, float, float) { return std::exp2(10 * t - 10); }},
+    {Ease::InCirc, [](float t, float, float) { return 1 - std::sqrt(1 - t * t); }},
+    {Ease::InElastic, [](float t, float a, float p) { return 1 - ElasticOut(1 - t, a, p); }, 1, 0.3f, 0.45f},
+    {Ease::InBack, [](float t, float s, float) { return (s + 1) * t * t * t - s * t * t; }, kBackOvershoot, 0,
+     0, 1.525f},
+    {Ease::InBounce, [](float t, float, float) { return 1 - OutBounce(1 - t); }},
+};
+
+constexpr bool FamiliesFollowTheEnum() {
+    for (size_t i = 0; i < std::size(kFamilies); ++i)
+        if (static_cast<int>(kFamilies[i].first) != static_cast<int>(Ease::InSine) + 3 * static_cast<int>(i))
+            return false;
+    return static_cast<int>(Ease::InOutBounce) + 1 == static_cast<int>(Ease::Flash);
+}
+static_assert(FamiliesFollowTheEnum(), "each family is In, Out, InOut in the enum, in table order");
+
 }  // namespace
 
 float EaseValue(Ease ease, float t, float amplitude, float period) {
     if (!(t > 0)) return 0;  // NaN too
     if (ease == Ease::Flash) return Flash(t > 1 ? 1 : t, amplitude);
     if (t >= 1) return 1;
-    switch (ease) {
-        case Ease::Linear:
-            return t;
-        case Ease::InSine:
-            return 1 - std::cos(t * kPi / 2);
-        case Ease::OutSine:
-            return std::sin(t * kPi / 2);
-        case Ease::InOutSine:
-            return -(std::cos(kPi * t) - 1) / 2;
-        case Ease::InQuad:
-            return t * t;
-        case Ease::OutQuad:
-            return 1 - (1 - t) * (1 - t);
-        case Ease::InOutQuad:
-            return t < 0.5f ? 2 * t * t : 1 - std::pow(-2 * t + 2, 2.0f) / 2;
-        case Ease::InCubic:
-            return t * t * t;
-        case Ease::OutCubic:
-            return 1 - std::pow(1 - t, 3.0f);
-        case Ease::InOutCubic:
-            return t < 0.5f ? 4 * t * t * t : 1 - std::pow(-2 * t + 2, 3.0f) / 2;
-        case Ease::InQuart:
-            return t * t * t * t;
-        case Ease::OutQuart:
-            return 1 - std::pow(1 - t, 4.0f);
-        case Ease::InOutQuart:
-            return t < 0.5f ? 8 * t * t * t * t : 1 - std::pow(-2 * t + 2, 4.0f) / 2;
-        case Ease::InQuint:
-            return t * t * t * t * t;
-        case Ease::OutQuint:
-            return 1 - std::pow(1 - t, 5.0f);
-        case Ease::InOutQuint:
-            return t < 0.5f ? 16 * t * t * t * t * t : 1 - std::pow(-2 * t + 2, 5.0f) / 2;
-        case Ease::InExpo:
-            return std::exp2(10 * t - 10);
-        case Ease::OutExpo:
-            return 1 - std::exp2(-10 * t);
-        case Ease::InOutExpo:
-            return t < 0.5f ? std::exp2(20 * t - 10) / 2 : (2 - std::exp2(-20 * t + 10)) / 2;
-        case Ease::InCirc:
-            return 1 - std::sqrt(1 - t * t);
-        case Ease::OutCirc:
-            return std::sqrt(1 - (t - 1) * (t - 1));
-        case Ease::InOutCirc:
-            return t < 0.5f ? (1 - std::sqrt(1 - 4 * t * t)) / 2
-                            : (std::sqrt(1 - std::pow(-2 * t + 2, 2.0f)) + 1) / 2;
-        case Ease::InElastic: {
-            float p = period > 0 ? period : 0.3f;
-            return 1 - ElasticOut(1 - t, amplitude, p);
-        }
-        case Ease::OutElastic: {
-            float p = period > 0 ? period : 0.3f;
-            return ElasticOut(t, amplitude, p);
-        }
-        case Ease::InOutElastic: {
-            float p = period > 0 ? period : 0.45f;
-            return t < 0.5f ? (1 - ElasticOut(1 - 2 * t, amplitude, p)) / 2
-                            : (ElasticOut(2 * t - 1, amplitude, p) + 1) / 2;
-        }
-        case Ease::InBack: {
-            float s = amplitude > 0 ? amplitude : kBackOvershoot;
-            return (s + 1) * t * t * t - s * t * t;
-        }
-        case Ease::OutBack: {
-            float s = amplitude > 0 ? amplitude : kBackOvershoot;
-            float u = t - 1;
-            return 1 + (s + 1) * u * u * u + s * u * u;
-        }
-        case Ease::InOutBack: {
-            float s = (amplitude > 0 ? amplitude : kBackOvershoot) * 1.525f;
-            if (t < 0.5f) {
-                float u = 2 * t;
-                return u * u * ((s + 1) * u - s) / 2;
-            }
-            float u = 2 * t - 2;
-            return (u * u * ((s + 1) * u + s) + 2) / 2;
-        }
-        case Ease::InBounce:
-            return 1 - OutBounce(1 - t);
-        case Ease::OutBounce:
-            return OutBounce(t);
-        case Ease::InOutBounce:
-            return t < 0.5f ? (1 - OutBounce(1 - 2 * t)) / 2 : (1 + OutBounce(2 * t - 1)) / 2;
-        case Ease::Flash:
-            break;
+    if (ease == Ease::Linear) return t;
+    const int index = static_cast<int>(ease) - static_cast<int>(Ease::InSine);
+    const Family& family = kFamilies[static_cast<size_t>(index / 3)];
+    const Shape shape = static_cast<Shape>(index % 3);
+    float a = amplitude > 0 ? amplitude : family.amplitude;
+    float p = period > 0 ? period : shape == Shape::InOut ? family.inOutPeriod : family.period;
+    if (shape == Shape::InOut) a *= family.inOutAmplitudeScale;
+    switch (shape) {
+        case Shape::In:
+            return family.in(t, a, p);
+        case Shape::Out:
+            return 1 - family.in(1 - t, a, p);
+        case Shape::InOut:
+            return t < 0.5f ? family.in(2 * t, a, p) / 2 : 1 - family.in(2 - 2 * t, a, p) / 2;
     }
     return t;
 }

@@ -101,6 +101,13 @@ void InputField::Backspace() {
     onValueChanged.Invoke(text_);
 }
 
+InputField* InputField::Editing() {
+    EventSystem* es = EventSystem::Current();
+    SceneObject* selected = es ? es->CurrentSelectedGameObject() : nullptr;
+    InputField* field = selected ? selected->GetComponent<InputField>() : nullptr;
+    return field && field->IsFocused() && field->IsActiveAndEnabled() ? field : nullptr;
+}
+
 void InputField::ActivateInputField() {
     if (!IsActiveAndEnabled() || !IsInteractable()) return;
     focused_ = true;

@@ -77,6 +77,8 @@ public:
     void AppendText(std::string_view typed);
     void Backspace();
     bool IsFocused() const { return focused_; }
+    // The field being edited (it has the event system's focus), or none. Its keys belong to it.
+    static InputField* Editing();
     void ActivateInputField();
     // Ends the edit (onEndEdit) when focused.
     void DeactivateInputField();

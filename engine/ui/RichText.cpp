@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <optional>
+#include <string_view>
 
 #include "engine/text/Utf8.h"
 
@@ -155,6 +157,40 @@ bool IsWide(char32_t c) {
            (c >= 0xF900 && c <= 0xFAFF) || (c >= 0xFE30 && c <= 0xFE4F) || (c >= 0xFF00 && c <= 0xFF60) ||
            (c >= 0xFFE0 && c <= 0xFFE6) || (c >= 0x1F300 && c <= 0x1FAFF) || (c >= 0x20000 && c <= 0x3FFFD);
 }
+
+// Closing punctuation, which never begins a line.
+bool NoLineStart(char32_t c) {
+    static constexpr std::u32string_view kClosing = U"。，、．！？；：）」』”’》〉】…～.,!?;:)%";
+    return kClosing.find(c) != std::u32string_view::npos;
+}
+
+// The start of the last character of a non-empty UTF-8 text.
+size_t LastCharacterStart(const std::string& text) {
+    size_t at = text.size() - 1;
+    while (at > 0 && (static_cast<unsigned char>(text[at]) & 0xC0) == 0x80) --at;
+    return at;
+}
+
+// Takes the last character off a line being filled (its finished runs and the piece of the current run)
+// so that it begins the next line: only when the line keeps another character and the one taken may begin
+// a line. The character comes back as a run of its own style.
+std::optional<RichTextRun> TakeLastCharacter(std::vector<RichTextRun>& line, RichTextRun& piece) {
+    size_t count = 0;
+    for (const RichTextRun& r : line) count += Utf8::Length(r.text);
+    count += Utf8::Length(piece.text);
+    if (count < 2) return std::nullopt;
+    const bool fromPiece = !piece.text.empty();
+    RichTextRun& from = fromPiece ? piece : line.back();
+    const size_t at = LastCharacterStart(from.text);
+    size_t pos = at;
+    if (NoLineStart(Utf8::Next(from.text, pos))) return std::nullopt;
+    RichTextRun taken = from;
+    taken.text = from.text.substr(at);
+    from.text.erase(at);
+    if (!fromPiece && from.text.empty()) line.pop_back();
+    return taken;
+}
+
 }  // namespace
 
 float CharWidth(char32_t codePoint, float size) {
@@ -185,10 +221,18 @@ std::vector<std::vector<RichTextRun>> Lines(const std::vector<RichTextRun>& runs
             }
             float w = CharWidth(c, r.size);
             if (wrapWidth && x > 0 && x + w > *wrapWidth + 1e-3f) {
+                // Closing punctuation never begins a line: the character before it comes down with it.
+                std::optional<RichTextRun> carried;
+                if (NoLineStart(c)) carried = TakeLastCharacter(lines.back(), piece);
                 if (!piece.text.empty()) lines.back().push_back(piece);
                 piece.text.clear();
                 lines.emplace_back();
                 x = 0;
+                if (carried) {
+                    size_t at = 0;
+                    x = CharWidth(Utf8::Next(carried->text, at), carried->size);
+                    lines.back().push_back(std::move(*carried));
+                }
             }
             piece.text.append(r.text, start, pos - start);
             x += w;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/scene/Field.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/ui/Graphic.h"
 
 namespace engine {
@@ -31,7 +32,11 @@ void Toggle::Set(bool on, bool notify) {
 }
 
 void Toggle::ShowGraphic() {
-    if (Graphic* g = graphic.Get()) g->SetRendererAlpha(isOn_ ? 1.0f : 0.0f);
+    Graphic* g = graphic.Get();
+    if (!g) return;
+    // A label drawn on the check mark ("开", "√") shows and hides with it.
+    for (Graphic* part : g->Owner()->GetComponentsInChildren<Graphic>(true))
+        part->SetRendererAlpha(isOn_ ? 1.0f : 0.0f);
 }
 
 void Toggle::OnPointerClick(PointerEventData&) {

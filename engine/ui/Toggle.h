@@ -11,7 +11,8 @@ class Graphic;
 class ToggleGroup;
 
 // An on/off switch. Setting isOn, by a tap or from code, fires onValueChanged when the value changes
-// (SetIsOnWithoutNotify does not). Its `graphic` (the check mark) shows while on.
+// (SetIsOnWithoutNotify does not). Its `graphic` (the check mark), with everything drawn on it, shows while
+// on.
 class Toggle : public Selectable, public IPointerClickHandler {
 public:
     Event<bool> onValueChanged;

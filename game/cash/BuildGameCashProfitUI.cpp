@@ -11,6 +11,7 @@
 #include "game/cash/CashProfitStars.h"
 #include "game/common/BuildGameDefine.h"
 #include "game/features/GuideManager.h"
+#include "game/framework/ClickBinding.h"
 #include "game/framework/EventManager.h"
 #include "game/framework/FindComponent.h"
 #include "game/net/KeyValuePairExt.h"
@@ -25,6 +26,12 @@ void BuildGameCashProfitUI::Describe(engine::FieldVisitor& v) {
 }
 
 void BuildGameCashProfitUI::Awake() {
+    FindWidgets();
+}
+
+void BuildGameCashProfitUI::FindWidgets() {
+    if (widgetsFound_) return;
+    widgetsFound_ = true;
     engine::SceneObject* root = Owner();
     btn = FindComponent<engine::Button>(root, "Bg");
     iconImage = FindComponent<engine::Image>(root, "Icon");
@@ -32,7 +39,7 @@ void BuildGameCashProfitUI::Awake() {
     slider = FindComponent<engine::Slider>(root, "Slider");
     tipText = FindComponent<engine::Text>(root, "Tip");
     if (tipText) tipText->SetText("到达100%直接送现金，先到先得");
-    if (btn) btn->onClick.AddListener([this] { OnBtnClick(); });
+    BindClick(btn, this, &BuildGameCashProfitUI::OnBtnClick);
 }
 
 void BuildGameCashProfitUI::OnEnable() {
@@ -54,6 +61,7 @@ void BuildGameCashProfitUI::Refresh() {
         return;
     }
     Owner()->SetActive(true);
+    FindWidgets();
     progress = static_cast<float>(CashProfitController::GetInstance().userExpCache()) / 10000.0f;
     if (!slider) return;
     engine::TweenManager::Kill(slider.Get());

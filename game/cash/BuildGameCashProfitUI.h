@@ -41,8 +41,12 @@ public:
     void OnDisable() override;
 
 private:
+    // Finds the widgets and binds the button, once: at creation, or at a Refresh that comes first (a
+    // dialog refreshes the panel before its first showing creates it).
+    void FindWidgets();
     void OnBtnClick();
     ListenerId expListener_ = 0;
+    bool widgetsFound_ = false;
 };
 
 }  // namespace game

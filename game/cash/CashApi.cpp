@@ -1,24 +1,22 @@
 #include "game/cash/CashApi.h"
 
-#include <exception>
 #include <stdexcept>
 
 #include "engine/core/Log.h"
 #include "game/cash/CashController.h"
 #include "game/lottery/LotteryExperiment.h"
 #include "game/net/AESUtils.h"
-#include "game/net/ApiException.h"
 #include "game/net/ApiServiceManager.h"
 #include "game/net/JsonMapper.h"
+#include "game/net/ServerCall.h"
 #include "game/redpacket/RedPacketController.h"
 
 namespace game {
 
 namespace {
 
-// A success envelope without data.
-Rx::Error NoData(const char* operation) {
-    return Rx::Error::Of(std::runtime_error(std::string(operation) + ": the answer holds no data"));
+ApiServiceManager& Api() {
+    return *ApiServiceManager::GetInstance();
 }
 
 }  // namespace
@@ -30,90 +28,45 @@ std::string CashApi::GetRequestExpParams() {
 }
 
 void CashApi::QueryWithdrawInfo(InfoResult onResult) {
-    if (IsQueryWithdrawInfo) return;
-    IsQueryWithdrawInfo = true;
-    auto fail = [onResult] {
-        IsQueryWithdrawInfo = false;
-        if (onResult) onResult(false, std::nullopt);
-    };
-    try {
-        ApiServiceManager::GetInstance()
-            ->QueryWithdrawInfo(CashWithdrawEncryptReq{}, GetRequestExpParams())
-            .Subscribe(
-                [onResult, fail](std::optional<CashWithdrawInfo> info) {
-                    if (!info) {
-                        fail();
-                        return;
-                    }
-                    IsQueryWithdrawInfo = false;
-                    RedPacketController::GetInstance().SetUserId(info->uid);
-                    CashController::GetInstance().SetCashWithdrawInfoCache(*info);
-                    if (onResult) onResult(true, std::move(info));
-                },
-                [fail](const Rx::Error&) { fail(); });
-    } catch (const std::exception& e) {
-        engine::Log::Error(std::string("CashApi.QueryWithdrawInfo: ") + e.what());
-        fail();
-    }
+    ServerCall<CashWithdrawInfo>{
+        .name = "CashApi.QueryWithdrawInfo",
+        .flag = &IsQueryWithdrawInfo,
+        .send = [] { return Api().QueryWithdrawInfo(CashWithdrawEncryptReq{}, GetRequestExpParams()); },
+        .merge =
+            [](const CashWithdrawInfo& info) {
+                RedPacketController::GetInstance().SetUserId(info.uid);
+                CashController::GetInstance().SetCashWithdrawInfoCache(info);
+            }}
+        .Run([onResult](const CallOutcome<CashWithdrawInfo>& outcome) {
+            if (onResult) onResult(outcome.ok, outcome.data);
+        });
 }
 
 void CashApi::DoCashTask(const std::string& taskId, TaskResult onResult) {
-    if (IsQueryCashTask) return;
-    IsQueryCashTask = true;
-    auto fail = [onResult](int code) {
-        IsQueryCashTask = false;
-        if (onResult) onResult(false, code);
-    };
-    try {
-        CashTaskReq req;
-        req.task_id = taskId;
-        ApiServiceManager::GetInstance()
-            ->DoCashTask(req, GetRequestExpParams())
-            .Subscribe(
-                [onResult, fail](std::optional<CashTaskResp> resp) {
-                    if (!resp) {
-                        fail(0);
-                        return;
-                    }
-                    IsQueryCashTask = false;
-                    CashController::GetInstance().UpdateTicketNumCache(static_cast<float>(resp->score) /
-                                                                       100.0f);
-                    if (onResult) onResult(true, 0);
-                },
-                [fail](const Rx::Error& error) {
-                    const ApiException* api = error.As<ApiException>();
-                    fail(api ? api->errorCode : 0);
-                });
-    } catch (const std::exception& e) {
-        engine::Log::Error(std::string("CashApi.DoCashTask: ") + e.what());
-        fail(0);
-    }
+    CashTaskReq req;
+    req.task_id = taskId;
+    ServerCall<CashTaskResp>{
+        .name = "CashApi.DoCashTask",
+        .flag = &IsQueryCashTask,
+        .send = [req] { return Api().DoCashTask(req, GetRequestExpParams()); },
+        .claim = true,
+        .merge =
+            [](const CashTaskResp& resp) {
+                CashController::GetInstance().UpdateTicketNumCache(static_cast<float>(resp.score) / 100.0f);
+            }}
+        .Run([onResult](const CallOutcome<CashTaskResp>& outcome) {
+            if (onResult) onResult(outcome.ok, outcome.ok ? 0 : outcome.ErrorCode());
+        });
 }
 
 void CashApi::QueryOrderList(OrderResult onResult) {
-    if (IsQueryOrderList) return;
-    IsQueryOrderList = true;
-    auto fail = [onResult] {
-        IsQueryOrderList = false;
-        if (onResult) onResult(false, std::nullopt);
-    };
-    try {
-        ApiServiceManager::GetInstance()
-            ->QueryOrderList(CashWithdrawEncryptReq{}, GetRequestExpParams())
-            .Subscribe(
-                [onResult, fail](std::optional<std::vector<CashOrder>> orders) {
-                    if (!orders) {
-                        fail();
-                        return;
-                    }
-                    IsQueryOrderList = false;
-                    if (onResult) onResult(true, std::move(orders));
-                },
-                [fail](const Rx::Error&) { fail(); });
-    } catch (const std::exception& e) {
-        engine::Log::Error(std::string("CashApi.QueryOrderList: ") + e.what());
-        fail();
-    }
+    ServerCall<std::vector<CashOrder>>{
+        .name = "CashApi.QueryOrderList",
+        .flag = &IsQueryOrderList,
+        .send = [] { return Api().QueryOrderList(CashWithdrawEncryptReq{}, GetRequestExpParams()); }}
+        .Run([onResult](const CallOutcome<std::vector<CashOrder>>& outcome) {
+            if (onResult) onResult(outcome.ok, outcome.data);
+        });
 }
 
 void CashApi::DealWithdraw(const DealWithdrawReqRawData& rawData, WithdrawResult onResult) {
@@ -126,33 +79,13 @@ void CashApi::DealWithdraw(const DealWithdrawReqRawData& rawData, WithdrawResult
         if (onResult) onResult(false, std::nullopt, Rx::Error::Of(std::runtime_error("no cipher text")));
         return;
     }
-    IsDealWithdraw = true;
-    auto fail = [onResult](const Rx::Error& error) {
-        IsDealWithdraw = false;
-        if (onResult) onResult(false, std::nullopt, error);
-    };
-    try {
-        ApiServiceManager::GetInstance()
-            ->DealWithdraw(req, GetRequestExpParams())
-            .Subscribe(
-                [onResult, fail](std::optional<DealWithdrawResp> resp) {
-                    if (!resp) {
-                        fail(NoData("CashApi.DealWithdraw"));
-                        return;
-                    }
-                    IsDealWithdraw = false;
-                    if (onResult) onResult(true, std::move(resp), Rx::Error());
-                },
-                fail);
-    } catch (const std::exception& e) {
-        engine::Log::Error(std::string("CashApi.DealWithdraw: ") + e.what());
-        fail(Rx::Error::Current());
-    }
-}
-
-void CashApi::ResetFlags() {
-    for (bool* flag : {&IsQueryWithdrawInfo, &IsQueryCashTask, &IsQueryOrderList, &IsDealWithdraw})
-        *flag = false;
+    ServerCall<DealWithdrawResp>{.name = "CashApi.DealWithdraw",
+                                 .flag = &IsDealWithdraw,
+                                 .send = [req] { return Api().DealWithdraw(req, GetRequestExpParams()); },
+                                 .claim = true}
+        .Run([onResult](const CallOutcome<DealWithdrawResp>& outcome) {
+            if (onResult) onResult(outcome.ok, outcome.data, outcome.error);
+        });
 }
 
 }  // namespace game

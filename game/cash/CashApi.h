@@ -6,13 +6,16 @@
 #include <vector>
 
 #include "game/cash/CashRecords.h"
+#include "game/net/InFlightFlag.h"
 #include "game/net/Observable.h"
 
 namespace game {
 
-// The four server calls of the withdraw feature. Each keeps one in-flight flag: a call made while the
-// same call runs is dropped without a request and without a callback. The flag is cleared before the
-// callback runs. An answer of success without data counts as a failure. Main thread.
+// The four server calls of the withdraw feature, on the one server-call road (ServerCall). Each keeps one
+// in-flight flag: a call made while the same call runs is dropped without a request and without a
+// callback. The flag is cleared before the callback runs. A success must hold the fields its record
+// requires, else it counts as a failure. The cash task and the withdraw are claims: they carry a request
+// id and ask the server again when no answer comes. Main thread.
 class CashApi {
 public:
     using InfoResult = std::function<void(bool ok, std::optional<CashWithdrawInfo> info)>;
@@ -21,10 +24,10 @@ public:
     using WithdrawResult =
         std::function<void(bool ok, std::optional<DealWithdrawResp> resp, const Rx::Error& error)>;
 
-    static inline bool IsQueryWithdrawInfo = false;
-    static inline bool IsQueryCashTask = false;
-    static inline bool IsQueryOrderList = false;
-    static inline bool IsDealWithdraw = false;
+    static inline InFlightFlag IsQueryWithdrawInfo{"CashApi.IsQueryWithdrawInfo"};
+    static inline InFlightFlag IsQueryCashTask{"CashApi.IsQueryCashTask"};
+    static inline InFlightFlag IsQueryOrderList{"CashApi.IsQueryOrderList"};
+    static inline InFlightFlag IsDealWithdraw{"CashApi.IsDealWithdraw"};
 
     // The "tests" parameter: the JSON text of the two experiments of the withdraw feature.
     static std::string GetRequestExpParams();
@@ -43,8 +46,6 @@ public:
 
     // A cash-task request is in flight.
     static bool CheckQueryCashTask() { return IsQueryCashTask; }
-    // Clears every in-flight flag (a new run in tests).
-    static void ResetFlags();
 };
 
 }  // namespace game

@@ -12,6 +12,8 @@
 #include "game/cash/CashApi.h"
 #include "game/cash/CashWithdrawTipDialog.h"
 #include "game/cash/WithdrawCashPage.h"
+#include "game/common/BuildGameDefine.h"
+#include "game/common/SaveBackup.h"
 #include "game/framework/DelayUtils.h"
 #include "game/framework/EventManager.h"
 #include "game/framework/StringUtils.h"
@@ -88,21 +90,6 @@ engine::java::Value CashController::CashControllerCallback::Invoke(const std::st
     return Proxy::Invoke(method, args);
 }
 
-namespace {
-
-// One call to the native side; a Java exception is logged under `where` and gives an empty result.
-template <class F>
-auto GuardedJavaCall(const char* where, F&& call) -> decltype(call()) {
-    try {
-        return call();
-    } catch (const engine::java::Exception& e) {
-        engine::Log::Warning(std::string("CashController.") + where + ": " + e.what());
-    }
-    if constexpr (!std::is_void_v<decltype(call())>) return {};
-}
-
-}  // namespace
-
 CashController& CashController::GetInstance() {
     if (!_instance) _instance.reset(new CashController());
     return *_instance;
@@ -113,13 +100,8 @@ void CashController::DestroyInstance() {
 }
 
 CashController::CashController() {
-    try {
-        mActivity = AndroidClassUtils::GetVelmorActivity();
-        if (AndroidClassUtils::GetClass(JavaClassName))
-            mCashController = AndroidClassUtils::GetKtObject(JavaClassName);
-    } catch (const engine::java::Exception& e) {
-        engine::Log::Warning(std::string("CashController: ") + e.what());
-    }
+    mActivity = GuardedJavaCall("CashController", [] { return AndroidClassUtils::GetVelmorActivity(); });
+    mCashController = AndroidClassUtils::KtObjectOrNone(JavaClassName);
     TryInit();
 }
 
@@ -130,8 +112,16 @@ std::optional<CashWithdrawInfo> CashController::cashWithdrawInfoCache() const {
     if (text.empty()) return std::nullopt;
     JsonErrors errors;
     auto info = JsonMapper::Parse<CashWithdrawInfo>(text, errors);
-    if (!info) engine::Log::Warning("CashController: unreadable withdraw cache: " + errors.lastMessage);
-    return info;
+    if (info && info->amount >= 0) return info;
+    // Neither an unreadable cache nor a balance below zero is shown; the next withdraw-info answer
+    // writes the cache anew.
+    const std::string kept = SaveBackup::Keep(KEY_CASH_WITHDRAW_INFO_CACHE + "_BACKUP", text);
+    engine::Log::Error("CashController: the withdraw cache " +
+                       (info ? "holds the balance " + std::to_string(info->amount) + " fen"
+                             : "reads badly (" + errors.lastMessage + ")") +
+                       "; it is kept under \"" + kept + "\" and not used");
+    engine::Settings::DeleteKey(KEY_CASH_WITHDRAW_INFO_CACHE);
+    return std::nullopt;
 }
 
 void CashController::SetCashWithdrawInfoCache(const std::optional<CashWithdrawInfo>& info) {
@@ -158,14 +148,14 @@ void CashController::UpdateCashAmountCache(int amount) {
     CashWithdrawInfo info = cashWithdrawInfoCache().value_or(CashWithdrawInfo{});
     info.amount = amount;
     SetCashWithdrawInfoCache(info);
-    Dispatch(EVENT_REFRESH_CASH_AMOUNT);
+    Dispatch(BuildGameDefine::EVEENT_REFRESH_CASH_AMOUNT);
 }
 
 void CashController::UpdateTicketNumCache(float ticketNum) {
     CashWithdrawInfo info = cashWithdrawInfoCache().value_or(CashWithdrawInfo{});
     info.ticket_num = ticketNum;
     SetCashWithdrawInfoCache(info);
-    Dispatch(EVENT_REFRESH_CASH_TICKET_NUM);
+    Dispatch(BuildGameDefine::EVENT_REFRESH_CASH_TICKET_NUM);
 }
 
 void CashController::UpdateWXOpenId(const std::string& openId) {
@@ -192,9 +182,9 @@ std::string CashController::CashWidthdrawHistory_URL() {
 // ---- server queries
 
 void CashController::AnnounceWithdrawInfo() {
-    Dispatch(EVENT_REFRESH_CASH_WITHDRAW_INFO);
-    Dispatch(EVENT_REFRESH_CASH_AMOUNT);
-    Dispatch(EVENT_REFRESH_CASH_TICKET_NUM);
+    Dispatch(BuildGameDefine::EVEENT_REFRESH_CASH_WITHDRAW_INFO);
+    Dispatch(BuildGameDefine::EVEENT_REFRESH_CASH_AMOUNT);
+    Dispatch(BuildGameDefine::EVENT_REFRESH_CASH_TICKET_NUM);
 }
 
 void CashController::QueryCashWithdrawInfo() {
@@ -314,13 +304,13 @@ void CashController::OpenWithdrawPage(const std::string& url, const std::string&
     }
     TryInit();
     if (mCashController.IsNull()) return;
-    GuardedJavaCall("OpenWithdrawPage",
+    GuardedJavaCall("CashController.OpenWithdrawPage",
                     [&] { mCashController.Call("openWithdrawPage", mActivity, url, source); });
 }
 
 void CashController::TryInit() {
     if (mCashController.IsNull()) return;
-    GuardedJavaCall("TryInit", [&] {
+    GuardedJavaCall("CashController.TryInit", [&] {
         if (mCashController.Call<engine::java::Object>("getCallback").IsNull())
             mCashController.Call("setCallback", std::make_shared<CashControllerCallback>());
         mCashController.Call("setCashPemloNativeAdId", 0);
@@ -332,7 +322,7 @@ void CashController::TryInit() {
 
 std::string CashController::GetDeviceState() {
     if (mCashController.IsNull()) return {};
-    return GuardedJavaCall("GetDeviceState", [&] {
+    return GuardedJavaCall("CashController.GetDeviceState", [&] {
         return mCashController.Call<std::optional<std::string>>("getDeviceState").value_or("");
     });
 }
@@ -340,7 +330,7 @@ std::string CashController::GetDeviceState() {
 std::string CashController::Encrypt(const std::string& data) {
     if (mCashController.IsNull()) return {};
     // The message names the method only: the text is never logged.
-    return GuardedJavaCall("Encrypt", [&] {
+    return GuardedJavaCall("CashController.Encrypt", [&] {
         return mCashController.Call<std::optional<std::string>>("encrypt", std::string("aes"), data)
             .value_or("");
     });
@@ -354,8 +344,11 @@ void CashController::GetWXOpenIdByWXAuth(std::function<void(const std::string& o
             UIManager::GetInstance().ShowLoading(true);
             WXApi::GetWXOpenId(authCode, [onResult](bool ok, std::optional<WXOpenIdResp> resp) {
                 UIManager::GetInstance().ShowLoading(false);
-                if (!ok || !resp) return;
-                // The exchange stores the open id; make sure the cache has it when that hook is not wired.
+                if (!ok || !resp || resp->openid.empty()) {
+                    UIManager::GetInstance().ShowToastBox(TextConst::NETWORK_ERROR, 2);
+                    return;
+                }
+                // WXApi has stored the open id with the answer; the cache follows it should it differ.
                 CashController& self = GetInstance();
                 if (!resp->openid.empty() && self.wxOpenId() != resp->openid)
                     self.UpdateWXOpenId(resp->openid);

@@ -53,9 +53,6 @@ public:
     static inline const std::string KEY_HAS_OPEN_DRAW_CASH = "HasOpenDrawCash";
     static inline const std::string KEY_DEAL_WITHDRAW_REQ_LAST_DATE = "KEY_DEAL_WITHDRAW_REQ_LAST_DATE";
     static inline const std::string KEY_DEAL_WITHDRAW_REQ_ERROR_MSG = "KEY_DEAL_WITHDRAW_REQ_ERROR_MSG";
-    static inline const std::string EVENT_REFRESH_CASH_AMOUNT = "Event:RefreshCashAmount";
-    static inline const std::string EVENT_REFRESH_CASH_TICKET_NUM = "Event:RefreshCashTicketNum";
-    static inline const std::string EVENT_REFRESH_CASH_WITHDRAW_INFO = "Event:RefreshCashWithdrawInfo";
     static inline const std::string EVENT_CASH_PAGE_BACK = "Event:CashPageBack";
     static inline const std::string WithdrawPagePath = "/game/webpage/building-withdraw-v2/index.html";
     static inline const std::string WithdrawPagePathDev = "/game/webpage/dev/building-withdraw-v2/index.html";

@@ -1,9 +1,7 @@
 #include "game/cash/CashProfitApi.h"
 
-#include <exception>
 #include <map>
 
-#include "engine/core/Log.h"
 #include "game/cash/CashController.h"
 #include "game/cash/CashProfitController.h"
 #include "game/common/BuildGameDefine.h"
@@ -11,6 +9,7 @@
 #include "game/lottery/LotteryExperiment.h"
 #include "game/net/ApiServiceManager.h"
 #include "game/net/JsonMapper.h"
+#include "game/net/ServerCall.h"
 
 namespace game {
 
@@ -26,30 +25,12 @@ void Dispatch(const std::string& event) {
     EventManager::Instance().DispatchEvent(event);
 }
 
-// One call of a route: the flag set, the request sent, the flag cleared before either ending runs. A
-// success without data goes to onFail. `send` makes the observable.
-template <class Resp, class Send, class Ok, class Fail>
-void Call(const char* name, bool& flag, Send send, Ok onOk, Fail onFail) {
-    flag = true;
-    auto fail = [&flag, onFail](const Rx::Error& error) {
-        flag = false;
-        onFail(error);
-    };
-    try {
-        send().Subscribe(
-            [&flag, onOk, fail, name](std::optional<Resp> resp) {
-                if (!resp) {
-                    fail(Rx::Error::Of(std::runtime_error(std::string(name) + ": the answer holds no data")));
-                    return;
-                }
-                flag = false;
-                onOk(std::move(*resp));
-            },
-            fail);
-    } catch (const std::exception& e) {
-        engine::Log::Error(std::string(name) + ": " + e.what());
-        fail(Rx::Error::Current());
-    }
+ApiServiceManager& Api() {
+    return *ApiServiceManager::GetInstance();
+}
+
+CashProfitController& Cache() {
+    return CashProfitController::GetInstance();
 }
 
 }  // namespace
@@ -71,110 +52,103 @@ void CashProfitApi::QueryInfo(InfoResult onSuccess) {
         if (onSuccess) WaitingInfoCallers().push_back(std::move(onSuccess));
         return;
     }
-    auto answer = [first = std::move(onSuccess)](bool ok, const std::optional<CashProfitInfo>& info) {
-        std::vector<InfoResult> callers;
-        callers.swap(WaitingInfoCallers());
-        if (first) first(ok, info);
-        for (auto& c : callers) c(ok, info);
-    };
-    Call<CashProfitInfo>(
-        "CashProfitApi.QueryInfo", IsQueryInfo,
-        [] { return ApiServiceManager::GetInstance()->QueryCashProfitInfo(GetRequestExpParams()); },
-        [answer](CashProfitInfo info) {
-            CashProfitController& c = CashProfitController::GetInstance();
-            c.SetUserExpCache(info.user_exp);
-            c.SetCashProfitDetailCache(info.profit_cat);
-            c.SetCashProfitTasks(info.tasks);
-            c.SetCashProfitFuCats(info.compound_cats);
-            c.SetCashProfitLimitInfo(info.time_limit_profit_cat);
-            answer(true, info);
-            Dispatch(BuildGameDefine::EVENT_CASH_PROFIT_REFRESH_INFO);
-            Dispatch(BuildGameDefine::EVENT_CASH_PROFIT_CHANGE_USER_EXP);
-            Dispatch(BuildGameDefine::EVENT_CASH_PROFIT_CHANGE_LIMIT_INFO);
-        },
-        [answer](const Rx::Error&) { answer(false, std::nullopt); });
+    ServerCall<CashProfitInfo>{.name = "CashProfitApi.QueryInfo",
+                               .flag = &IsQueryInfo,
+                               .send = [] { return Api().QueryCashProfitInfo(GetRequestExpParams()); },
+                               .merge =
+                                   [](const CashProfitInfo& info) {
+                                       CashProfitController& c = Cache();
+                                       c.SetUserExpCache(info.user_exp);
+                                       c.SetCashProfitDetailCache(info.profit_cat);
+                                       c.SetCashProfitTasks(info.tasks);
+                                       c.SetCashProfitFuCats(info.compound_cats);
+                                       c.SetCashProfitLimitInfo(info.time_limit_profit_cat);
+                                   },
+                               .after =
+                                   [] {
+                                       Dispatch(BuildGameDefine::EVENT_CASH_PROFIT_REFRESH_INFO);
+                                       Dispatch(BuildGameDefine::EVENT_CASH_PROFIT_CHANGE_USER_EXP);
+                                       Dispatch(BuildGameDefine::EVENT_CASH_PROFIT_CHANGE_LIMIT_INFO);
+                                   }}
+        .Run([first = std::move(onSuccess)](const CallOutcome<CashProfitInfo>& outcome) {
+            std::vector<InfoResult> callers;
+            callers.swap(WaitingInfoCallers());
+            if (first) first(outcome.ok, outcome.data);
+            for (auto& c : callers) c(outcome.ok, outcome.data);
+        });
 }
 
-void CashProfitApi::DoTask(const std::string& taskId, TaskResult onSuccess, TaskError onError) {
-    if (IsDoTask) return;
+bool CashProfitApi::DoTask(const std::string& taskId, TaskResult onSuccess, TaskError onError) {
     CashProfitDoTaskReq req;
     req.task_id = taskId;
-    Call<CashProfitDoTaskResp>(
-        "CashProfitApi.DoTask", IsDoTask,
-        [req] { return ApiServiceManager::GetInstance()->DoCashProfitTask(req, GetRequestExpParams()); },
-        [onSuccess](CashProfitDoTaskResp resp) {
-            CashProfitController& c = CashProfitController::GetInstance();
-            c.SetUserExpCache(resp.user_exp);
-            c.UpdateCashProfitTask(resp.task);
-            if (onSuccess) onSuccess(true, resp);
-            Dispatch(BuildGameDefine::EVENT_CASH_PROFIT_CHANGE_USER_EXP);
-        },
-        [onSuccess, onError](const Rx::Error& error) {
-            if (onSuccess) onSuccess(false, std::nullopt);
-            if (onError) onError(error);
+    return ServerCall<CashProfitDoTaskResp>{
+        .name = "CashProfitApi.DoTask",
+        .flag = &IsDoTask,
+        .send = [req] { return Api().DoCashProfitTask(req, GetRequestExpParams()); },
+        .claim = true,
+        .merge =
+            [](const CashProfitDoTaskResp& resp) {
+                Cache().SetUserExpCache(resp.user_exp);
+                Cache().UpdateCashProfitTask(resp.task);
+            },
+        .after = [] { Dispatch(BuildGameDefine::EVENT_CASH_PROFIT_CHANGE_USER_EXP); }}
+        .Run([onSuccess, onError](const CallOutcome<CashProfitDoTaskResp>& outcome) {
+            if (onSuccess) onSuccess(outcome.ok, outcome.data);
+            if (!outcome.ok && onError) onError(outcome.error);
         });
 }
 
-void CashProfitApi::GetFuCat(FuCatResult onSuccess) {
-    if (IsGetFuCat) return;
-    Call<CashProfitFuCatResp>(
-        "CashProfitApi.GetFuCat", IsGetFuCat,
-        [] { return ApiServiceManager::GetInstance()->GetFuCat(GetRequestExpParams()); },
-        [onSuccess](CashProfitFuCatResp resp) {
-            CashProfitController::GetInstance().SetCashProfitFuCats(resp.compound_cats);
-            if (onSuccess) onSuccess(true, resp);
-        },
-        [onSuccess](const Rx::Error&) {
-            if (onSuccess) onSuccess(false, std::nullopt);
+bool CashProfitApi::GetFuCat(FuCatResult onSuccess) {
+    return ServerCall<CashProfitFuCatResp>{
+        .name = "CashProfitApi.GetFuCat",
+        .flag = &IsGetFuCat,
+        .send = [] { return Api().GetFuCat(GetRequestExpParams()); },
+        .claim = true,
+        .merge = [](const CashProfitFuCatResp& resp) { Cache().SetCashProfitFuCats(resp.compound_cats); }}
+        .Run([onSuccess](const CallOutcome<CashProfitFuCatResp>& outcome) {
+            if (onSuccess) onSuccess(outcome.ok, outcome.data);
         });
 }
 
-void CashProfitApi::ConvertProfitCat(const std::string& source, ConvertResult onSuccess) {
-    if (IsConvertProfitCat) return;
+bool CashProfitApi::ConvertProfitCat(const std::string& source, ConvertResult onSuccess) {
     CashProfitConvertReq req;
     req.source = source;
-    IsConvertProfitCat = true;
-    auto done = [onSuccess](bool ok) {
-        IsConvertProfitCat = false;
-        if (ok) {
-            QueryInfo(nullptr);
-            CashController::GetInstance().QueryCashWithdrawInfo();
-        }
-        if (onSuccess) onSuccess(ok);
-    };
-    try {
-        // Its data is ignored: an empty answer is a success too.
-        ApiServiceManager::GetInstance()
-            ->ConvertProfitCat(req, GetRequestExpParams())
-            .Subscribe([done](const auto&) { done(true); }, [done](const Rx::Error&) { done(false); });
-    } catch (const std::exception& e) {
-        engine::Log::Error(std::string("CashProfitApi.ConvertProfitCat: ") + e.what());
-        done(false);
-    }
+    return ServerCall<Restwire::Object>{
+        .name = "CashProfitApi.ConvertProfitCat",
+        .flag = &IsConvertProfitCat,
+        .send = [req] { return Api().ConvertProfitCat(req, GetRequestExpParams()); },
+        .claim = true,
+        .dataIgnored = true}
+        .Run([onSuccess](const CallOutcome<Restwire::Object>& outcome) {
+            if (outcome.ok) {
+                QueryInfo(nullptr);
+                CashController::GetInstance().QueryCashWithdrawInfo();
+            }
+            if (onSuccess) onSuccess(outcome.ok);
+        });
 }
 
-void CashProfitApi::GetLimitAward(int level, bool enableDouble, LimitResult onResult) {
-    if (IsGetLimitAward) return;
+bool CashProfitApi::GetLimitAward(int level, bool enableDouble, LimitResult onResult) {
     CashProfitLimitReq req;
     req.level = level;
     req.enable_double = enableDouble;
-    Call<CashProfitLimitResp>(
-        "CashProfitApi.GetLimitAward", IsGetLimitAward,
-        [req] { return ApiServiceManager::GetInstance()->GetLimitAward(req, GetRequestExpParams()); },
-        [onResult, level](CashProfitLimitResp resp) {
-            CashProfitController::GetInstance().UpdateCashProfitLimitInfo(
-                level, [](LimitLevelAward& award) { award.award = true; });
-            CashController::GetInstance().UpdateCashAmountCache(resp.current_amount);
-            if (onResult) onResult(true, resp);
-            Dispatch(BuildGameDefine::EVENT_CASH_PROFIT_CHANGE_LIMIT_INFO);
-        },
-        [onResult](const Rx::Error&) {
-            if (onResult) onResult(false, std::nullopt);
+    return ServerCall<CashProfitLimitResp>{
+        .name = "CashProfitApi.GetLimitAward",
+        .flag = &IsGetLimitAward,
+        .send = [req] { return Api().GetLimitAward(req, GetRequestExpParams()); },
+        .claim = true,
+        .merge =
+            [level](const CashProfitLimitResp& resp) {
+                Cache().UpdateCashProfitLimitInfo(level, [](LimitLevelAward& award) { award.award = true; });
+                CashController::GetInstance().UpdateCashAmountCache(resp.current_amount);
+            },
+        .after = [] { Dispatch(BuildGameDefine::EVENT_CASH_PROFIT_CHANGE_LIMIT_INFO); }}
+        .Run([onResult](const CallOutcome<CashProfitLimitResp>& outcome) {
+            if (onResult) onResult(outcome.ok, outcome.data);
         });
 }
 
 void CashProfitApi::Reset() {
-    IsQueryInfo = IsDoTask = IsGetFuCat = IsConvertProfitCat = IsGetLimitAward = false;
     WaitingInfoCallers().clear();
 }
 

@@ -6,14 +6,17 @@
 #include <vector>
 
 #include "game/cash/CashProfitRecords.h"
+#include "game/net/InFlightFlag.h"
 #include "game/net/Observable.h"
 
 namespace game {
 
-// The five profit-cat server calls. Each keeps one in-flight flag: a call made while the same call runs
-// sends nothing and never calls back, except QueryInfo, whose later callers get the running query's
-// answer. The flag is cleared before the callbacks run. A success without data counts as a failure
-// (ConvertProfitCat ignores its data). Caches are written before the callback; events go after it.
+// The five profit-cat server calls, on the one server-call road (ServerCall). Each keeps one in-flight
+// flag: a call made while the same call runs sends nothing, never calls back and returns false, except
+// QueryInfo, whose later callers get the running query's answer. The flag is cleared before the
+// callbacks run. A success must hold the fields its record requires, else it counts as a failure
+// (ConvertProfitCat ignores its data). Caches are written before the callback; events go after it. Every
+// call but QueryInfo is a claim: it carries a request id and asks the server again when no answer comes.
 class CashProfitApi {
 public:
     static inline const std::string TASK_ID_DAILY_USE_APP = "cat_use_app";
@@ -44,11 +47,11 @@ public:
     using ConvertResult = std::function<void(bool ok)>;
     using LimitResult = std::function<void(bool ok, std::optional<CashProfitLimitResp> resp)>;
 
-    static inline bool IsQueryInfo = false;
-    static inline bool IsDoTask = false;
-    static inline bool IsGetFuCat = false;
-    static inline bool IsConvertProfitCat = false;
-    static inline bool IsGetLimitAward = false;
+    static inline InFlightFlag IsQueryInfo{"CashProfitApi.IsQueryInfo"};
+    static inline InFlightFlag IsDoTask{"CashProfitApi.IsDoTask"};
+    static inline InFlightFlag IsGetFuCat{"CashProfitApi.IsGetFuCat"};
+    static inline InFlightFlag IsConvertProfitCat{"CashProfitApi.IsConvertProfitCat"};
+    static inline InFlightFlag IsGetLimitAward{"CashProfitApi.IsGetLimitAward"};
 
     // The "tests" parameter, built anew for each call.
     static std::string GetRequestExpParams();
@@ -58,15 +61,15 @@ public:
     static void QueryInfo(InfoResult onSuccess);
     // Success: the progress cache, the task upserted, onSuccess, "Event:CashProfitChangeUserExp".
     // Failure: onSuccess(false, none), then onError with the failure.
-    static void DoTask(const std::string& taskId, TaskResult onSuccess, TaskError onError);
+    static bool DoTask(const std::string& taskId, TaskResult onSuccess, TaskError onError);
     // Success: the fu-cat cache, then the callback.
-    static void GetFuCat(FuCatResult onSuccess);
+    static bool GetFuCat(FuCatResult onSuccess);
     // Success: a fresh info query, a fresh withdraw-info query, then the callback.
-    static void ConvertProfitCat(const std::string& source, ConvertResult onSuccess);
+    static bool ConvertProfitCat(const std::string& source, ConvertResult onSuccess);
     // Success: the level marked claimed, the cash balance set, onResult, "Event:CashProfitChangeLimitInfo".
-    static void GetLimitAward(int level, bool enableDouble, LimitResult onResult);
+    static bool GetLimitAward(int level, bool enableDouble, LimitResult onResult);
 
-    // Every flag cleared and waiting callers forgotten (a new run in tests).
+    // The callers waiting for the running QueryInfo forgotten (a new run in tests).
     static void Reset();
 };
 

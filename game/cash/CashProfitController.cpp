@@ -236,10 +236,10 @@ void CashProfitController::TryDoTask(const std::string& taskId, CashProfitApi::T
             CashProfitApi::DoTask(taskId, onSuccess, onError);
             return;
         }
-        if (!ok && !GameUtils::NetworkAvailable()) {
-            // The query itself could not go out: the report is not refused.
+        if (!ok) {
+            // The query failed (no network, or the server): the report is not refused and is sent again.
             if (onSuccess) onSuccess(false, std::nullopt);
-            if (onError) onError(Rx::Error::Of(std::runtime_error("the network is not reachable")));
+            if (onError) onError(Rx::Error::Of(std::runtime_error("the task list could not be asked for")));
             return;
         }
         fail();
@@ -248,30 +248,49 @@ void CashProfitController::TryDoTask(const std::string& taskId, CashProfitApi::T
 
 void CashProfitController::TryGetFuCat(const BigInteger& coins, int level,
                                        std::function<void(bool)> onResult) {
-    CashProfitApi::GetFuCat(
-        [coins, level, onResult](bool ok, const std::optional<CashProfitFuCatResp>& resp) {
-            const std::string coinsText = CurrencyManager::GetSuffix(coins);
-            auto creditCoins = [&coins] { BuildGameLogic::Instance().currency.AddCoins(coins); };
-            if (ok && resp && resp->prize) {
-                const CashProfitPrize& prize = *resp->prize;
-                if (prize.kind == CashProfitPrize::KIND_CAT) {
-                    CashProfitMergeResultAleartUI::ShowCashProfitMergeResult(true, prize.award_type, 0,
-                                                                             coinsText, level);
-                } else if (prize.kind == CashProfitPrize::KIND_COIN) {
-                    CashProfitMergeResultAleartUI::ShowCashProfitMergeResult(false, prize.award_type, 0,
-                                                                             coinsText, level);
-                    creditCoins();
-                } else {
-                    // Neither a fu-cat nor coins: nothing to credit or show.
-                    engine::Log::Warning("CashProfitController.TryGetFuCat: unknown prize kind \"" +
-                                         prize.kind + "\"");
-                }
-            } else {
-                CashProfitMergeResultAleartUI::ShowCashProfitMergeResult(false, "coin", 0, coinsText, level);
-                creditCoins();
-            }
-            if (onResult) onResult(ok);
-        });
+    _fuCatDraws.push_back({coins, level, std::move(onResult)});
+    DrawNextFuCat();
+}
+
+void CashProfitController::DrawNextFuCat() {
+    if (_drawingFuCat || _fuCatDraws.empty()) return;
+    _drawingFuCat = true;
+    const int generation = _generation;
+    auto settle = [generation](bool ok, const std::optional<CashProfitFuCatResp>& resp) {
+        auto& slot = Slot();
+        if (slot && slot->_generation == generation) slot->SettleFuCatDraw(ok, resp);
+    };
+    // A draw refused because another caller's draw runs is paid as a failed draw.
+    if (!CashProfitApi::GetFuCat(settle)) settle(false, std::nullopt);
+}
+
+void CashProfitController::SettleFuCatDraw(bool ok, const std::optional<CashProfitFuCatResp>& resp) {
+    if (_fuCatDraws.empty()) return;
+    FuCatDraw draw = std::move(_fuCatDraws.front());
+    _fuCatDraws.pop_front();
+    _drawingFuCat = false;
+    const std::string coinsText = CurrencyManager::GetSuffix(draw.coins);
+    auto creditCoins = [&draw] { BuildGameLogic::Instance().currency.AddClaimedCoins(draw.coins); };
+    if (ok && resp && resp->prize) {
+        const CashProfitPrize& prize = *resp->prize;
+        if (prize.kind == CashProfitPrize::KIND_CAT) {
+            CashProfitMergeResultAleartUI::ShowCashProfitMergeResult(true, prize.award_type, 0, coinsText,
+                                                                     draw.level);
+        } else if (prize.kind == CashProfitPrize::KIND_COIN) {
+            CashProfitMergeResultAleartUI::ShowCashProfitMergeResult(false, prize.award_type, 0, coinsText,
+                                                                     draw.level);
+            creditCoins();
+        } else {
+            // Neither a fu-cat nor coins: nothing to credit or show.
+            engine::Log::Warning("CashProfitController.TryGetFuCat: unknown prize kind \"" + prize.kind +
+                                 "\"");
+        }
+    } else {
+        CashProfitMergeResultAleartUI::ShowCashProfitMergeResult(false, "coin", 0, coinsText, draw.level);
+        creditCoins();
+    }
+    if (draw.onResult) draw.onResult(ok);
+    DrawNextFuCat();
 }
 
 std::vector<std::string> CashProfitController::QueuedTasks() const {

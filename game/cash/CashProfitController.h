@@ -63,7 +63,8 @@ public:
     void TryDoTask(const std::string& taskId, CashProfitApi::TaskResult onSuccess,
                    CashProfitApi::TaskError onError);
     // The fu-cat draw after a merge of two workers of `level`; `coins` is the merged worker's value,
-    // credited for a coin prize and for a failed draw.
+    // credited for a coin prize and for a failed draw. Draws asked for while one runs wait their turn:
+    // every merge gets its own.
     void TryGetFuCat(const BigInteger& coins, int level, std::function<void(bool)> onResult);
 
     // Calls onResult once with the outcome (the progress was raised, or not) of the next report of that id
@@ -87,12 +88,22 @@ private:
     CashProfitController() = default;
     void OnQueuedTaskDone(bool ok, const Rx::Error* error);
     void RetryWhenOnline();
+    void DrawNextFuCat();
+    void SettleFuCatDraw(bool ok, const std::optional<CashProfitFuCatResp>& resp);
+
+    struct FuCatDraw {
+        BigInteger coins;
+        int level = 0;
+        std::function<void(bool)> onResult;
+    };
 
     std::deque<std::string> _queue;
     std::vector<std::pair<std::string, std::function<void(bool)>>> _watchers;
     bool _requesting = false;
     bool _waitingForNetwork = false;
     int _transportFailures = 0;
+    std::deque<FuCatDraw> _fuCatDraws;  // the one in flight first
+    bool _drawingFuCat = false;
     int _generation = 0;  // a dropped instance's late answers are ignored
 };
 

@@ -14,18 +14,11 @@
 #include "game/framework/GameUtils.h"
 #include "game/framework/ParamMap.h"
 #include "game/framework/UIManager.h"
+#include "game/framework/WidgetUtils.h"
 #include "game/net/KeyValuePairExt.h"
 #include "game/platform/Usager.h"
 
 namespace game {
-
-namespace {
-
-void SetShown(engine::SceneObject* o, bool shown) {
-    if (o) o->SetActive(shown);
-}
-
-}  // namespace
 
 // ---- merge result ----
 
@@ -62,8 +55,8 @@ void CashProfitMergeResultAleartUI::Awake() {
 
 void CashProfitMergeResultAleartUI::InitUIComponents() {
     auto close = [] { UIManager::GetInstance().CloseDialog(DialogId); };
-    if (closeBtn) closeBtn->onClick.AddListener(close);
-    if (confirmBtn) confirmBtn->onClick.AddListener(close);
+    BindClick(closeBtn, close);
+    BindClick(confirmBtn, close);
     BindClick(gotoBtn, this, &CashProfitMergeResultAleartUI::OnGotoClick);
 }
 
@@ -120,7 +113,7 @@ void CashProfitSourceDialog::Open(const std::string& id, const std::string& sour
 
 void CashProfitSourceDialog::InitUIComponents() {
     if (auto* b = FindComponent<engine::Button>(Owner(), CloseButtonName()))
-        listener_ = b->onClick.AddListener([id = Id()] { UIManager::GetInstance().CloseDialog(id); });
+        listener_ = BindClick(b, [id = Id()] { UIManager::GetInstance().CloseDialog(id); });
 }
 
 void CashProfitSourceDialog::DestroyUIComponents() {

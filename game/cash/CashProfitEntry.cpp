@@ -12,6 +12,7 @@
 #include "engine/ui/UiTweens.h"
 #include "game/cash/CashProfitController.h"
 #include "game/common/BuildGameDefine.h"
+#include "game/framework/ClickBinding.h"
 #include "game/framework/EventManager.h"
 #include "game/framework/GameUtils.h"
 #include "game/framework/StringUtils.h"
@@ -31,7 +32,7 @@ void CashProfitEntry::Awake() {
 }
 
 void CashProfitEntry::Start() {
-    if (btnEntry) btnEntry->onClick.AddListener([this] { OnBtnEntryClick(); });
+    BindClick(btnEntry, this, &CashProfitEntry::OnBtnEntryClick);
     if (!stars.empty() && stars.front()) start = stars.front()->Owner()->GetTransform()->LocalPosition();
     started_ = true;
     // The sparkle of the first showing waits for `start`.

@@ -103,11 +103,7 @@ void CashProfitLimitUnlockDialog::Awake() {
 }
 
 void CashProfitLimitUnlockDialog::InitUIComponents() {
-    engine::Ref<CashProfitLimitUnlockDialog> self(this);
-    if (getBtn)
-        getBtn->onClick.AddListener([self] {
-            if (self) self->CloseSelf();
-        });
+    BindClick(getBtn, this, &CashProfitLimitUnlockDialog::CloseSelf);
     BindClick(confirmBtnVideo, this, &CashProfitLimitUnlockDialog::OnVideoBtnClick);
     CashProfitLimitDialogBase::InitUIComponents();
 }

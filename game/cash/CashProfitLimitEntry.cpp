@@ -14,23 +14,17 @@
 #include "game/cash/CashProfitApi.h"
 #include "game/cash/CashProfitController.h"
 #include "game/common/BuildGameDefine.h"
+#include "game/framework/ClickBinding.h"
 #include "game/framework/DelayUtils.h"
 #include "game/framework/EventManager.h"
 #include "game/framework/MTimeUtil.h"
 #include "game/framework/UIManager.h"
+#include "game/framework/WidgetUtils.h"
 #include "game/net/KeyValuePairExt.h"
 #include "game/platform/Usager.h"
 #include "game/tower/BuildGameLogic.h"
 
 namespace game {
-
-namespace {
-
-void Show(const engine::Ref<engine::SceneObject>& o, bool shown) {
-    if (o) o->SetActive(shown);
-}
-
-}  // namespace
 
 void CashProfitLimitEntry::Describe(engine::FieldVisitor& v) {
     v("entryLimitTip", entryLimitTip);
@@ -50,7 +44,7 @@ void CashProfitLimitEntry::Awake() {
 }
 
 void CashProfitLimitEntry::Start() {
-    if (btnEntry) btnEntry->onClick.AddListener([this] { OnBtnEntryClick(); });
+    BindClick(btnEntry, this, &CashProfitLimitEntry::OnBtnEntryClick);
     Owner()->SetActive(true);
 }
 
@@ -83,12 +77,12 @@ void CashProfitLimitEntry::StopCounter() {
 void CashProfitLimitEntry::RefreshEntry(int level) {
     auto info = CashProfitController::GetInstance().cashProfitLimitInfo();
     if (!info || !info->level_award) {
-        Show(container, false);
+        SetShown(container, false);
         return;
     }
     nextLevelAward = info->FindNextLevelAward();
     if (!nextLevelAward) {
-        Show(container, false);
+        SetShown(container, false);
         return;
     }
     if (level == -1) level = BuildGameLogic::Instance().GetInBusinessFloorCount();
@@ -97,31 +91,31 @@ void CashProfitLimitEntry::RefreshEntry(int level) {
     if (tip) tip->SetFontSize(16);
     switch (nextLevelAward->GetState(currentLevel)) {
         case LimitState::LOCKED:
-            Show(container, true);
+            SetShown(container, true);
             if (tip) {
                 tip->SetFontSize(20);
                 tip->SetText(engine::Format::Compose("{0}层领分红", nextLevelAward->level));
             }
-            Show(entryLimitTip, true);
-            Show(entryTitleContainer, false);
-            Show(entryTimeTitleContainer, false);
+            SetShown(entryLimitTip, true);
+            SetShown(entryTitleContainer, false);
+            SetShown(entryTimeTitleContainer, false);
             break;
         case LimitState::UNLOCK:
-            Show(container, true);
+            SetShown(container, true);
             if (tip) {
                 tip->SetFontSize(20);
                 tip->SetText("领分红");
             }
-            Show(entryLimitTip, true);
-            Show(entryTitleContainer, true);
-            Show(entryTimeTitleContainer, false);
+            SetShown(entryLimitTip, true);
+            SetShown(entryTitleContainer, true);
+            SetShown(entryTimeTitleContainer, false);
             break;
         case LimitState::DOING:
-            Show(container, true);
+            SetShown(container, true);
             if (tip) tip->SetText("");
-            Show(entryLimitTip, false);
-            Show(entryTitleContainer, false);
-            Show(entryTimeTitleContainer, true);
+            SetShown(entryLimitTip, false);
+            SetShown(entryTitleContainer, false);
+            SetShown(entryTimeTitleContainer, true);
             UpdateLimitTime();
             break;
         case LimitState::GOT:
@@ -170,8 +164,10 @@ void CashProfitLimitEntry::ProcessGetLimitAward(const std::optional<LimitLevelAw
                 CashProfitController::GetInstance().ShowCashProfitLimitResultDialog(
                     resp->GetAwardCashYuan(), !next, next ? next->level : 0, level);
                 if (self) self->RefreshEntry(-1);
-            } else if (!isAuto) {
-                if (self) self->RefreshEntry(-1);
+            } else {
+                // An automatic claim is not tried again for this level until the entry is shown again;
+                // a tap still claims it.
+                if (!isAuto && self) self->RefreshEntry(-1);
                 UIManager::GetInstance().ShowToastBox("请求失败，稍后再试", 2);
             }
         });

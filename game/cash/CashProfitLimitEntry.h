@@ -8,6 +8,7 @@
 #include "engine/tween/Tween.h"
 #include "game/cash/CashProfitRecords.h"
 #include "game/framework/TEventDispatcher.h"
+#include "game/net/InFlightFlag.h"
 
 namespace engine {
 class Button;
@@ -38,7 +39,7 @@ public:
 
     // Shared by every entry: levels sent to the server at least once while shown, and a claim in flight.
     static inline std::map<int, bool> processGetLimitAwardMap;
-    static inline bool isProcessGetLimitAward = false;
+    static inline InFlightFlag isProcessGetLimitAward{"CashProfitLimitEntry.isProcessGetLimitAward"};
 
     void Describe(engine::FieldVisitor& v) override;
     void Awake() override;

@@ -14,6 +14,7 @@
 #include "game/cash/CashProfitController.h"
 #include "game/cash/CashProfitStars.h"
 #include "game/common/BuildGameDefine.h"
+#include "game/framework/ClickBinding.h"
 #include "game/framework/EventManager.h"
 #include "game/framework/FindComponent.h"
 #include "game/framework/GameUtils.h"
@@ -21,6 +22,7 @@
 #include "game/framework/StringUtils.h"
 #include "game/framework/UICornerImage.h"
 #include "game/framework/UIManager.h"
+#include "game/framework/WidgetUtils.h"
 #include "game/net/KeyValuePairExt.h"
 #include "game/platform/AdsHelper.h"
 #include "game/platform/Usager.h"
@@ -38,10 +40,6 @@ engine::Ref<engine::RectTransform> RectNamed(const engine::SceneObject* root, st
     engine::SceneObject* o = Named(root, name);
     return o ? engine::Ref<engine::RectTransform>(o->GetRectTransform())
              : engine::Ref<engine::RectTransform>();
-}
-
-void SetText(const engine::Ref<engine::Text>& text, const std::string& value) {
-    if (text) text->SetText(value);
 }
 
 void SetSize(const engine::Ref<engine::RectTransform>& rect, float w, float h) {
@@ -136,19 +134,12 @@ void CashProfitMainPage::InitUIComponents() {
     for (const char* name : {"FuCatItem1", "FuCatItem2", "FuCatItem3", "FuCatItem4", "FuCatItem5"})
         fuCatItemImages.push_back(FindComponent<FuCatItemUI>(root, name));
 
-    engine::Ref<CashProfitMainPage> self(this);
-    auto bind = [](const engine::Ref<engine::Button>& b, std::function<void()> f) {
-        if (b) b->onClick.AddListener(std::move(f));
-    };
-    bind(btnBack, [self] {
-        if (self) self->Close();
-    });
-    bind(btnIntroPlay, [] { CashProfitController::GetInstance().ShowCashProfitRule("A"); });
-    bind(btnIntroMore, [] { CashProfitController::GetInstance().ShowCashProfitRule("B"); });
-    bind(iconIntro, [] { CashProfitController::GetInstance().ShowProfitIntroDialog("cash_profit_main"); });
-    bind(btnFuCatMerge, [self] {
-        if (self) self->OnFuCatMergeClick();
-    });
+    BindClick(btnBack, this, &CashProfitMainPage::Close);
+    BindClick(btnIntroPlay, [] { CashProfitController::GetInstance().ShowCashProfitRule("A"); });
+    BindClick(btnIntroMore, [] { CashProfitController::GetInstance().ShowCashProfitRule("B"); });
+    BindClick(iconIntro,
+              [] { CashProfitController::GetInstance().ShowProfitIntroDialog("cash_profit_main"); });
+    BindClick(btnFuCatMerge, this, &CashProfitMainPage::OnFuCatMergeClick);
     EventManager& events = EventManager::Instance();
     events.AddEventListener(
         BuildGameDefine::EVENT_CASH_PROFIT_REFRESH_INFO, [this] { UpdateUI(); }, this);
@@ -253,10 +244,7 @@ void CashProfitMainPage::UpdateTaskList() {
         engine::Button* btn = taskItemBtns[i].Get();
         if (task && btn) {
             btn->onClick.RemoveAllListeners();
-            engine::Ref<CashProfitMainPage> self(this);
-            btn->onClick.AddListener([self, id = ids[i]] {
-                if (self) self->OnTaskClick(id);
-            });
+            BindClick(btn, this, [id = ids[i]](CashProfitMainPage& page) { page.OnTaskClick(id); });
         }
         const bool isVideo = ids[i] == CashProfitApi::TASK_ID_VIDEO;
         if (engine::SceneObject* item = i < taskItems.size() ? taskItems[i].Get() : nullptr) {
@@ -265,14 +253,17 @@ void CashProfitMainPage::UpdateTaskList() {
             shown += visible;
         }
         if (task && isVideo) {
+            // Every rewarded video of the game counts toward the server's daily limit, not only the videos
+            // of this page: the server's count decides as well, so a video is offered only while the
+            // server will still take it.
             const std::string& key = TaskHelper::KEY_CASH_PROFIT_TASK_VIDEO;
-            const bool enabled = TaskHelper::EnableDoTask(key);
+            const bool enabled = TaskHelper::EnableDoTask(key) && task->EnableTodayDo();
             SetText(taskItemBtnTexts[i], enabled ? "加速" : "明日再来");
             if (btn) btn->SetInteractable(enabled);
-            const int total = TaskHelper::GetTaskTotal(key);
+            const int total = task->max_do_num > 0 ? task->max_do_num : TaskHelper::GetTaskTotal(key);
+            const int done = std::max(task->today_do_num, TaskHelper::GetTaskProgress(key));
             SetText(taskItemDescs[i],
-                    engine::Format::Compose("每天最多{0}次 ({1}/{0})", total,
-                                            std::min(total, TaskHelper::GetTaskProgress(key))));
+                    engine::Format::Compose("每天最多{0}次 ({1}/{0})", total, std::min(total, done)));
         }
     }
     const float h = static_cast<float>(shown * 128 + std::max(shown, 1) * 20 + 148);

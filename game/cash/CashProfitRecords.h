@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "game/net/JsonMapper.h"
+
 // The records of the profit-cat server calls and caches. Amounts are integer fen; progress is 0 to 10000.
 // JSON keys are the field names, in declaration order.
 namespace game {
@@ -159,7 +161,7 @@ struct CashProfitInfo {
 
     template <class V>
     void Describe(V& v) {
-        v("user_exp", user_exp);
+        v("user_exp", user_exp, kRequired);
         v("uid", uid);
         v("profit_cat", profit_cat);
         v("tasks", tasks);
@@ -177,6 +179,7 @@ struct CashProfitDoTaskReq {
     }
 };
 
+// The answers name what a success must hold (kRequired): without it the call failed.
 struct CashProfitDoTaskResp {
     int32_t user_exp = 0;
     std::optional<CashProfitPrize> prize;
@@ -184,9 +187,9 @@ struct CashProfitDoTaskResp {
 
     template <class V>
     void Describe(V& v) {
-        v("user_exp", user_exp);
+        v("user_exp", user_exp, kRequired);
         v("prize", prize);
-        v("task", task);
+        v("task", task, kRequired);
     }
 };
 
@@ -196,8 +199,8 @@ struct CashProfitFuCatResp {
 
     template <class V>
     void Describe(V& v) {
-        v("compound_cats", compound_cats);
-        v("prize", prize);
+        v("compound_cats", compound_cats, kRequired);
+        v("prize", prize, kRequired);
     }
 };
 
@@ -230,9 +233,9 @@ struct CashProfitLimitResp {
 
     template <class V>
     void Describe(V& v) {
-        v("award_amount", award_amount);
-        v("current_amount", current_amount);
-        v("level", level);
+        v("award_amount", award_amount, kRequired);
+        v("current_amount", current_amount, kRequired);  // the balance: never taken from a default
+        v("level", level, kRequired);
     }
 };
 

@@ -154,7 +154,7 @@ struct CashWithdrawInfo {
 
     template <class V>
     void Describe(V& v) {
-        v("amount", amount);
+        v("amount", amount, kRequired);  // the balance: never taken from a default
         v("ticket_num", ticket_num);
         v("rules", rules);
         v("goods", goods);
@@ -183,7 +183,7 @@ struct CashTaskResp {
 
     template <class V>
     void Describe(V& v) {
-        v("score", score);
+        v("score", score, kRequired);
     }
 };
 

@@ -1,7 +1,14 @@
 #include "game/cash/CashRegistration.h"
 
 #include "engine/scene/ComponentRegistry.h"
+#include "game/cash/BuildGameCashProfitUI.h"
+#include "game/cash/CashController.h"
 #include "game/cash/CashFlash.h"
+#include "game/cash/CashProfitDialogs.h"
+#include "game/cash/CashProfitEntry.h"
+#include "game/cash/CashProfitLimitDialogs.h"
+#include "game/cash/CashProfitLimitEntry.h"
+#include "game/cash/CashProfitMainPage.h"
 #include "game/cash/CashWithdrawActiveTipDialog.h"
 #include "game/cash/CashWithdrawInfoDialog.h"
 #include "game/cash/CashWithdrawRecordDialog.h"
@@ -16,11 +23,22 @@
 #include "game/cash/WithdrawCashValue.h"
 #include "game/cash/WithdrawSignCashValue.h"
 #include "game/cash/WithdrawValueItem.h"
+#include "game/net/AESUtils.h"
 
 namespace game {
 
 void RegisterCashComponents() {
     using engine::ComponentRegistry;
+    ComponentRegistry::Register<CashProfitMainPage>("CashProfitMainPage");
+    ComponentRegistry::Register<FuCatItemUI>("FuCatItemUI");
+    ComponentRegistry::Register<CashProfitEntry>("CashProfitEntry");
+    ComponentRegistry::Register<CashProfitLimitEntry>("CashProfitLimitEntry");
+    ComponentRegistry::Register<CashProfitLimitLockedDialog>("CashProfitLimitLockedDialog");
+    ComponentRegistry::Register<CashProfitLimitUnlockDialog>("CashProfitLimitUnlockDialog");
+    ComponentRegistry::Register<CashProfitLimitResultDialog>("CashProfitLimitResultDialog");
+    ComponentRegistry::Register<CashProfitMergeResultAleartUI>("CashProfitMergeResultAleartUI");
+    ComponentRegistry::Register<CashProfitCatConvertDialog>("CashProfitCatConvertDialog");
+    ComponentRegistry::Register<CashProfitIntroDialog>("CashProfitIntroDialog");
     ComponentRegistry::Register<WithdrawCashPage>("WithdrawCashPage");
     ComponentRegistry::Register<WithdrawCashType>("WithdrawCashType");
     ComponentRegistry::Register<MoneyActiveValue>("MoneyActiveValue");
@@ -37,7 +55,11 @@ void RegisterCashComponents() {
     ComponentRegistry::Register<CashWithdrawRecordItem>("CashWithdrawRecordItem");
     ComponentRegistry::Register<ExitCashTipAlertUI>("ExitCashTipAlertUI");
     ComponentRegistry::Register<CashFlash>("CashFlash");
-    RegisterCashProfitComponents();
+    ComponentRegistry::Register<BuildGameCashProfitUI>("BuildGameCashProfitUI");
+}
+
+void HandDownCashServices() {
+    AESUtils::cipher = [](const std::string& text) { return CashController::GetInstance().Encrypt(text); };
 }
 
 }  // namespace game

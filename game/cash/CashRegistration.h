@@ -2,10 +2,10 @@
 
 namespace game {
 
-// Registers the component classes of the withdraw road under their type names and fills the entries
-// that the start-up road and the tower scene ask of the cash controller. Idempotent.
+// The cash feature's component classes under their type names: the withdraw pages and dialogs, the exit
+// cash tip, and the profit cat's pages, dialogs and entries.
 void RegisterCashComponents();
-// The profit cat's pages, dialogs and main-screen entries (part of RegisterCashComponents).
-void RegisterCashProfitComponents();
+// What the server client asks of the cash feature: the native cipher of withdraw requests.
+void HandDownCashServices();
 
 }  // namespace game

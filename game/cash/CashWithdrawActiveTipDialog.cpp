@@ -2,6 +2,7 @@
 
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
+#include "game/framework/ClickBinding.h"
 #include "game/framework/GameUtils.h"
 #include "game/framework/UIManager.h"
 
@@ -15,8 +16,8 @@ void CashWithdrawActiveTipDialog::Awake() {
 
 void CashWithdrawActiveTipDialog::InitUIComponents() {
     auto close = [] { UIManager::GetInstance().CloseDialog(DialogId); };
-    if (confirmBtn) confirmBtn->onClick.AddListener(close);
-    if (gotoBtn) gotoBtn->onClick.AddListener(close);
+    BindClick(confirmBtn, close);
+    BindClick(gotoBtn, close);
 }
 
 }  // namespace game

@@ -7,6 +7,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
 #include "game/cash/CashController.h"
+#include "game/framework/ClickBinding.h"
 #include "game/framework/FindComponent.h"
 #include "game/framework/OnAntiShakeClickListener.h"
 #include "game/framework/UIManager.h"
@@ -45,7 +46,7 @@ void CashWithdrawInfoDialog::Awake() {
 
 void CashWithdrawInfoDialog::InitUIComponents() {
     engine::Ref<CashWithdrawInfoDialog> self(this);
-    if (backBtn) backBtn->onClick.AddListener([] { UIManager::GetInstance().CloseDialog(DialogId); });
+    BindClick(backBtn, [] { UIManager::GetInstance().CloseDialog(DialogId); });
     if (confirmBtn) {
         OnAntiShakeClickListener::AddAntiShakeListener(
             confirmBtn->onClick,

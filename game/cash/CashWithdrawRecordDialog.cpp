@@ -55,6 +55,7 @@ void CashWithdrawRecordDialog::Awake() {
         scrollContnet = o->FindChild("Viewport/Content");
     }
     itemTemp = root->FindChild("Panel/ItemTemp");
+    emptyTip = root->FindChild("Panel/Empty");
 }
 
 void CashWithdrawRecordDialog::InitUIComponents() {
@@ -66,12 +67,14 @@ void CashWithdrawRecordDialog::InitUIComponents() {
 void CashWithdrawRecordDialog::OnPreShow() {
     for (const auto& item : itemList)
         if (item) item->Owner()->SetActive(false);
+    if (emptyTip) emptyTip->SetActive(false);
     engine::Ref<CashWithdrawRecordDialog> self(this);
     CashController::GetInstance().QueryOrderList(
         [self](bool ok, std::optional<std::vector<CashOrder>> orders) {
             if (!ok || !orders || !self) return;
             self->orderList = std::move(*orders);
             self->RefreshUI();
+            if (self->emptyTip) self->emptyTip->SetActive(self->orderList.empty());
         });
 }
 

@@ -44,6 +44,7 @@ public:
     engine::Ref<engine::ScrollRect> scrollRect;      // "Panel/ScrollView"
     engine::Ref<engine::SceneObject> scrollContnet;  // "Panel/ScrollView/Viewport/Content"
     engine::Ref<engine::SceneObject> itemTemp;       // "Panel/ItemTemp", inactive
+    engine::Ref<engine::SceneObject> emptyTip;       // "Panel/Empty": shown when the answer has no orders
     std::vector<engine::Ref<CashWithdrawRecordItem>> itemList;
     std::vector<CashOrder> orderList;
 

@@ -8,10 +8,12 @@
 #include "engine/ui/Text.h"
 #include "game/cash/CashController.h"
 #include "game/cash/WithdrawCashPage.h"
+#include "game/common/BuildGameDefine.h"
 #include "game/features/GuideManager.h"
 #include "game/features/MySettingNew.h"
 #include "game/framework/ClickBinding.h"
 #include "game/framework/EventManager.h"
+#include "game/framework/TextConst.h"
 #include "game/framework/UICornerImage.h"
 #include "game/framework/UIManager.h"
 #include "game/framework/UIUtils.h"
@@ -36,7 +38,7 @@ void RecordClick(const char* type) {
     Usager::Record("Cash_Ticket_Page_Click", {KeyValuePairExt::Paired("type", type)});
 }
 
-void Toast(const char* text) {
+void Toast(const std::string& text) {
     UIManager::GetInstance().ShowToastBox(text, 2);
 }
 
@@ -96,7 +98,7 @@ void WithdrawCashActivePage::OnShow() {
     RefreshSignActiveButton();
     deltaTime = 0;
     EventManager::Instance().AddEventListener(
-        CashController::EVENT_REFRESH_CASH_TICKET_NUM, [this] { RefreshActiveValue(); }, this);
+        BuildGameDefine::EVENT_REFRESH_CASH_TICKET_NUM, [this] { RefreshActiveValue(); }, this);
 }
 
 void WithdrawCashActivePage::OnClose(bool) {
@@ -168,10 +170,14 @@ void WithdrawCashActivePage::AdActiveClick() {
         TaskHelper::ToggleTaskProgress(VideoTask());
         if (self) self->RefreshAdActiveButton();
         // The closed ad reports the cash task; the raise is told only once the server counted it.
-        CashController::GetInstance().WaitCashTaskAnswer(CashController::CashTaskType::watch_ad,
-                                                         [](bool counted) {
-                                                             if (counted) Toast("活力值已增加");
-                                                         });
+        using Task = CashController::CashTaskType;
+        CashController::GetInstance().WaitCashTaskAnswer(Task::watch_ad, [](bool counted) {
+            if (counted)
+                Toast("活力值已增加");
+            else if (CashController::GetInstance().CheckCashTask(Task::watch_ad))
+                Toast(
+                    TextConst::NETWORK_ERROR);  // the report failed (a video of a counted day raises nothing)
+        });
     });
     RecordClick("incentive_video");
 }

@@ -9,8 +9,10 @@
 #include "game/cash/WithdrawCashType.h"
 #include "game/cash/WithdrawCashValue.h"
 #include "game/cash/WithdrawSignCashValue.h"
+#include "game/common/BuildGameDefine.h"
+#include "game/framework/ClickBinding.h"
 #include "game/framework/EventManager.h"
-#include "game/framework/SelfCall.h"
+#include "game/framework/FindComponent.h"
 #include "game/framework/UIManager.h"
 #include "game/lottery/Lottery.h"
 #include "game/net/KeyValuePairExt.h"
@@ -19,15 +21,6 @@
 #include "game/redpacket/RedPacketApi.h"
 
 namespace game {
-
-namespace {
-
-template <class T>
-T* ComponentOf(const engine::Ref<engine::SceneObject>& object) {
-    return object ? object->GetComponent<T>() : nullptr;
-}
-
-}  // namespace
 
 void WithdrawCashPage::ShowWithdrawCashPage() {
     UIManager::GetInstance().ShowDialog(DialogId, {}, true);
@@ -52,7 +45,7 @@ void WithdrawCashPage::Describe(engine::FieldVisitor& v) {
 }
 
 void WithdrawCashPage::Awake() {
-    moneyActiveValue = ComponentOf<MoneyActiveValue>(moneyActive);
+    moneyActiveValue = ComponentOn<MoneyActiveValue>(moneyActive);
 }
 
 void WithdrawCashPage::InitUIComponents() {
@@ -67,11 +60,11 @@ void WithdrawCashPage::InitUIComponents() {
 void WithdrawCashPage::OnShow() {
     EventManager& events = EventManager::Instance();
     events.AddEventListener(
-        CashController::EVENT_REFRESH_CASH_WITHDRAW_INFO, [this] { CashInfoSuccess(); }, this);
+        BuildGameDefine::EVEENT_REFRESH_CASH_WITHDRAW_INFO, [this] { CashInfoSuccess(); }, this);
     events.AddEventListener(
-        CashController::EVENT_REFRESH_CASH_AMOUNT, [this] { OnRefreshCashAmount(); }, this);
+        BuildGameDefine::EVEENT_REFRESH_CASH_AMOUNT, [this] { OnRefreshCashAmount(); }, this);
     events.AddEventListener(
-        CashController::EVENT_REFRESH_CASH_TICKET_NUM, [this] { OnRefreshCashTicketNum(); }, this);
+        BuildGameDefine::EVENT_REFRESH_CASH_TICKET_NUM, [this] { OnRefreshCashTicketNum(); }, this);
     events.AddEventListener(
         "Event:CashActiveChange", [this] { VideoActiveChange(); }, this);
     events.AddEventListener(
@@ -116,7 +109,7 @@ void WithdrawCashPage::CashInfoSuccess() {
     }
     bool ali = !cashWithdrawInfo->GetAlipayGoods().empty();
     bool wechat = !cashWithdrawInfo->GetWeChatGoods().empty();
-    if (auto* type = ComponentOf<WithdrawCashType>(cashType)) {
+    if (auto* type = ComponentOn<WithdrawCashType>(cashType)) {
         engine::Ref<WithdrawCashPage> self(this);
         type->UpdatePayType(ali, wechat, [self](PayType payType) {
             if (!self) return;
@@ -132,9 +125,9 @@ void WithdrawCashPage::CashInfoSuccess() {
 void WithdrawCashPage::SelectGood(const CashWithdrawGood& good, bool fromSignList) {
     currentGood = good;
     if (fromSignList) {
-        if (auto* list = ComponentOf<WithdrawCashValue>(cashValue)) list->ResetSelectItem();
+        if (auto* list = ComponentOn<WithdrawCashValue>(cashValue)) list->ResetSelectItem();
     } else {
-        if (auto* list = ComponentOf<WithdrawSignCashValue>(signCashValue)) list->ResetSelectItem();
+        if (auto* list = ComponentOn<WithdrawSignCashValue>(signCashValue)) list->ResetSelectItem();
     }
 }
 
@@ -145,12 +138,12 @@ void WithdrawCashPage::UpdateCashValue() {
     const auto& signGoods =
         wechat ? cashWithdrawInfo->GetSignInWeChatGoods() : cashWithdrawInfo->GetSignInAlipayGoods();
     engine::Ref<WithdrawCashPage> self(this);
-    if (auto* list = ComponentOf<WithdrawCashValue>(cashValue)) {
+    if (auto* list = ComponentOn<WithdrawCashValue>(cashValue)) {
         list->UpdateCashCalue(goods, [self](const CashWithdrawGood& good) {
             if (self) self->SelectGood(good, false);
         });
     }
-    if (auto* list = ComponentOf<WithdrawSignCashValue>(signCashValue)) {
+    if (auto* list = ComponentOn<WithdrawSignCashValue>(signCashValue)) {
         list->UpdateCashCalue(signGoods, [self](const CashWithdrawGood& good) {
             if (self) self->SelectGood(good, true);
         });
@@ -172,7 +165,7 @@ void WithdrawCashPage::UpdateCashValue() {
 
 void WithdrawCashPage::UpdateCashProfitValue() {
     if (!ABHelper::HasCashPageCashProfit()) return;
-    if (auto* line = ComponentOf<WithdrawCashProfitValue>(cashProfitValue)) line->UpdateCashValue();
+    if (auto* line = ComponentOn<WithdrawCashProfitValue>(cashProfitValue)) line->UpdateCashValue();
 }
 
 void WithdrawCashPage::OnRefreshCashAmount() {

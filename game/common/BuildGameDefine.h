@@ -112,14 +112,10 @@ public:
     // Text ids of "I18N".
     static constexpr int TEXT_ID_NO_SLOT_FOR_NEW_WORKER = 10006;
     static constexpr int TEXT_ID_TIMER = 10007;
-    static constexpr int TEXT_ID_NO_CONSTRUCTION = 10008;
-    static constexpr int TEXT_ID_MAX_WORKER = 10009;
     static constexpr int TEXT_ID_ALREADY_CONSTRUCTION = 10010;
     static constexpr int TEXT_ID_WORKER_LEVEL = 10011;
     static constexpr int TEXT_ID_NOTICE_TITLE = 10012;
-    static constexpr int TEXT_ID_TIMER_PAUSE = 10013;
     static constexpr int TEXT_ID_TIMER_PAUSE_DES = 10014;
-    static constexpr int TEXT_ID_TIMER_CONSTRUCTING = 10015;
     static constexpr int TEXT_ID_NO_RANKING = 10016;
     static constexpr int TEXT_ID_VIDEO_NOT_READY_TITLE = 10019;
     static constexpr int TEXT_ID_VIDEO_NOT_READY = 10020;
@@ -136,7 +132,6 @@ public:
     // Tower layout.
     static constexpr float SPRITE_FLOOR_HEIGHT = 5.22f;
     static constexpr float BUILDING_INCOME_CYCLE_TIME = 2.0f;
-    static constexpr int BUILDING_BUILD_WAIT_NUM = 5;
     static constexpr int BUILDING_BUILD_MAX_FLOOR = 25;
 
     // Event names.

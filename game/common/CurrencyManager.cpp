@@ -13,17 +13,23 @@ namespace {
 
 constexpr std::array<const char*, 10> kUnits = {"", "万", "亿", "兆", "aa", "bb", "cc", "dd", "ee", "ff"};
 
-// A stored amount that is no integer, or below zero, is refused: its text is kept aside and logged, and
-// the amount of a new player is used (and written back, so it is refused once).
+// No tower earns amounts of more digits (the dearest worker costs about 10^23 coins).
+constexpr size_t kMaxStoredDigits = 60;
+
+// A stored amount that is no integer, below zero or of more than kMaxStoredDigits digits is refused: its
+// text is kept aside and logged, and the amount of a new player is used (and written back, so it is
+// refused once).
 BigInteger ReadStored(const std::string& key) {
     const std::string fallback = std::to_string(GlobalConstants::INIT_COIN_COUNT);
     if (!engine::Settings::HasKey(key)) return BigInteger(GlobalConstants::INIT_COIN_COUNT);
     std::string text = engine::Settings::GetString(key, fallback);
     auto v = BigInteger::TryParse(text);
-    if (v && *v >= 0) return *v;
+    if (v && *v >= 0 && v->ToString().size() <= kMaxStoredDigits) return *v;
+    const char* why = !v ? "not an integer" : *v < 0 ? "below zero" : "beyond any amount a tower earns";
     std::string kept = SaveBackup::Keep(key + "_BACKUP", text);
-    engine::Log::Error("stored " + key + " is " + (v ? "below zero" : "not an integer") + ": '" + text +
-                       "'; it is kept under \"" + kept + "\" and " + fallback + " is used");
+    engine::Log::Error("stored " + key + " is " + why + ": '" + text.substr(0, 80) +
+                       (text.size() > 80 ? "…" : "") + "'; it is kept under \"" + kept + "\" and " +
+                       fallback + " is used");
     engine::Settings::SetString(key, fallback);
     return BigInteger(GlobalConstants::INIT_COIN_COUNT);
 }
@@ -51,10 +57,23 @@ void CurrencyManager::AddCoins(const BigInteger& n) {
     Store(true);
 }
 
+void CurrencyManager::AddClaimedCoins(const BigInteger& n) {
+    AddCoins(n);
+    engine::Settings::Save();
+}
+
 void CurrencyManager::SubCoins(const BigInteger& n) {
     coins -= n;
     if (coins < 0) coins = 0;
     Store(false);
+}
+
+CurrencyManager::Spend CurrencyManager::TrySpend(const BigInteger& price,
+                                                 const std::function<bool()>& purchase) {
+    if (coins < price) return Spend::TooFewCoins;
+    if (purchase && !purchase()) return Spend::NotMade;
+    SubCoins(price);
+    return Spend::Paid;
 }
 
 void CurrencyManager::ResetCoins() {

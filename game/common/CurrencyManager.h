@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "game/common/BigInteger.h"
@@ -18,8 +19,18 @@ public:
 
     // coins += n and total += n, then both are stored, "COINS_DATA" first.
     void AddCoins(const BigInteger& n);
+    // AddCoins for coins that answer a server claim: the stored settings are committed at the end of this
+    // frame rather than after the writer's interval, so the coins outlive a kill as the server's record of
+    // the claim does.
+    void AddClaimedCoins(const BigInteger& n);
     // coins -= n, never below 0; only "COINS_DATA" is stored and the total is kept.
     void SubCoins(const BigInteger& n);
+    // How a purchase with coins ended.
+    enum class Spend { Paid, TooFewCoins, NotMade };
+    // Every purchase pays here, at the moment of paying, so none is paid from coins already spent: with
+    // too few coins nothing runs and nothing is taken; otherwise `purchase` (when given) runs first and
+    // the price is taken only when it reports that it was made (build the floor, then take the coins).
+    Spend TrySpend(const BigInteger& price, const std::function<bool()>& purchase = {});
     void ResetCoins();
 
     // Display text: plain below 10000, else the leading digits with at most one decimal and the unit of

@@ -10,12 +10,14 @@
 #include "engine/ui/Button.h"
 #include "game/cash/CashController.h"
 #include "game/features/NoticeUI.h"
+#include "game/framework/ClickBinding.h"
 #include "game/framework/DelayUtils.h"
 #include "game/framework/EventManager.h"
 #include "game/framework/FindComponent.h"
 #include "game/framework/ParamMap.h"
 #include "game/framework/SelfCall.h"
 #include "game/framework/UIManager.h"
+#include "game/framework/WidgetUtils.h"
 #include "game/lottery/LotteryApi.h"
 #include "game/lottery/LotteryConst.h"
 #include "game/net/ApiException.h"
@@ -29,14 +31,6 @@
 #include "game/tower/FloorData.h"
 
 namespace game {
-
-namespace {
-
-void SetShown(const engine::Ref<engine::Button>& button, bool shown) {
-    if (button) button->Owner()->SetActive(shown);
-}
-
-}  // namespace
 
 void BuildSpecialAwardAlertUI::Show(bool isSpecialFloor) {
     UIManager::GetInstance().ShowDialog(DialogId, isSpecialFloor, true);
@@ -160,6 +154,7 @@ void BuildSpecialAwardAlertUI::OnNormalBtnClick() {
 
 void BuildSpecialAwardAlertUI::CoinGetReward() {
     tableReward = SpecialTableReward::coin;
+    rewardNum = 0;  // the coin prize is the shop's, not an amount of this outcome
     StartTurnTable();
 }
 
@@ -227,6 +222,7 @@ void BuildSpecialAwardAlertUI::EndRequest() {
 
 void BuildSpecialAwardAlertUI::StartTurnTable() {
     isShowing = true;
+    canBack = false;  // a spin always ends in its result
     SetShown(btnClose, false);
     for (const auto& button : useButtons) SetShown(button, false);
     const int sector = SectorOf(tableReward);
@@ -257,7 +253,6 @@ void BuildSpecialAwardAlertUI::OpenResultLater() {
 
 void BuildSpecialAwardAlertUI::OpenResult() {
     isShowing = false;
-    if (!Visible()) return;  // closed by the back key while it turned
     UIManager& ui = UIManager::GetInstance();
     ui.CloseDialog(DialogId);
     ParamMap param{{"table_reward", tableReward}, {"reward_num", rewardNum}};

@@ -10,6 +10,7 @@
 #include "engine/ui/UiTweens.h"
 #include "game/common/CurrencyManager.h"
 #include "game/features/BuildSpecialAwardAlertUI.h"
+#include "game/framework/ClickBinding.h"
 #include "game/framework/DelayUtils.h"
 #include "game/framework/EffectManager.h"
 #include "game/framework/EventManager.h"
@@ -18,19 +19,12 @@
 #include "game/framework/ParamMap.h"
 #include "game/framework/SelfCall.h"
 #include "game/framework/UIManager.h"
+#include "game/framework/WidgetUtils.h"
 #include "game/net/KeyValuePairExt.h"
 #include "game/platform/Usager.h"
 #include "game/tower/BuildGameLogic.h"
 
 namespace game {
-
-namespace {
-
-void SetShown(const engine::Ref<engine::SceneObject>& o, bool shown) {
-    if (o) o->SetActive(shown);
-}
-
-}  // namespace
 
 std::string BuildSpecialAwardResultAlertUI::TipText(SpecialTableReward reward, float rewardNum,
                                                     const BigInteger& coins) {

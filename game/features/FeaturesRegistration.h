@@ -2,7 +2,9 @@
 
 namespace game {
 
-// Registers the side features' component classes under their type names. Idempotent.
+// The side features' component classes under their type names: the guide, the offline and worker
+// dialogs, the notice, the settings page, investments, the flying gift, the turntable, random events,
+// the superman and the rich list.
 void RegisterFeaturesComponents();
 
 }  // namespace game

@@ -29,9 +29,7 @@ void FeedbackDialog::Awake() {
 }
 
 void FeedbackDialog::InitUIComponents() {
-    if (btnBack)
-        btnBack->onClick.AddListener(
-            [] { UIManager::GetInstance().CloseDialog(BuildGameDefine::DIALOG_FEEDBACK); });
+    BindClick(btnBack, [] { UIManager::GetInstance().CloseDialog(BuildGameDefine::DIALOG_FEEDBACK); });
     engine::Ref<FeedbackDialog> self(this);
     if (btnCommit)
         OnAntiShakeClickListener::AddAntiShakeListener(

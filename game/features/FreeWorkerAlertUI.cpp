@@ -8,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/features/NoticeUI.h"
+#include "game/framework/ClickBinding.h"
 #include "game/framework/OnAntiShakeClickListener.h"
 #include "game/framework/ParamMap.h"
 #include "game/framework/SoundManager.h"
@@ -59,10 +60,7 @@ void FreeWorkerAlertUI::InitUIComponents() {
                 if (self) self->BtnComfirm_OnClick();
             },
             kAntiShakeMs);
-    if (engine::Button* button = btnClose.Get())
-        button->onClick.AddListener([self] {
-            if (self) self->BtnClose_OnClick();
-        });
+    BindClick(btnClose, this, &FreeWorkerAlertUI::BtnClose_OnClick);
     if (engine::SceneObject* light = lightImage.Get()) SpinForever(light->GetTransform());
     AdsHelper::RequestRewardAd(AdPlacement);
 }

@@ -9,10 +9,13 @@
 #include "game/common/BuildGameDefine.h"
 #include "game/features/GameEventManager.h"
 #include "game/features/NoticeUI.h"
+#include "game/framework/ClickBinding.h"
 #include "game/framework/EffectManager.h"
 #include "game/framework/EventManager.h"
+#include "game/framework/FindComponent.h"
 #include "game/framework/ParamMap.h"
 #include "game/framework/UIManager.h"
+#include "game/framework/WidgetUtils.h"
 #include "game/net/KeyValuePairExt.h"
 #include "game/platform/ABHelper.h"
 #include "game/platform/AdsHelper.h"
@@ -24,23 +27,6 @@ namespace game {
 
 namespace {
 
-template <class T>
-engine::Ref<T> Under(engine::SceneObject* root, const std::string& path) {
-    engine::SceneObject* o = root->FindChild(path);
-    if (!o) {
-        engine::Log::Error("GameEventAleartUI: no widget at " + path);
-        return {};
-    }
-    if constexpr (std::is_same_v<T, engine::SceneObject>)
-        return engine::Ref<T>(o);
-    else
-        return engine::Ref<T>(o->GetComponent<T>());
-}
-
-void SetShown(engine::SceneObject* o, bool shown) {
-    if (o) o->SetActive(shown);
-}
-
 const char* ResultName(int resultBtn) {
     return resultBtn == 1 ? "reward" : resultBtn == 2 ? "loss" : "none";
 }
@@ -51,44 +37,31 @@ void GameEventAleartUI::FindWidgets() {
     if (found_) return;
     found_ = true;
     engine::SceneObject* root = Owner();
-    mainTitleText = Under<engine::Text>(root, "MainRoot/Title");
-    mainDescText = Under<engine::Text>(root, "MainRoot/Desc");
-    mainOption1Btn = Under<engine::Button>(root, "MainRoot/Option1");
-    mainOption2Btn = Under<engine::Button>(root, "MainRoot/Option2");
-    mainOption1Text = Under<engine::Text>(root, "MainRoot/Option1/Text");
-    mainOption2Text = Under<engine::Text>(root, "MainRoot/Option2/Text");
-    optionDescText = Under<engine::Text>(root, "OptionRoot/Desc");
-    optionCloseBtn = Under<engine::Button>(root, "OptionRoot/CloseBtn");
+    mainTitleText = FindWidget<engine::Text>(root, "MainRoot/Title");
+    mainDescText = FindWidget<engine::Text>(root, "MainRoot/Desc");
+    mainOption1Btn = FindWidget<engine::Button>(root, "MainRoot/Option1");
+    mainOption2Btn = FindWidget<engine::Button>(root, "MainRoot/Option2");
+    mainOption1Text = FindWidget<engine::Text>(root, "MainRoot/Option1/Text");
+    mainOption2Text = FindWidget<engine::Text>(root, "MainRoot/Option2/Text");
+    optionDescText = FindWidget<engine::Text>(root, "OptionRoot/Desc");
+    optionCloseBtn = FindWidget<engine::Button>(root, "OptionRoot/CloseBtn");
     for (size_t i = 0; i < optionBtnList.size(); ++i)
-        optionBtnList[i] = Under<engine::Button>(root, "OptionRoot/Option" + std::to_string(i) + "Btn");
+        optionBtnList[i] = FindWidget<engine::Button>(root, "OptionRoot/Option" + std::to_string(i) + "Btn");
     for (size_t i = 0; i < iconTypeList.size(); ++i)
-        iconTypeList[i] = Under<engine::Image>(root, "MainRoot/Icon" + std::to_string(i + 1));
-    mainRoot = Under<engine::SceneObject>(root, "MainRoot");
-    optionRoot = Under<engine::SceneObject>(root, "OptionRoot");
-    adArea = Under<engine::RectTransform>(root, "OptionRoot/AdArea");
+        iconTypeList[i] = FindWidget<engine::Image>(root, "MainRoot/Icon" + std::to_string(i + 1));
+    mainRoot = FindWidget<engine::SceneObject>(root, "MainRoot");
+    optionRoot = FindWidget<engine::SceneObject>(root, "OptionRoot");
+    adArea = FindWidget<engine::RectTransform>(root, "OptionRoot/AdArea");
 }
 
 void GameEventAleartUI::InitUIComponents() {
     FindWidgets();
-    engine::Ref<GameEventAleartUI> self(this);
-    auto bind = [self](const engine::Ref<engine::Button>& button, void (GameEventAleartUI::*fn)()) {
-        if (engine::Button* b = button.Get())
-            b->onClick.AddListener([self, fn] {
-                if (self) (self.Get()->*fn)();
-            });
-    };
-    if (engine::Button* b = mainOption1Btn.Get())
-        b->onClick.AddListener([self] {
-            if (self) self->ChooseOption(1);
-        });
-    if (engine::Button* b = mainOption2Btn.Get())
-        b->onClick.AddListener([self] {
-            if (self) self->ChooseOption(2);
-        });
-    bind(optionBtnList[0], &GameEventAleartUI::TakeWithoutVideo);
-    bind(optionCloseBtn, &GameEventAleartUI::TakeWithoutVideo);
-    bind(optionBtnList[1], &GameEventAleartUI::TakeWithVideo);
-    bind(optionBtnList[2], &GameEventAleartUI::TakeWithVideo);
+    BindClick(mainOption1Btn, this, [](GameEventAleartUI& dialog) { dialog.ChooseOption(1); });
+    BindClick(mainOption2Btn, this, [](GameEventAleartUI& dialog) { dialog.ChooseOption(2); });
+    BindClick(optionBtnList[0], this, &GameEventAleartUI::TakeWithoutVideo);
+    BindClick(optionCloseBtn, this, &GameEventAleartUI::TakeWithoutVideo);
+    BindClick(optionBtnList[1], this, &GameEventAleartUI::TakeWithVideo);
+    BindClick(optionBtnList[2], this, &GameEventAleartUI::TakeWithVideo);
 }
 
 int GameEventAleartUI::EventTitle() const {

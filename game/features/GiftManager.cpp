@@ -9,8 +9,11 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "game/common/BuildGameDefine.h"
+#include "game/framework/ClickBinding.h"
+#include "game/framework/DelayUtils.h"
 #include "game/framework/EffectManager.h"
 #include "game/framework/ParamMap.h"
+#include "game/framework/TextConst.h"
 #include "game/framework/UIManager.h"
 #include "game/merge/MergeGame.h"
 #include "game/merge/MergeGameLogic.h"
@@ -68,13 +71,7 @@ void GiftManager::Start() {
     ufoStartPos = {470, 240, 0};
     ufoClicked = false;
     timePause = false;
-    if (ufoRect)
-        if (auto* button = ufoRect->Owner()->GetComponent<engine::Button>()) {
-            engine::Ref<GiftManager> self(this);
-            button->onClick.AddListener([self] {
-                if (self) self->OnUFOClick();
-            });
-        }
+    if (ufoRect) BindClick(ufoRect->Owner()->GetComponent<engine::Button>(), this, &GiftManager::OnUFOClick);
     giftIndex = 0;
     normalGiftType = GiftType::Money;
     CheckGiftType();
@@ -162,12 +159,16 @@ void GiftManager::OnUFOClick() {
                            "; the gift offers nothing");
         return;
     }
+    if (kind == GiftType::RedPacket) {
+        OfferRedPacket(engine::Format::General(RedPacketPrice()), false);
+        RecordWithSource("Airplane_Click", kind);
+        return;
+    }
     const std::string price = shop ? (shop->GetBasePrice() * 4).ToString() : std::string("0");
     const int workerId = row ? row->id : 0;
 
     ParamMap param;
     param["giftType"] = std::to_string(static_cast<int>(kind));
-    if (kind == GiftType::RedPacket) param["redpacket_price"] = engine::Format::General(RedPacketPrice());
     if (kind == GiftType::Worker) param["level"] = std::to_string(level);
     if (kind == GiftType::Money) param["price"] = price;
     engine::Ref<GiftManager> self(this);
@@ -190,12 +191,6 @@ void GiftManager::Reward(GiftType kind, const std::string& price, int count, int
             tower.ShowCointToast(coins);
             break;
         }
-        case GiftType::RedPacket:
-            RedPacketApi::GotRedPacketGift([](bool success, std::optional<GotRedPacketGiftResp>) {
-                if (!success) return;
-                if (EffectManager* effects = EffectManager::instance()) effects->PlayRedPacketEff();
-            });
-            break;
         case GiftType::Worker:
             if (MergeGame* board = MergeGame::Instance())
                 for (int i = 0; i < count; ++i) board->SpawnItemPool(workerId);
@@ -203,6 +198,38 @@ void GiftManager::Reward(GiftType kind, const std::string& price, int count, int
         default:
             break;
     }
+}
+
+void GiftManager::OfferRedPacket(const std::string& shownPrice, bool videoWatched) {
+    ParamMap param;
+    param["giftType"] = std::to_string(static_cast<int>(GiftType::RedPacket));
+    param["redpacket_price"] = shownPrice;
+    if (videoWatched) param["video_watched"] = std::string("1");
+    engine::Ref<GiftManager> self(this);
+    param["succ_callback"] = std::function<void()>([self, shownPrice] {
+        if (self) self->ClaimRedPacket(shownPrice);
+    });
+    param["close_callback"] = std::function<void()>([] {});
+    UIManager::GetInstance().ShowDialog(BuildGameDefine::DIALOG_GIFT_REWARD, param, true);
+}
+
+void GiftManager::ClaimRedPacket(const std::string& shownPrice) {
+    engine::Ref<GiftManager> self(this);
+    // Offered again once the dialog that sent the claim has closed.
+    auto keep = [self, shownPrice] {
+        UIManager::GetInstance().ShowToastBox(TextConst::NETWORK_ERROR, 2);
+        DelayUtils::StartDelaySafely(
+            [self, shownPrice] {
+                if (self) self->OfferRedPacket(shownPrice, true);
+            },
+            0);
+    };
+    bool sent = RedPacketApi::GotRedPacketGift([keep](bool success, std::optional<GotRedPacketGiftResp>) {
+        if (!success) return keep();
+        if (EffectManager* effects = EffectManager::instance()) effects->PlayRedPacketEff();
+    });
+    // One is still in flight: it may yet be paid, but this video's packet stays on offer.
+    if (!sent) keep();
 }
 
 void GiftManager::NoEnoughCoinShowGift() {

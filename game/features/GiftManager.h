@@ -62,6 +62,10 @@ public:
 
 private:
     void Reward(GiftType kind, const std::string& price, int count, int workerId);
+    // A red packet won with a video is kept until it is claimed: a failed claim is told and offered
+    // again, with its video already watched.
+    void ClaimRedPacket(const std::string& shownPrice);
+    void OfferRedPacket(const std::string& shownPrice, bool videoWatched);
     static inline engine::Ref<GiftManager> instance_;
 };
 

@@ -12,6 +12,7 @@
 #include "game/framework/FindComponent.h"
 #include "game/framework/OnAntiShakeClickListener.h"
 #include "game/framework/ParamMap.h"
+#include "game/framework/StringUtils.h"
 #include "game/framework/UIManager.h"
 #include "game/merge/MergeGameLogic.h"
 #include "game/merge/MergeItemSData.h"
@@ -42,6 +43,9 @@ void GiftRewardAleartUI::FindWidgets() {
     widgetsFound_ = true;
     engine::SceneObject* root = Owner();
     confirmBtn = FindComponent<engine::Button>(root, "Panel/ConfirmBtn");
+    confirmText_ = FindComponent<engine::Text>(root, "Panel/ConfirmBtn/Text");
+    if (confirmText_) confirmVideoText_ = confirmText_->GetText();
+    confirmAdIcon_ = engine::Ref<engine::SceneObject>(root->FindChild("Panel/ConfirmBtn/AdIcon"));
     cancelBtn = FindComponent<engine::Button>(root, "Panel/CancelBtn");
     closeBtn = FindComponent<engine::Button>(root, "Panel/CloseBtn");
     workerView_ = engine::Ref<engine::SceneObject>(root->FindChild("Panel/Info/Worker"));
@@ -85,9 +89,11 @@ void GiftRewardAleartUI::OnPreShow() {
     currentGiftType = static_cast<GiftType>(kind);
     if (kind == 2 || kind == 3) {
         ShowOnly(redPacketView_.Get());
-        const double yuan = engine::Format::ParseDouble(TextParam(paramData, "redpacket_price")).value_or(0);
-        if (redPacketText)
-            redPacketText->SetText(engine::Format::Compose("{0}元", engine::Format::Fixed(yuan, 1)));
+        const std::string price = TextParam(paramData, "redpacket_price");
+        auto yuan = StringUtils::DecimalText(price, 1);
+        if (!yuan)
+            engine::Log::Error("GiftRewardAleartUI: the red-packet price '" + price + "' is no number");
+        if (redPacketText) redPacketText->SetText(engine::Format::Compose("{0}元", yuan.value_or("0.0")));
     } else if (kind == 1) {
         currentLevel = static_cast<int>(engine::Format::ParseInt(TextParam(paramData, "level")).value_or(0));
         auto row = MergeGameLogic::Instance().GetStaticMergItemDataByLevel(currentLevel);
@@ -109,10 +115,17 @@ void GiftRewardAleartUI::OnPreShow() {
     }
     Usager::Record("Airplane_Pop_Show",
                    {KeyValuePairExt::Paired("source", GiftManager::GiftTypeName(currentGiftType))});
+    videoWatched = TextParam(paramData, "video_watched") == "1";
+    ShowVideoSign(!videoWatched);
     succ_callback = ParamGet<std::function<void()>>(paramData, "succ_callback").value_or(nullptr);
     close_callback = ParamGet<std::function<void()>>(paramData, "close_callback").value_or(nullptr);
     if (panelRoot)
         panelRoot->SetLocalPosition(ABHelper::HasGiftAd() ? engine::Vector3{0, 200, 0} : engine::Vector3{});
+}
+
+void GiftRewardAleartUI::ShowVideoSign(bool shown) {
+    if (confirmText_) confirmText_->SetText(shown ? confirmVideoText_ : std::string("领取"));
+    if (confirmAdIcon_) confirmAdIcon_->SetActive(shown);
 }
 
 void GiftRewardAleartUI::OnShow() {
@@ -126,14 +139,16 @@ void GiftRewardAleartUI::OnShow() {
 void GiftRewardAleartUI::OnConfirmBtnClick() {
     Usager::Record("Airplane_Pop_Get",
                    {KeyValuePairExt::Paired("source", GiftManager::GiftTypeName(currentGiftType))});
-    const int placement = currentGiftType == GiftType::FreeBoxRedPacket ? FreeBoxAdPlacement : AdPlacement;
     engine::Ref<GiftRewardAleartUI> self(this);
-    AdsHelper::ShowRewardAd(placement, {}, NoticeUI::ShowVideoNotReady, {}, [self] {
+    auto take = [self] {
         if (!self) return;
         std::function<void()> success = self->succ_callback;
         if (success) success();
         UIManager::GetInstance().CloseDialog(DialogId);
-    });
+    };
+    if (videoWatched) return take();
+    const int placement = currentGiftType == GiftType::FreeBoxRedPacket ? FreeBoxAdPlacement : AdPlacement;
+    AdsHelper::ShowRewardAd(placement, {}, NoticeUI::ShowVideoNotReady, {}, take);
 }
 
 void GiftRewardAleartUI::OnCloseBtnClick() {

@@ -44,6 +44,9 @@ public:
     engine::Ref<engine::RectTransform> adArea;
     engine::Ref<engine::RectTransform> panelRoot;
     std::function<void()> succ_callback, close_callback;
+    // "video_watched" = "1": the video of this gift was watched before (its claim failed), so taking it
+    // plays no other.
+    bool videoWatched = false;
 
     void Awake() override;
     void OnPreShow() override;
@@ -59,7 +62,11 @@ protected:
 private:
     void FindWidgets();
     void ShowOnly(engine::SceneObject* view);
+    void ShowVideoSign(bool shown);
     engine::Ref<engine::SceneObject> workerView_, moneyView_, redPacketView_;
+    engine::Ref<engine::Text> confirmText_;
+    engine::Ref<engine::SceneObject> confirmAdIcon_;
+    std::string confirmVideoText_;  // the template's label of the video button
     bool widgetsFound_ = false;
 };
 

@@ -18,6 +18,7 @@
 #include "game/framework/EventManager.h"
 #include "game/framework/ParamMap.h"
 #include "game/framework/UIManager.h"
+#include "game/framework/WidgetUtils.h"
 #include "game/merge/MergeGame.h"
 #include "game/merge/MergeGameLogic.h"
 #include "game/merge/MergeItemType.h"
@@ -35,13 +36,6 @@
 namespace game {
 
 namespace {
-
-void Show(engine::SceneObject* o, bool shown) {
-    if (o) o->SetActive(shown);
-}
-void Show(engine::Component* c, bool shown) {
-    if (c) c->Owner()->SetActive(shown);
-}
 
 // Pivot, anchors, anchored position, and the size times the scale of `from` onto `to`.
 void CopyRect(const engine::RectTransform* from, engine::RectTransform* to) {
@@ -105,13 +99,13 @@ void GuideManager::Start() {
     steps_ = ABHelper::IsNewGuideStep() ? guideSteps2 : guideSteps;
     if (bgView) bgView->onClick = [this] { BgBlankClick(); };
     AddListeners();
-    Show(tipFinger.Get(), false);
+    SetShown(tipFinger.Get(), false);
     if (isInGuide) {
         _currentIndex = engine::Settings::GetInt(_guideCurrentIndexKey, -1);
         StartRoutine(DelayedNextStep(0.2f));
     } else {
         // Nothing of the guide shows; only the hints run.
-        Show(guideObject.Get(), false);
+        SetShown(guideObject.Get(), false);
         RemoveListeners();
         EventManager::Instance().DispatchEvent(EVENT_GUIDE_FINISH);
     }
@@ -177,7 +171,7 @@ void GuideManager::StoreCurrentIndex() {
 }
 
 void GuideManager::ShowGuideObject(bool shown) {
-    Show(guideObject.Get(), shown);
+    SetShown(guideObject.Get(), shown);
 }
 
 void GuideManager::NextStep() {
@@ -189,11 +183,11 @@ void GuideManager::NextStep() {
         SetUpGuide();
         return;
     }
-    if (bgView) Show(bgView.Get(), false);
-    Show(girlTipContent.Get(), false);
-    Show(workerTips.Get(), false);
-    Show(finger.Get(), false);
-    Show(touchArea.Get(), false);
+    if (bgView) SetShown(bgView.Get(), false);
+    SetShown(girlTipContent.Get(), false);
+    SetShown(workerTips.Get(), false);
+    SetShown(finger.Get(), false);
+    SetShown(touchArea.Get(), false);
     SetGuideFinish();
     if (ABHelper::IsNewGuideStep()) OpenNewUserRedEnvelope();
 }
@@ -239,7 +233,7 @@ void GuideManager::SetUpGuide() {
     if (step.guideStep == GuideStep::propertyTip && !model.GetBuildingUnderConstruction()) {
         if (BuildGame* scene = BuildGame::Instance()) scene->DoNewFloor(GuideFloorContentId());
     }
-    Show(topBlank.Get(), false);
+    SetShown(topBlank.Get(), false);
     StopRoutine("touchArea");
     // A step that shows something is seen even when the step before hid the guide and went on at once
     // (a waiting step that found nothing to wait for).
@@ -247,15 +241,15 @@ void GuideManager::SetUpGuide() {
     switch (step.type) {
         case GuideType::tips:
         case GuideType::tipsArea: {
-            Show(bgView.Get(), true);
-            Show(girlTipContent.Get(), true);
-            Show(workerTips.Get(), false);
-            Show(finger.Get(), false);
+            SetShown(bgView.Get(), true);
+            SetShown(girlTipContent.Get(), true);
+            SetShown(workerTips.Get(), false);
+            SetShown(finger.Get(), false);
             if (step.type == GuideType::tipsArea) {
                 StartRoutine(TouchAreaRoutine(0, false, false), "touchArea");
-                Show(topBlank.Get(), true);
+                SetShown(topBlank.Get(), true);
             } else if (touchArea) {
-                Show(touchArea.Get(), true);
+                SetShown(touchArea.Get(), true);
                 touchArea->sizeDelta = {0, 0};
             }
             if (girlTipContent) {
@@ -284,8 +278,8 @@ void GuideManager::SetUpGuide() {
         case GuideType::clickArea:
         case GuideType::mutiClick:
         case GuideType::drag: {
-            Show(bgView.Get(), false);
-            Show(girlTipContent.Get(), false);
+            SetShown(bgView.Get(), false);
+            SetShown(girlTipContent.Get(), false);
             float wait = step.guideStep == GuideStep::clickWorker && ABHelper::IsNewGuideStep() ? 0.0f : 0.3f;
             StartRoutine(TouchAreaRoutine(wait, true, true), "touchArea");
             break;
@@ -317,8 +311,8 @@ engine::Routine GuideManager::TouchAreaRoutine(float wait, bool withWorkerTips, 
     const GuideStepModel& step = *_currentGuide;
     // After the wait: the worker dropped on the floor in the step before is on its station by now.
     if (step.type == GuideType::mutiClick) BuildGameLogic::Instance().GuideSpeedTime5();
-    Show(touchArea.Get(), true);
-    Show(finger.Get(), false);
+    SetShown(touchArea.Get(), true);
+    SetShown(finger.Get(), false);
     engine::RectTransform* target = step.targetRect.Get();
     if (target) {
         MoveUnderCanvas(target, step.renderMode);
@@ -341,7 +335,7 @@ engine::Routine GuideManager::TouchAreaRoutine(float wait, bool withWorkerTips, 
 void GuideManager::PlaceWorkerTips() {
     if (!workerTips || !touchArea || !_currentGuide) return;
     const GuideStepModel& step = *_currentGuide;
-    Show(workerTips.Get(), true);
+    SetShown(workerTips.Get(), true);
     workerTips->UpdateTipsWith(step);
     engine::RectTransform* panel = workerTips->Owner()->GetRectTransform();
     engine::RectTransform* area = touchArea.Get();
@@ -377,12 +371,12 @@ void GuideManager::PlaceFinger() {
     switch (step.type) {
         case GuideType::clickArea:
         case GuideType::mutiClick: {
-            Show(finger.Get(), true);
+            SetShown(finger.Get(), true);
             engine::Vector3 point{1, 1, area.z};
             if (step.guideStep == GuideStep::recruit) {
                 point = Offset(area, 80, 50);
             } else if (step.guideStep == GuideStep::clickWorker) {
-                Show(finger.Get(), false);
+                SetShown(finger.Get(), false);
                 EventManager::Instance().DispatchEvent(EVENT_CLICK_SEND_WORKER);
                 return;
             } else if (step.guideStep == GuideStep::timesClick) {
@@ -404,7 +398,7 @@ void GuideManager::PlaceFinger() {
             break;
         }
         case GuideType::drag: {
-            Show(finger.Get(), true);
+            SetShown(finger.Get(), true);
             engine::Vector3 end = Offset(area, 80, 200);
             engine::Vector3 start{1, 1, area.z};
             engine::Vector3 helper = workerRectHelper ? workerRectHelper->Position() : engine::Vector3{};
@@ -498,8 +492,8 @@ void GuideManager::LevelUpClick() {
     DelayUtils::StartDelaySafely(
         [self] {
             if (!self || !self->isInGuide || !self->CurrentStepIs(GuideStep::mergeWorker)) return;
-            Show(self->workerTips.Get(), false);
-            Show(self->finger.Get(), false);
+            SetShown(self->workerTips.Get(), false);
+            SetShown(self->finger.Get(), false);
             self->ShowGuideObject(true);
             self->NextStep();
         },
@@ -521,31 +515,39 @@ void GuideManager::BuildComplateClick() {
 }
 
 void GuideManager::RedPacketGet() {
+    GoOnAfterRedPacket(true);
+}
+
+void GuideManager::RedPacketUnavailable() {
+    GoOnAfterRedPacket(false);
+}
+
+void GuideManager::GoOnAfterRedPacket(bool paid) {
     if (!isInGuide || !_currentGuide) return;
     GuideStep step = _currentGuide->guideStep;
     if (step != GuideStep::mergeWorker && step != GuideStep::redPacket && step != GuideStep::timesClick)
         return;
     isGuideing = false;
     ShowGuideObject(true);
-    Show(finger.Get(), false);
-    Show(workerTips.Get(), false);
+    SetShown(finger.Get(), false);
+    SetShown(workerTips.Get(), false);
     EventManager::Instance().DispatchEvent(EVENT_GUIDE_STEP_LEVEL_RED);
-    RedPacketFlight(step);
+    RedPacketFlight(step, paid);
 }
 
-void GuideManager::RedPacketFlight(GuideStep step) {
+void GuideManager::RedPacketFlight(GuideStep step, bool fly) {
     engine::Ref<GuideManager> self = this;
     auto land = [self, step] {
         if (!self) return;
-        Show(self->redImage.Get(), false);
+        SetShown(self->redImage.Get(), false);
         if (step == GuideStep::redPacket) {
-            Show(self->touchArea.Get(), false);
+            SetShown(self->touchArea.Get(), false);
             ParamMap param;
             param["ID"] = GuideFloorContentId();
             UIManager::GetInstance().ShowDialog(DIALOG_BUILD_GAME_RESULT, std::move(param), true);
             return;
         }
-        if (step == GuideStep::timesClick) Show(self->touchArea.Get(), false);
+        if (step == GuideStep::timesClick) SetShown(self->touchArea.Get(), false);
         self->NextStep();
     };
     if (headRect && !headFollow.empty())
@@ -553,14 +555,14 @@ void GuideManager::RedPacketFlight(GuideStep step) {
             GuideTargets::PlaceOver(headRect.Get(), *screen);
     CopyRect(headRect.Get(), touchArea.Get());
     engine::RectTransform* red = redImage.Get();
-    if (!red || !headRect) {
+    if (!fly || !red || !headRect) {
         land();
         return;
     }
     engine::TweenManager::Kill(red);
     red->SetLocalPosition({0, 0, 0});
     red->SetLocalScale(1.0f);
-    Show(red->Owner(), true);
+    SetShown(red->Owner(), true);
     engine::Tweens::NewSequence()
         .Append(engine::Tweens::LocalMove(red, headRect->LocalPosition(), 1.5f))
         .Join(engine::Tweens::Scale(red, 0.1f, 1.5f))

@@ -119,6 +119,8 @@ public:
     void CashPageBack();
     void BuildComplateClick();
     void RedPacketGet();
+    // The server refused the guide's red packet for good: the guide goes on without it.
+    void RedPacketUnavailable();
 
     // ---- After the guide ----
     void SpawnClicked();
@@ -158,7 +160,9 @@ private:
     void PlaceFinger();
     void FingerPulseAt(engine::Vector3 world);
     void FingerDrag(engine::Vector3 fromWorld, engine::Vector3 toWorld);
-    void RedPacketFlight(GuideStep step);
+    // The guide after its red packet: the packet flies to the cash bar when it was paid.
+    void GoOnAfterRedPacket(bool paid);
+    void RedPacketFlight(GuideStep step, bool fly);
     void OpenNewUserRedEnvelope();
     static int GuideFloorContentId();
 

@@ -17,6 +17,7 @@
 #include "game/framework/OnAntiShakeClickListener.h"
 #include "game/framework/UIManager.h"
 #include "game/framework/UIUtils.h"
+#include "game/framework/WidgetUtils.h"
 #include "game/net/KeyValuePairExt.h"
 #include "game/platform/AdsHelper.h"
 #include "game/platform/Usager.h"
@@ -28,14 +29,6 @@ namespace game {
 namespace {
 
 constexpr int64_t kAntiShakeMs = 1000;
-
-void SetText(const engine::Ref<engine::Text>& text, const std::string& value) {
-    if (text) text->SetText(value);
-}
-
-void SetShown(const engine::Ref<engine::Button>& button, bool shown) {
-    if (button) button->Owner()->SetActive(shown);
-}
 
 std::string RowId(const InvestmentModel& m) {
     return std::to_string(m.data.id);
@@ -259,9 +252,11 @@ void InvestmentRewardAlertUI::Describe(engine::FieldVisitor& v) {
     v("buttonText", buttonText);
     v("getButton", getButton);
     v("rewardButton", rewardButton);
+    v("closeButton", closeButton);
 }
 
 void InvestmentRewardAlertUI::InitUIComponents() {
+    BindClick(closeButton, this, &InvestmentRewardAlertUI::CloseButtonClick);
     engine::Ref<InvestmentRewardAlertUI> self(this);
     if (rewardButton)
         OnAntiShakeClickListener::AddAntiShakeListener(
@@ -320,6 +315,10 @@ void InvestmentRewardAlertUI::GetRewardButtonClick() {
 
 void InvestmentRewardAlertUI::GetReward() {
     AddReward(false);
+}
+
+void InvestmentRewardAlertUI::CloseButtonClick() {
+    UIManager::GetInstance().CloseDialog(DialogId);
 }
 
 void InvestmentRewardAlertUI::AddReward(bool doub) {

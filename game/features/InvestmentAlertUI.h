@@ -95,11 +95,13 @@ public:
     engine::Ref<engine::Text> buttonText;
     engine::Ref<engine::Button> getButton;
     engine::Ref<engine::Button> rewardButton;  // the main button, bound to GetRewardButtonClick
+    engine::Ref<engine::Button> closeButton;   // declines, as the back key does
 
     std::shared_ptr<InvestmentModel> model;
 
     void GetRewardButtonClick();
     void GetReward();
+    void CloseButtonClick();
     void AddReward(bool doub);
     void OnShow() override;
     void OnClose(bool back) override;

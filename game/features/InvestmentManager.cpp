@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/io/Settings.h"
 #include "engine/text/Format.h"
+#include "game/common/CurrencyManager.h"
 #include "game/common/SaveBackup.h"
 #include "game/framework/StaticDataManager.h"
 #include "game/framework/UIManager.h"
@@ -54,10 +55,6 @@ std::optional<int64_t> ParseIsoDateTime(const std::string& text) {
         return text[i] == '+' ? local - offset : local + offset;
     }
     return std::nullopt;
-}
-
-std::string LocalDay(int64_t unixSeconds) {
-    return engine::Format::Date(engine::Clock::ToLocal(unixSeconds), "yyyyMMdd");
 }
 
 // Throws nlohmann::json::exception on a missing key or a value of another type.
@@ -216,20 +213,22 @@ void InvestmentManager::SaveData() const {
 void InvestmentManager::ResetBreakfastOnNewDay() {
     for (const auto& m : investmentModels) {
         if (!m->IsBreakfast()) continue;
-        if (m->getCount != 0 && LocalDay(m->startTime) != engine::Format::Today()) m->getCount = 0;
+        if (m->getCount != 0 && engine::Format::DayOf(m->startTime) != engine::Format::Today())
+            m->getCount = 0;
         return;
     }
 }
 
 void InvestmentManager::StartInvestment(InvestmentModel& model) {
     const BigInteger spend = model.GetSpend();
-    if (spend <= BigInteger(0)) return;  // no price to pay: logged by GetSpend
-    CurrencyManager& wallet = BuildGameLogic::Instance().currency;
-    if (wallet.coins < spend) {
+    if (spend <= BigInteger(0)) {  // no buyable shop row to price it by (logged by GetSpend)
+        UIManager::GetInstance().ShowToastBox(NO_PRICE_TOAST, 2);
+        return;
+    }
+    if (BuildGameLogic::Instance().currency.TrySpend(spend) == CurrencyManager::Spend::TooFewCoins) {
         UIManager::GetInstance().ShowToastBox("当前资金不足哦", 2);
         return;
     }
-    wallet.SubCoins(spend);
     model.Investment();
     SaveData();
     UIManager::GetInstance().ShowToastBox("投资成功", 2);

@@ -68,6 +68,8 @@ public:
     static inline const std::string InvestmentDataKey = "InvestmentDataKey";
     // Where an unreadable stored list is kept before a fresh list replaces it.
     static inline const std::string InvestmentDataBackupKey = "InvestmentDataKey_backup";
+    // Told when the shop sells no worker to price an investment by.
+    static inline const std::string NO_PRICE_TOAST = "商店暂无可购买的工人，暂时无法投资";
 
     static InvestmentManager& Instance();
     // Drops the manager (a restart of the game without a new process).

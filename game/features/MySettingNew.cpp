@@ -17,6 +17,7 @@
 #include "game/framework/ResManager.h"
 #include "game/framework/StringUtils.h"
 #include "game/framework/UIManager.h"
+#include "game/framework/WidgetUtils.h"
 #include "game/lottery/LotteryController.h"
 #include "game/lottery/LotteryView.h"
 #include "game/net/KeyValuePairExt.h"
@@ -40,10 +41,6 @@ constexpr int kDebugTaps = 5;
 
 std::string BalanceYuan() {
     return StringUtils::CashMoneyToYuan(CashController::GetInstance().cashAmountCache());
-}
-
-void SetShown(engine::Component* widget, bool shown) {
-    if (widget) widget->Owner()->SetActive(shown);
 }
 
 }  // namespace
@@ -97,44 +94,37 @@ void MySettingNew::InitUIComponents() {
     _policy = ResManager::Instance().LoadText("userPolicy/privacypolicy");
     _agreeMent = ResManager::Instance().LoadText("userPolicy/useragreement");
 
-    if (btnClose) btnClose->onClick.AddListener([] { CloseSettingPage(); });
-    if (btnRealname)
-        btnRealname->onClick.AddListener([] {
-            RealnameCertification::ShowCertificationUI();
-            Usager::Record(UsageConst::SETTING_NAME_CLICK);
-        });
-    if (btnFeedback)
-        btnFeedback->onClick.AddListener([] {
-            EmailHelper::Show(engine::Config::GetString("app.serviceEmail"), "【Tovrina】问题反馈");
-            Usager::Record("Setting_Feedback_Click");
-        });
-    if (btnAgreement)
-        btnAgreement->onClick.AddListener([] {
-            Usager::Record(UsageConst::SETTING_USER_CLICK, {KeyValuePairExt::Paired("source", "enter")});
-            UIManager::GetInstance().ShowDialog(BuildGameDefine::DIALOG_POLICY_AGREE, {}, true);
-        });
-    if (btnAreement_b)
-        btnAreement_b->onClick.AddListener([] {
-            Usager::Record(UsageConst::SETTING_PRIVACY_CLICK, {KeyValuePairExt::Paired("source", "enter")});
-            UIManager::GetInstance().ShowDialog(BuildGameDefine::DIALOG_POLICY_AGREE, {}, true);
-        });
-    if (btnCashHistory)
-        btnCashHistory->onClick.AddListener([] {
-            CashController::GetInstance().OpenCashHistory();
-            Usager::Record("Setting_Record_Click");
-        });
-    if (btnDrawCash)
-        btnDrawCash->onClick.AddListener([] {
-            CashController::GetInstance().OpenDrawCach();
-            Usager::Record("Setting_Cash_Click", {KeyValuePairExt::Paired("balance", BalanceYuan())});
-        });
+    BindClick(btnClose, [] { CloseSettingPage(); });
+    BindClick(btnRealname, [] {
+        RealnameCertification::ShowCertificationUI();
+        Usager::Record(UsageConst::SETTING_NAME_CLICK);
+    });
+    BindClick(btnFeedback, [] {
+        EmailHelper::Show(engine::Config::GetString("app.serviceEmail"), "【Tovrina】问题反馈");
+        Usager::Record("Setting_Feedback_Click");
+    });
+    BindClick(btnAgreement, [] {
+        Usager::Record(UsageConst::SETTING_USER_CLICK, {KeyValuePairExt::Paired("source", "enter")});
+        UIManager::GetInstance().ShowDialog(BuildGameDefine::DIALOG_POLICY_AGREE, {}, true);
+    });
+    BindClick(btnAreement_b, [] {
+        Usager::Record(UsageConst::SETTING_PRIVACY_CLICK, {KeyValuePairExt::Paired("source", "enter")});
+        UIManager::GetInstance().ShowDialog(BuildGameDefine::DIALOG_POLICY_AGREE, {}, true);
+    });
+    BindClick(btnCashHistory, [] {
+        CashController::GetInstance().OpenCashHistory();
+        Usager::Record("Setting_Record_Click");
+    });
+    BindClick(btnDrawCash, [] {
+        CashController::GetInstance().OpenDrawCach();
+        Usager::Record("Setting_Cash_Click", {KeyValuePairExt::Paired("balance", BalanceYuan())});
+    });
     BindClick(btnShare, this, &MySettingNew::OnShareToWX);
     BindClick(btnSetting, this, &MySettingNew::SettingButtonClick);
     BindClick(btnCashProfit, this, &MySettingNew::CashProfitClick);
     BindClick(btnLottery, this, &MySettingNew::ToLotteryView);
-    if (btnFeedbackForm)
-        btnFeedbackForm->onClick.AddListener(
-            [] { UIManager::GetInstance().ShowDialog(BuildGameDefine::DIALOG_FEEDBACK, {}, true); });
+    BindClick(btnFeedbackForm,
+              [] { UIManager::GetInstance().ShowDialog(BuildGameDefine::DIALOG_FEEDBACK, {}, true); });
 
     if (version)
         version->SetText(engine::Format::Compose("当前版本：{0}", engine::Config::GetString("app.version")));
@@ -145,7 +135,7 @@ void MySettingNew::InitUIComponents() {
             if (self) self->RefreshRealnameButton();
         }));
     withdrawInfoListener_ = EventManager::Instance().AddEventListener(
-        CashController::EVENT_REFRESH_CASH_WITHDRAW_INFO, std::function<void()>([self] {
+        BuildGameDefine::EVEENT_REFRESH_CASH_WITHDRAW_INFO, std::function<void()>([self] {
             if (self) self->RefreshCashInfo();
         }));
 }
@@ -155,7 +145,7 @@ void MySettingNew::DestroyUIComponents() {
         EventManager::Instance().RemoveEventListener(BuildGameDefine::EVEENT_REALNAME_CERTIFICATION_SUCC,
                                                      certifiedListener_);
     if (withdrawInfoListener_)
-        EventManager::Instance().RemoveEventListener(CashController::EVENT_REFRESH_CASH_WITHDRAW_INFO,
+        EventManager::Instance().RemoveEventListener(BuildGameDefine::EVEENT_REFRESH_CASH_WITHDRAW_INFO,
                                                      withdrawInfoListener_);
     certifiedListener_ = withdrawInfoListener_ = 0;
 }
@@ -178,11 +168,9 @@ void MySettingNew::OnShow() {
             const bool mobile = fragment.award_type == "mobile";
             engine::Text* text = mobile ? phoneText.Get() : tvText.Get();
             if (!text) continue;
-            text->SetText(
-                engine::Format::Compose(std::string("<b><size=42>{0:N1}</size></b><color=#b8490999>")
-                                            .append(mobile ? "手机碎片" : "电视碎片")
-                                            .append("</color>"),
-                                        static_cast<double>(fragment.user_get_num)));
+            text->SetText(engine::Format::Compose("<b><size=42>{0}</size></b><color=#b8490999>{1}</color>",
+                                                  LotteryFragment::NumText(fragment.user_get_num),
+                                                  mobile ? "手机碎片" : "电视碎片"));
         }
     }
     if (txtName) {

@@ -7,9 +7,11 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/common/BuildGameDefine.h"
+#include "game/framework/ClickBinding.h"
 #include "game/framework/ParamMap.h"
 #include "game/framework/ResManager.h"
 #include "game/framework/UIManager.h"
+#include "game/framework/WidgetUtils.h"
 
 namespace game {
 
@@ -46,25 +48,19 @@ void NoticeUI::ShowVideoNotReady() {
 }
 
 void NoticeUI::InitUIComponents() {
-    engine::Ref<NoticeUI> self(this);
-    if (btnClose) btnClose->onClick.AddListener([] { UIManager::GetInstance().CloseDialog(DialogId); });
-    if (btnComfirm) {
-        btnComfirm->onClick.AddListener([self] {
-            std::function<void()> callback = self ? self->onComfirmCallBack : nullptr;
-            UIManager::GetInstance().CloseDialog(DialogId);
-            if (callback) callback();
-        });
-    }
+    BindClick(btnClose, [] { UIManager::GetInstance().CloseDialog(DialogId); });
+    BindClick(btnComfirm, this, [](NoticeUI& notice) {
+        std::function<void()> callback = notice.onComfirmCallBack;
+        UIManager::GetInstance().CloseDialog(DialogId);
+        if (callback) callback();
+    });
 }
 
 void NoticeUI::OnPreShow() {
-    auto setShown = [](const engine::Ref<engine::Text>& label, bool shown) {
-        if (label) label->Owner()->SetActive(shown);
-    };
-    setShown(title, false);
-    setShown(content, false);
-    setShown(titleNoImage, false);
-    setShown(contentNoImage, false);
+    SetShown(title, false);
+    SetShown(content, false);
+    SetShown(titleNoImage, false);
+    SetShown(contentNoImage, false);
 
     auto icon = ParamGet<std::shared_ptr<engine::Sprite>>(paramData, "icon");
     bool withIcon = icon && *icon;
@@ -74,8 +70,8 @@ void NoticeUI::OnPreShow() {
         if (withIcon) mainIcon->SetSprite(*icon);
         mainIcon->Owner()->SetActive(withIcon);
     }
-    setShown(titleLabel, true);
-    setShown(contentLabel, true);
+    SetShown(titleLabel, true);
+    SetShown(contentLabel, true);
     if (titleLabel) titleLabel->SetText(ParamGet<std::string>(paramData, "title").value_or(""));
     if (contentLabel) contentLabel->SetText(ParamGet<std::string>(paramData, "content").value_or(""));
 

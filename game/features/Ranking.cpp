@@ -6,11 +6,13 @@
 #include "engine/core/Log.h"
 #include "engine/io/Settings.h"
 #include "game/common/BuildGameDefine.h"
+#include "game/common/CurrencyManager.h"
 #include "game/common/SaveBackup.h"
 #include "game/features/RankingEventArgs.h"
 #include "game/framework/EffectManager.h"
 #include "game/framework/EventManager.h"
 #include "game/framework/StaticDataManager.h"
+#include "game/framework/UIManager.h"
 #include "game/merge/MergeGame.h"
 #include "game/merge/MergeGameLogic.h"
 #include "game/merge/WorkShopManager.h"
@@ -23,6 +25,13 @@ namespace {
 using Json = nlohmann::ordered_json;
 
 constexpr const char* kTable = "rankingList";
+
+// The price of a rival, paid at the confirm: coins spent since the offer buy nothing.
+bool Pay(CurrencyManager& wallet, const BigInteger& price) {
+    if (wallet.TrySpend(price) == CurrencyManager::Spend::Paid) return true;
+    UIManager::GetInstance().ShowToastBox("资金不足，赶快去修楼赚钱吧", 2);
+    return false;
+}
 
 std::string RivalsJson(const std::vector<std::shared_ptr<RankingItem>>& rivals) {
     Json list = Json::array();
@@ -190,7 +199,7 @@ bool Ranking::PayReward(const RankingItem& item) {
                                    ": no floor is in business to take its income bonus");
                 return false;
             }
-            tower.currency.SubCoins(item.GetSpend());
+            if (!Pay(tower.currency, item.GetSpend())) return false;
             if (item.ranking) tower.UpdateAdditionPercent(item.ranking->reward);
             EventManager::Instance().DispatchEvent(BuildGameDefine::EVENT_RANKING_BUY_REWARD_INCOME);
             tower.SaveGame(true);
@@ -204,7 +213,7 @@ bool Ranking::PayReward(const RankingItem& item) {
                                    ": there is no worker of level " + std::to_string(level) + " to give");
                 return false;
             }
-            tower.currency.SubCoins(item.GetSpend());
+            if (!Pay(tower.currency, item.GetSpend())) return false;
             for (int n = 0; n < 2; ++n) {
                 if (MergeGame* board = MergeGame::Instance())
                     board->SpawnItemPool(model->id);

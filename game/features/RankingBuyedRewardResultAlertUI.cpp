@@ -8,8 +8,10 @@
 #include "engine/ui/Text.h"
 #include "game/common/BuildGameDefine.h"
 #include "game/common/CurrencyManager.h"
+#include "game/framework/ClickBinding.h"
 #include "game/framework/EffectManager.h"
 #include "game/framework/EventManager.h"
+#include "game/framework/FindComponent.h"
 #include "game/framework/UIManager.h"
 #include "game/merge/MergeGameLogic.h"
 #include "game/net/KeyValuePairExt.h"
@@ -21,13 +23,6 @@ namespace game {
 
 namespace {
 
-template <class T>
-engine::Ref<T> Under(engine::SceneObject* root, const std::string& path) {
-    engine::SceneObject* o = root->FindChild(path);
-    if (!o) engine::Log::Error("RankingBuyedRewardResultAlertUI: no widget at " + path);
-    return engine::Ref<T>(o ? o->GetComponent<T>() : nullptr);
-}
-
 void Flowers(bool on) {
     if (EffectManager* effects = EffectManager::instance()) effects->ControlFlowerEffect(on);
 }
@@ -38,24 +33,17 @@ void RankingBuyedRewardResultAlertUI::FindWidgets() {
     if (found_) return;
     found_ = true;
     engine::SceneObject* root = Owner();
-    confirmBtn = Under<engine::Button>(root, "Panel/ConfirmBtn");
-    closeBtn = Under<engine::Button>(root, "Panel/CloseBtn");
-    icon = Under<engine::Image>(root, "Panel/Icon");
-    nameText = Under<engine::Text>(root, "Panel/Name");
-    tipText = Under<engine::Text>(root, "Panel/Tip");
+    confirmBtn = FindWidget<engine::Button>(root, "Panel/ConfirmBtn");
+    closeBtn = FindWidget<engine::Button>(root, "Panel/CloseBtn");
+    icon = FindWidget<engine::Image>(root, "Panel/Icon");
+    nameText = FindWidget<engine::Text>(root, "Panel/Name");
+    tipText = FindWidget<engine::Text>(root, "Panel/Tip");
 }
 
 void RankingBuyedRewardResultAlertUI::InitUIComponents() {
     FindWidgets();
-    engine::Ref<RankingBuyedRewardResultAlertUI> self(this);
-    if (engine::Button* b = confirmBtn.Get())
-        b->onClick.AddListener([self] {
-            if (self) self->OnConfirmBtnClick();
-        });
-    if (engine::Button* b = closeBtn.Get())
-        b->onClick.AddListener([self] {
-            if (self) self->OnCloseBtnClick();
-        });
+    BindClick(confirmBtn, this, &RankingBuyedRewardResultAlertUI::OnConfirmBtnClick);
+    BindClick(closeBtn, this, &RankingBuyedRewardResultAlertUI::OnCloseBtnClick);
 }
 
 std::string RankingBuyedRewardResultAlertUI::RewardTip(const RankingItem& item) {

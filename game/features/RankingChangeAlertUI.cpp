@@ -8,6 +8,7 @@
 #include "engine/ui/Text.h"
 #include "game/common/BuildGameDefine.h"
 #include "game/common/CurrencyManager.h"
+#include "game/framework/ClickBinding.h"
 #include "game/framework/GameUtils.h"
 #include "game/framework/ParamMap.h"
 #include "game/framework/SoundManager.h"
@@ -62,15 +63,8 @@ void RankingChangeAlertUI::InitUIComponents() {
     Pulse(star1.Get(), kStarSeconds[0]);
     Pulse(star2.Get(), kStarSeconds[1]);
     Pulse(star3.Get(), kStarSeconds[2]);
-    engine::Ref<RankingChangeAlertUI> self(this);
-    if (engine::Button* b = laterButton.Get())
-        b->onClick.AddListener([self] {
-            if (self) self->RankingGetClick();
-        });
-    if (engine::Button* b = checkButton.Get())
-        b->onClick.AddListener([self] {
-            if (self) self->RankingGetDoubleClick();
-        });
+    BindClick(laterButton, this, &RankingChangeAlertUI::RankingGetClick);
+    BindClick(checkButton, this, &RankingChangeAlertUI::RankingGetDoubleClick);
 }
 
 void RankingChangeAlertUI::OnShow() {

@@ -11,6 +11,7 @@
 #include "engine/ui/Layout.h"
 #include "game/common/BuildGameDefine.h"
 #include "game/features/RankingItemUINew.h"
+#include "game/framework/ClickBinding.h"
 #include "game/framework/EventManager.h"
 #include "game/framework/ParamMap.h"
 #include "game/framework/ResManager.h"
@@ -55,11 +56,7 @@ void RankingDialogNew::Describe(engine::FieldVisitor& v) {
 }
 
 void RankingDialogNew::InitUIComponents() {
-    engine::Ref<RankingDialogNew> self(this);
-    if (engine::Button* b = btnClose.Get())
-        b->onClick.AddListener([self] {
-            if (self) self->BtnClose_OnClick();
-        });
+    BindClick(btnClose, this, &RankingDialogNew::BtnClose_OnClick);
     EventManager::Instance().AddEventListener(
         BuildGameDefine::EVENT_RANKING_BUY_REWARD, [this] { OnRankingRewarded(); }, this);
 }

@@ -10,8 +10,10 @@
 #include "game/common/BuildGameDefine.h"
 #include "game/common/CurrencyManager.h"
 #include "game/features/RankingDialogNew.h"
+#include "game/framework/ClickBinding.h"
 #include "game/framework/UIManager.h"
 #include "game/framework/UIUtils.h"
+#include "game/framework/WidgetUtils.h"
 #include "game/net/KeyValuePairExt.h"
 #include "game/platform/Usager.h"
 #include "game/tower/BuildGameLogic.h"
@@ -21,13 +23,8 @@ namespace game {
 
 namespace {
 
-constexpr int kNotRankedTextId = 10016;
 constexpr int kPlaceFontSize = 30;
 constexpr int kNotRankedFontSize = 15;
-
-void SetShown(engine::SceneObject* o, bool shown) {
-    if (o) o->SetActive(shown);
-}
 
 int MyPlace() {
     return BuildGameLogic::Instance().ranking.MyRank();
@@ -66,15 +63,8 @@ void RankingItemUINew::Awake() {
     if (engine::RectTransform* rect = Owner()->GetRectTransform()) width = rect->Size().x;
     isFold = true;
     SetShown(bottomView.Get(), false);
-    engine::Ref<RankingItemUINew> self(this);
-    if (engine::Button* b = itemButton.Get())
-        b->onClick.AddListener([self] {
-            if (self) self->ItemClick();
-        });
-    if (engine::Button* b = buyButton.Get())
-        b->onClick.AddListener([self] {
-            if (self) self->AcquisitionButtonClick();
-        });
+    BindClick(itemButton, this, &RankingItemUINew::ItemClick);
+    BindClick(buyButton, this, &RankingItemUINew::AcquisitionButtonClick);
 }
 
 void RankingItemUINew::SetData(RankingDialogNew* rd, int rank, std::shared_ptr<RankingItem> ri, bool bottom) {
@@ -92,7 +82,8 @@ void RankingItemUINew::SetData(RankingDialogNew* rd, int rank, std::shared_ptr<R
         number->Owner()->SetActive(!top3);
         if (!top3) {
             if (rank >= 100) {
-                number->SetText(GameManager::GetString(kNotRankedTextId).value_or(std::string()));
+                number->SetText(
+                    GameManager::GetString(BuildGameDefine::TEXT_ID_NO_RANKING).value_or(std::string()));
                 number->SetFontSize(kNotRankedFontSize);
             } else {
                 number->SetText(std::to_string(rank));

@@ -4,6 +4,7 @@
 #include "engine/ui/Button.h"
 #include "game/common/BuildGameDefine.h"
 #include "game/features/GuideManager.h"
+#include "game/framework/ClickBinding.h"
 #include "game/framework/ParamMap.h"
 #include "game/framework/UIManager.h"
 #include "game/platform/Usager.h"
@@ -11,11 +12,8 @@
 namespace game {
 
 void RankingMainButton::Awake() {
-    engine::Ref<RankingMainButton> self(this);
     if (auto* button = Owner()->GetComponent<engine::Button>())
-        button->onClick.AddListener([self] {
-            if (self) self->RankingMainButtonClick();
-        });
+        BindClick(button, this, &RankingMainButton::RankingMainButtonClick);
 }
 
 void RankingMainButton::RankingMainButtonClick() {

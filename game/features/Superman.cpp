@@ -22,7 +22,6 @@
 #include "game/tower/Floor.h"
 #include "game/tower/GameManager.h"
 #include "game/tower/MainUI.h"
-#include "game/welfare/TaskManager.h"
 
 namespace game {
 
@@ -202,7 +201,6 @@ void Superman::SupermanClick() {
 
 void Superman::AddReward() {
     if (BuffManager* buffs = BuffManager::Instance()) buffs->AddBuffTimeWithType(BuffType::SpeedUpBuilding);
-    TaskManager::Instance().RecordSpeedClick();
     if (MainUI* screen = MainUI::instance.Get()) screen->ShowSupermanButton(false);
     supermanChanceTimer = static_cast<float>(GlobalConstants::SUPERMAN_TIMER);
     UIManager::GetInstance().ShowToastBox("超人来帮忙盖楼啦", 2);

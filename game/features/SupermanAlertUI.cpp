@@ -5,6 +5,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/features/NoticeUI.h"
+#include "game/framework/ClickBinding.h"
 #include "game/framework/MTimeUtil.h"
 #include "game/framework/OnAntiShakeClickListener.h"
 #include "game/framework/UIManager.h"
@@ -59,10 +60,7 @@ void SupermanAlertUI::InitUIComponents() {
             },
             kAntiShakeMs);
     }
-    if (engine::Button* b = closeButton.Get())
-        b->onClick.AddListener([self] {
-            if (self) self->CloseButtonClick();
-        });
+    BindClick(closeButton, this, &SupermanAlertUI::CloseButtonClick);
     RefreshView();
     AdsHelper::RequestRewardAd(Ad_SuperMan);
 }

@@ -3,6 +3,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "game/framework/ClickBinding.h"
 #include "game/framework/MTimeUtil.h"
 #include "game/framework/ParamMap.h"
 #include "game/framework/UIManager.h"
@@ -30,11 +31,7 @@ void SupermanButton::Awake() {
     button = Owner()->GetComponent<engine::Button>();
     if (countDown) countDown->SetActive(false);
     _buffState = false;
-    engine::Ref<SupermanButton> self(this);
-    if (button)
-        button->onClick.AddListener([self] {
-            if (self) self->OnSupermanBtnClick();
-        });
+    BindClick(button, this, &SupermanButton::OnSupermanBtnClick);
 }
 
 void SupermanButton::Update(float dt) {

@@ -12,6 +12,7 @@
 #include "game/cash/CashProfitController.h"
 #include "game/common/BuildGameDefine.h"
 #include "game/features/GuideManager.h"
+#include "game/framework/ClickBinding.h"
 #include "game/framework/SoundManager.h"
 #include "game/framework/Spin.h"
 #include "game/framework/UIManager.h"
@@ -52,8 +53,7 @@ std::string TitleText(const std::string& name) {
 }
 
 void CloseOnClick(const engine::Ref<engine::Button>& button, const std::string& dialogId) {
-    if (engine::Button* b = button.Get())
-        b->onClick.AddListener([dialogId] { UIManager::GetInstance().CloseDialog(dialogId); });
+    BindClick(button, [dialogId] { UIManager::GetInstance().CloseDialog(dialogId); });
 }
 
 }  // namespace

@@ -4,17 +4,10 @@
 #include "engine/text/Format.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/framework/WidgetUtils.h"
 #include "game/platform/ABHelper.h"
 
 namespace game {
-
-namespace {
-
-void Show(engine::Component* c, bool shown) {
-    if (c) c->Owner()->SetActive(shown);
-}
-
-}  // namespace
 
 void WorkerTips::Describe(engine::FieldVisitor& v) {
     v("bgImage", bgImage);
@@ -26,8 +19,8 @@ void WorkerTips::UpdateTipsWith(const GuideStepModel& model) {
     _model = model;
     if (bgImage && model.contentSprite) bgImage->SetSprite(model.contentSprite);
     bool recruit = model.guideStep == GuideStep::recruit;
-    Show(textTop.Get(), !recruit);
-    Show(textBottom.Get(), recruit);
+    SetShown(textTop.Get(), !recruit);
+    SetShown(textBottom.Get(), recruit);
     engine::Text* shown = recruit ? textBottom.Get() : textTop.Get();
     if (shown) shown->SetText(GuideStepText(model));
     if (model.guideStep == GuideStep::timesClick) UpdateClickCount(0);

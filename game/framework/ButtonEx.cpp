@@ -2,6 +2,7 @@
 
 #include "engine/scene/SceneObject.h"
 #include "engine/tween/Tweens.h"
+#include "game/framework/ClickBinding.h"
 #include "game/framework/GameUtils.h"
 #include "game/framework/SoundManager.h"
 
@@ -20,13 +21,10 @@ void ButtonEx::Start() {
 }
 
 void ButtonEx::InitButton() {
-    engine::Ref<ButtonEx> self(this);
-    ownListeners_.push_back(onClick.AddListener([self] {
-        if (self) self->PlayButtonSound();
-    }));
+    ownListeners_.push_back(BindClick(this, this, &ButtonEx::PlayButtonSound));
     if (AnimationType == ButtonExAnimationType::ClickScale) {
-        ownListeners_.push_back(onClick.AddListener([self] {
-            if (self && self->AnimationType == ButtonExAnimationType::ClickScale) self->ClickBounce();
+        ownListeners_.push_back(BindClick(this, this, [](ButtonEx& button) {
+            if (button.AnimationType == ButtonExAnimationType::ClickScale) button.ClickBounce();
         }));
     } else if (AnimationType == ButtonExAnimationType::ScaleLoop) {
         GameUtils::AddScaleLoopAnim(GetTransform(), scale);

@@ -1,5 +1,6 @@
 #include "game/framework/InfoView.h"
 
+#include "engine/io/StoreNotice.h"
 #include "engine/scene/Field.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/tween/Tweens.h"
@@ -32,6 +33,10 @@ void InfoView::Describe(engine::FieldVisitor& v) {
 void InfoView::Start() {
     UIMoudle::Start();
     _instance = this;
+}
+
+void InfoView::Update(float) {
+    if (auto notice = engine::StoreNotice::Take()) ShowToastBox(*notice, kStoreNoticeSeconds);
 }
 
 bool InfoView::Showing() const {

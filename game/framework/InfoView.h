@@ -16,7 +16,8 @@ class CanvasGroup;
 namespace game {
 
 // The toast box (grows in, stays, shrinks out; the latest toast cuts the previous one off) and the info
-// message (a text on a panel that fades in and out; dropped while one shows).
+// message (a text on a panel that fades in and out; dropped while one shows). The words the stores leave
+// for the player (engine::StoreNotice) come as toasts, each once.
 class InfoView : public UIMoudle {
 public:
     // Set in the template.
@@ -30,6 +31,7 @@ public:
 
     static constexpr float kFadeTime = 0.3f;
     static constexpr float kInfoHoldTime = 1.0f;
+    static constexpr int kStoreNoticeSeconds = 4;
 
     // The view that started last.
     static InfoView* instance() { return _instance.Get(); }
@@ -42,6 +44,7 @@ public:
 
     // Binds the widgets and becomes the static instance.
     void Start() override;
+    void Update(float dt) override;
     void Describe(engine::FieldVisitor& v) override;
 
 protected:

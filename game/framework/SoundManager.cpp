@@ -8,8 +8,7 @@
 #include "engine/world/AudioClip.h"
 #include "engine/world/AudioSource.h"
 #include "engine/world/Camera.h"
-#include "game/tower/BuildGame.h"
-#include "game/tower/Floor.h"
+#include "game/framework/EventManager.h"
 
 namespace game {
 
@@ -89,9 +88,7 @@ void SoundManager::TurnMusic(bool noChange) {
 void SoundManager::TurnSound(bool noChange) {
     if (!noChange) isSound = !isSound;
     engine::Settings::SetInt(kSoundKey, isSound ? 0 : 1);
-    // The floor being built starts or stops its construction sound.
-    if (BuildGame* scene = BuildGame::Instance())
-        if (Floor* top = scene->TopFloor()) top->CheckSound();
+    EventManager::Instance().DispatchEvent(EVENT_SOUND_SWITCHED);
 }
 
 void SoundManager::ChangeMusicState(bool paused) {

@@ -32,6 +32,9 @@ public:
     static inline const std::string SOUND_KEY_HANDCLAP = "new_discover";
     static inline const std::string SOUND_KEY_BUBBLE = "bubble";
     static inline const std::string SOUND_KEY_BUILDSPEEDUP = "build_speed_up";
+    // Dispatched by TurnSound once the switch is stored and applied (the floor being built starts or
+    // stops its construction sound).
+    static inline const std::string EVENT_SOUND_SWITCHED = "Sound:SwitchChanged";
 
     // The live instance, or none (no game scene yet).
     static SoundManager* Instance() { return instance_.Get(); }

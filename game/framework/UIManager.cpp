@@ -10,7 +10,6 @@
 #include "game/framework/InfoView.h"
 #include "game/framework/ResManager.h"
 #include "game/framework/UIWindow.h"
-#include "game/platform/AdsHelper.h"
 
 namespace game {
 
@@ -99,7 +98,7 @@ UIWindow* UIManager::ShowDialog(const std::string& id, std::any param, bool need
     }
 
     engine::SceneObject* object = window->Owner();
-    if (AdsHelper::IsShowingNativeAd() || CheckShowFirst(id)) {
+    if ((isShowingNativeAd && isShowingNativeAd()) || CheckShowFirst(id)) {
         object->SetAsFirstSibling();
         if (showingWindows.empty() || showingWindows.front().Get() != window) {
             showingWindows.insert(showingWindows.begin(), engine::Ref<UIWindow>(window));

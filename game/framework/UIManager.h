@@ -2,6 +2,7 @@
 
 #include <any>
 #include <array>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -36,6 +37,10 @@ public:
     // Takes the game scene's two UI roots; places the loading mask and the toast view over the top-view
     // root. Starts with an empty showing list and cache.
     void InitUI(engine::SceneObject* dialogRoot, engine::SceneObject* topViewRoot);
+
+    // Whether a native ad is on screen, asked at every opening (a dialog opens beneath the others while
+    // one is); handed down by the platform at registration, unset: never.
+    static inline std::function<bool()> isShowingNativeAd;
 
     // The shown window, or none when the dialog root or the template (or its window) is missing; a missing
     // template is logged as an error naming it.

@@ -1,5 +1,7 @@
 #include "game/framework/UIWindow.h"
 
+#include "engine/core/Time.h"
+#include "engine/input/PointerEventData.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/tween/Tweens.h"
 #include "game/framework/GameUtils.h"
@@ -27,8 +29,20 @@ void UIWindow::Start() {
 }
 
 void UIWindow::OnEnable() {
+    MarkOpened();
     if (_componentsInited) OnShow();
     InitBackDelay();
+}
+
+void UIWindow::MarkOpened() {
+    openedFrame_ = engine::Time::FrameCount();
+    openedTime_ = engine::Time::UnscaledTime();
+}
+
+bool UIWindow::AcceptsPress(const engine::PointerEventData& press) const {
+    if (openedFrame_ < 0) return true;
+    // The input of a frame comes before its updates: a press in the frame of the opening came before it.
+    return press.pressFrame > openedFrame_ && press.pressTime >= openedTime_ + kOpenGuardTime;
 }
 
 engine::Transform* UIWindow::FindPanel() const {
@@ -46,6 +60,7 @@ void UIWindow::Show(std::any param) {
     }
     // Shown again while its close animation keeps it active: no OnEnable comes, so OnShow is called here.
     const bool reopening = !windowShowing && _componentsInited && Owner()->ActiveSelf();
+    if (reopening) MarkOpened();
     paramData = std::move(param);
     windowShowing = true;
     OnPreShow();

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <any>
+#include <cstdint>
 #include <utility>
 
+#include "engine/input/EventHandlers.h"
 #include "engine/routine/Routine.h"
 #include "engine/scene/Field.h"
 #include "game/framework/UIMoudle.h"
@@ -20,8 +22,10 @@ enum class UIWindowAnimationType {
 };
 
 // Base of every dialog, page and alert: show with a parameter object, an optional scale animation that
-// can grow out of a tapped button, a back-key hold after each opening, and close.
-class UIWindow : public UIMoudle {
+// can grow out of a tapped button, a back-key hold after each opening, and close. A window that opens
+// takes no press that began before it opened, nor any in its first kOpenGuardTime seconds: a tap aimed
+// at what was there before never lands on it.
+class UIWindow : public UIMoudle, public engine::IPressGuard {
 public:
     // Set in the template.
     UIWindowAnimationType animationType = UIWindowAnimationType::none;
@@ -35,6 +39,8 @@ public:
 
     static constexpr float kAnimationDuration = 0.25f;
     static constexpr float kPanelStartScale = 0.1f;
+    // As long as the open animation runs, whether or not this window plays it.
+    static constexpr float kOpenGuardTime = kAnimationDuration;
 
     // Binds the widgets, and the first time runs OnShow (one frame after the first Show).
     void Start() override;
@@ -62,6 +68,8 @@ public:
     // Restarts the back-key hold (when the template asks for one).
     void InitBackDelay();
 
+    bool AcceptsPress(const engine::PointerEventData& press) const override;
+
 protected:
     void InitUIComponents() override {}
     void DestroyUIComponents() override {}
@@ -69,6 +77,10 @@ protected:
 private:
     engine::Routine HandleBackDelay(float seconds);
     engine::Transform* FindPanel() const;
+    void MarkOpened();
+
+    int64_t openedFrame_ = -1;  // -1: never opened
+    double openedTime_ = 0;
 };
 
 }  // namespace game

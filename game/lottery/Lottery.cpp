@@ -38,36 +38,20 @@ std::unique_ptr<Lottery>& Slot() {
     return instance;
 }
 
-Object KtObjectOrNone(const std::string& className) {
-    try {
-        if (!AndroidClassUtils::GetClass(className)) return {};
-        return AndroidClassUtils::GetKtObject(className);
-    } catch (const engine::java::Exception& e) {
-        engine::Log::Warning(std::string("Lottery: ") + e.what());
-        return {};
-    }
-}
-
 // A call on the module; a bridge failure is logged and ignored.
 template <class R, class... A>
 std::optional<R> CallModule(const Object& module, const char* method, A&&... args) {
     if (!module) return std::nullopt;
-    try {
+    return GuardedJavaCall(std::string("Lottery.") + method, [&]() -> std::optional<R> {
         return module.Call<R>(method, std::forward<A>(args)...);
-    } catch (const engine::java::Exception& e) {
-        engine::Log::Warning(std::string("Lottery.") + method + ": " + e.what());
-        return std::nullopt;
-    }
+    });
 }
 
 template <class... A>
 void CallModuleVoid(const Object& module, const char* method, A&&... args) {
     if (!module) return;
-    try {
-        module.Call<void>(method, std::forward<A>(args)...);
-    } catch (const engine::java::Exception& e) {
-        engine::Log::Warning(std::string("Lottery.") + method + ": " + e.what());
-    }
+    GuardedJavaCall(std::string("Lottery.") + method,
+                    [&] { module.Call<void>(method, std::forward<A>(args)...); });
 }
 
 void PostEvent(AdsAction action) {
@@ -109,14 +93,12 @@ bool Lottery::HasInstance() {
 }
 
 Lottery::Lottery() {
-    try {
+    GuardedJavaCall("Lottery", [this] {
         mActivity = AndroidClassUtils::GetVelmorActivity();
         if (mActivity) mApp = mActivity.Call<Object>("getApplicationContext");
-    } catch (const engine::java::Exception& e) {
-        engine::Log::Warning(std::string("Lottery: ") + e.what());
-    }
-    mLottery = KtObjectOrNone(JavaClassName);
-    mDefaultLotteryLoginHandler = KtObjectOrNone(LoginHandlerClassName);
+    });
+    mLottery = AndroidClassUtils::KtObjectOrNone(JavaClassName);
+    mDefaultLotteryLoginHandler = AndroidClassUtils::KtObjectOrNone(LoginHandlerClassName);
 }
 
 Lottery::~Lottery() {
@@ -131,16 +113,14 @@ void Lottery::Init() {
         if (HasInstance()) GetInstance().RefreshSnapshot();
     });
     if (!mLottery) return;
-    try {
+    GuardedJavaCall("Lottery.Init", [this] {
         mLottery.Call<void>("init", mApp, std::make_shared<LotteryConfig>(),
                             std::make_shared<LotteryTaskHandler>(),
                             std::make_shared<LotteryLifeCycleCallback>(),
                             std::make_shared<LotteryTaskFilter>(), mDefaultLotteryLoginHandler,
                             std::make_shared<LotteryRuleHandler>(), std::make_shared<LotteryAdHandler>());
         mLottery.Call<void>("subscribeLotteryEvent", std::make_shared<LotteryEventCallback>());
-    } catch (const engine::java::Exception& e) {
-        engine::Log::Warning(std::string("Lottery.Init: ") + e.what());
-    }
+    });
     drawListener_ = EventManager::Instance().AddEventListener(
         BuildGameDefine::EVENT_LOTTERY_DRAW, [](const EventManager::Sender& sender, const EventArgs* args) {
             if (HasInstance()) GetInstance().HasDoLotteryed(sender, args);
@@ -227,13 +207,10 @@ bool Lottery::isConfigValid() {
 
 std::optional<LotteryPageInfo> Lottery::GetLotteryInfoCache() {
     if (!mLottery) return std::nullopt;
-    std::optional<std::string> text;
-    try {
+    std::optional<std::string> text = GuardedJavaCall("Lottery.getPageInfoCacheJsonString", [this] {
         Value v = mLottery.Call<Value>("getPageInfoCacheJsonString");
-        if (v.IsString()) text = v.AsString();
-    } catch (const engine::java::Exception& e) {
-        engine::Log::Warning(std::string("Lottery.getPageInfoCacheJsonString: ") + e.what());
-    }
+        return v.IsString() ? std::optional<std::string>(v.AsString()) : std::nullopt;
+    });
     if (!text || text->empty()) return std::nullopt;
     JsonErrors errors;
     auto info = JsonMapper::Parse<LotteryPageInfo>(*text, errors);
@@ -309,11 +286,7 @@ Value Lottery::LotteryTaskHandler::Invoke(const std::string& method, const Args&
             if (LotteryTask::IsTaskReadyToComplete(taskId)) {
                 self.tryCompleteTask(taskId);
             } else if (activity) {
-                try {
-                    activity.Call<void>("finish");
-                } catch (const engine::java::Exception& e) {
-                    engine::Log::Warning(std::string("Lottery.LotteryTaskHandler.doTask: ") + e.what());
-                }
+                GuardedJavaCall("Lottery.LotteryTaskHandler.doTask", [&] { activity.Call<void>("finish"); });
             }
         });
         return {};

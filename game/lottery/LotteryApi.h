@@ -5,16 +5,19 @@
 #include <string>
 
 #include "game/lottery/LotteryRecords.h"
+#include "game/net/InFlightFlag.h"
 #include "game/net/Observable.h"
 
 namespace game {
 
-// The lucky draw's server calls. Each answer with data is merged into LotteryController's cached page
-// info first, then the callback runs (on the main thread), then "Event:LotteryInfoRefresh" announces the
-// action. An answer without data fails: the callbacks with an error get ApiException(-1, "data is null").
-// A failed call leaves the cache alone and passes the error on where the callback takes one. Calls may
-// overlap; only the redeem refuses a second one while the first is in flight (nothing is sent, no
-// callback). Callbacks may be empty.
+// The lucky draw's server calls, on the shared server-call road (game/net/ServerCall.h). Each answer with
+// data is merged into LotteryController's cached page info first (in the frame it arrives), then the
+// callback runs (on the main thread), then "Event:LotteryInfoRefresh" announces the action. An answer
+// without data, or without a field its record marks required, fails: the callbacks with an error get
+// ApiException(-1, "data is null") or the reading error. A failed call leaves the cache alone and passes
+// the error on where the callback takes one. Every claim carries a request id; unanswered, it asks the
+// server once more with that id before it fails. Calls may overlap; only the redeem refuses a second one
+// while the first is in flight (nothing is sent, no callback). Callbacks may be empty.
 class LotteryApi {
 public:
     using InfoResult =
@@ -28,7 +31,7 @@ public:
     using NotifyResult = std::function<void(bool ok, std::optional<LotteryNotify> notice)>;
 
     // A redeem is in flight.
-    static inline bool IsLotteryRedeem = false;
+    static inline InFlightFlag IsLotteryRedeem{"LotteryApi.IsLotteryRedeem"};
 
     // The whole page info is stored; REFRESH_ACTION_ALL.
     static void QueryInfo(InfoResult onSuccess = nullptr);
@@ -58,15 +61,14 @@ public:
     // The notice as it came (none too); no refresh.
     static void GetLotteryNotify(NotifyResult onSuccess = nullptr);
 
-    // The same calls with their merge step, without callback and refresh event.
-    static Rx::Observable<LotteryPageInfo> QueryInfoObservable();
-    static Rx::Observable<LotteryTaskResult> DoTaskObservable(const std::string& task_id);
-    static Rx::Observable<LotteryPlayResult> PlayObservable();
-    static Rx::Observable<LotteryPlayResult> DoNewUserRedPacketTaskObservable();
-    static Rx::Observable<LotteryPlayResult> DoTaskThenPlayObservable(const std::string& taskId);
-
     // "Event:LotteryInfoRefresh" with the action, no sender.
     static void PostLotteryRefreshEvent(const std::string& action);
+
+    // What the player is told of a failed call: the server's own message when it refused, else the
+    // network toast (never the text of an answer that came without its data).
+    static std::string FailureText(const Rx::Error& error);
+    // The toast of a failed call whose callback carries no error.
+    static void ShowFailure();
 
     // Forgets the in-flight redeem (a new run in tests).
     static void Reset();

@@ -23,6 +23,7 @@ void Open(const std::string& path, ParamMap param) {
 void PutResult(ParamMap& param, const std::optional<LotteryPrize>& prize,
                const std::optional<LotteryToast>& toast) {
     param["award_type"] = prize ? prize->award_type : std::string();
+    if (prize && prize->kind == LotteryPrize::KIND_FRAGMENT) param["award_num"] = prize->award_num;
     if (toast) {
         param["title"] = toast->title;
         param["sub_title"] = toast->sub_title;

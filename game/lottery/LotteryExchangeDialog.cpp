@@ -9,6 +9,7 @@
 #include "game/common/BuildGameDefine.h"
 #include "game/framework/ClickBinding.h"
 #include "game/framework/EventManager.h"
+#include "game/framework/FindComponent.h"
 #include "game/framework/OnAntiShakeClickListener.h"
 #include "game/framework/ParamMap.h"
 #include "game/framework/SelfCall.h"
@@ -21,12 +22,6 @@
 namespace game {
 
 namespace {
-
-template <class T>
-engine::Ref<T> Find(engine::SceneObject* root, const char* path) {
-    engine::SceneObject* o = root->FindChild(path);
-    return engine::Ref<T>(o ? o->GetComponent<T>() : nullptr);
-}
 
 std::string TextOf(const engine::Ref<engine::InputField>& input) {
     return input ? input->GetText() : std::string();
@@ -55,19 +50,19 @@ bool LotteryExchangeDialog::IsPhoneNumber(const std::string& strInput) {
 
 void LotteryExchangeDialog::Awake() {
     engine::SceneObject* root = Owner();
-    backBtn = Find<engine::Button>(root, "Panel/Top/BackBtn");
-    confirmBtn = Find<engine::Button>(root, "Panel/ConfirmBtn");
-    nameInput = Find<engine::InputField>(root, "Panel/NameInput/InputField");
-    idCardInput = Find<engine::InputField>(root, "Panel/IDCardInput/InputField");
-    iphoneInput = Find<engine::InputField>(root, "Panel/IphoneInput/InputField");
-    addressInput = Find<engine::InputField>(root, "Panel/AddressInput/InputField");
+    backBtn = FindWidget<engine::Button>(root, "Panel/Top/BackBtn");
+    confirmBtn = FindWidget<engine::Button>(root, "Panel/ConfirmBtn");
+    nameInput = FindWidget<engine::InputField>(root, "Panel/NameInput/InputField");
+    idCardInput = FindWidget<engine::InputField>(root, "Panel/IDCardInput/InputField");
+    iphoneInput = FindWidget<engine::InputField>(root, "Panel/IphoneInput/InputField");
+    addressInput = FindWidget<engine::InputField>(root, "Panel/AddressInput/InputField");
     checkPanel = engine::Ref<engine::SceneObject>(root->FindChild("CheckPanel"));
-    nameText = Find<engine::Text>(root, "CheckPanel/Name");
-    idCardText = Find<engine::Text>(root, "CheckPanel/IDCard");
-    iphoneText = Find<engine::Text>(root, "CheckPanel/Iphone");
-    addressText = Find<engine::Text>(root, "CheckPanel/Address");
-    checkConfirmBtn = Find<engine::Button>(root, "CheckPanel/ConfirmBtn");
-    checkChangeBtn = Find<engine::Button>(root, "CheckPanel/ChangeBtn");
+    nameText = FindWidget<engine::Text>(root, "CheckPanel/Name");
+    idCardText = FindWidget<engine::Text>(root, "CheckPanel/IDCard");
+    iphoneText = FindWidget<engine::Text>(root, "CheckPanel/Iphone");
+    addressText = FindWidget<engine::Text>(root, "CheckPanel/Address");
+    checkConfirmBtn = FindWidget<engine::Button>(root, "CheckPanel/ConfirmBtn");
+    checkChangeBtn = FindWidget<engine::Button>(root, "CheckPanel/ChangeBtn");
 }
 
 void LotteryExchangeDialog::InitUIComponents() {
@@ -134,6 +129,8 @@ void LotteryExchangeDialog::OnCheckConfirmBtnClick() {
                               TextOf(idCardInput), [self](bool ok, const Rx::Error& error) {
                                   if (!self) return;
                                   if (ok) return self->OnRedeemAnswer(true, 200, "success");
+                                  // The form stays open for another try; the player hears why.
+                                  UIManager::GetInstance().ShowToastBox(LotteryApi::FailureText(error), 2);
                                   if (const auto* api = error.As<ApiException>())
                                       return self->OnRedeemAnswer(false, api->errorCode, api->msg);
                                   self->OnRedeemAnswer(false, 0, error.Message());

@@ -17,8 +17,8 @@ namespace game {
 
 // The redeem form of a prize whose fragments are complete: name, ID card number, phone number and
 // postal address, checked, shown once more for confirmation, then sent. One redeem at a time: while one
-// is in flight the confirmation's button refuses another. Success closes the form; a refusal leaves the
-// confirmation shown. Every close sends "Event:LotteryDialogDismiss".
+// is in flight the confirmation's button refuses another. Success closes the form; a failure is toasted and
+// leaves the confirmation shown. Every close sends "Event:LotteryDialogDismiss".
 class LotteryExchangeDialog : public UIWindow {
 public:
     static inline const std::string& DialogId = BuildGameDefine::DIALOG_LOTTERY_EXCHANGE;

@@ -10,6 +10,7 @@
 #include "game/common/CurrencyManager.h"
 #include "game/framework/ClickBinding.h"
 #include "game/framework/EventManager.h"
+#include "game/framework/FindComponent.h"
 #include "game/framework/ParamMap.h"
 #include "game/framework/UIManager.h"
 #include "game/lottery/LotteryConst.h"
@@ -26,12 +27,6 @@ namespace game {
 
 namespace {
 
-template <class T>
-engine::Ref<T> Find(engine::SceneObject* root, const char* path) {
-    engine::SceneObject* o = root->FindChild(path);
-    return engine::Ref<T>(o ? o->GetComponent<T>() : nullptr);
-}
-
 bool IsSignKind(const std::string& type) {
     return type == LotteryConst::REWARD_DIALOG_SIGN_RESULT ||
            type == LotteryConst::REWARD_DIALOG_SIGN_RESULT_TO_GET_AWARD ||
@@ -43,18 +38,23 @@ bool IsSignKind(const std::string& type) {
 void LotteryGetRewardDialog::Describe(engine::FieldVisitor& v) {
     UIWindow::Describe(v);
     v("coinSprite", coinSprite);
+    v("mobileSprite", mobileSprite);
+    v("tvSprite", tvSprite);
+    v("amountSprite", amountSprite);
+    v("prizeSprite", prizeSprite);
 }
 
 void LotteryGetRewardDialog::Awake() {
     engine::SceneObject* root = Owner();
-    closeBtn = Find<engine::Button>(root, "Panel/CloseBtn");
-    confirmBtn = Find<engine::Button>(root, "Panel/ConfirmBtn");
-    confirmBtnVideo = Find<engine::Button>(root, "Panel/ConfirmBtnVideo");
-    confirmBtnText = Find<engine::Text>(root, "Panel/ConfirmBtn/Text");
-    confirmBtnVideoText = Find<engine::Text>(root, "Panel/ConfirmBtnVideo/Info/Text");
-    iconImage = Find<engine::Image>(root, "Panel/Icon");
-    contentText = Find<engine::Text>(root, "Panel/Content");
-    tipText = Find<engine::Text>(root, "Panel/Tip");
+    closeBtn = FindWidget<engine::Button>(root, "Panel/CloseBtn");
+    confirmBtn = FindWidget<engine::Button>(root, "Panel/ConfirmBtn");
+    confirmBtnVideo = FindWidget<engine::Button>(root, "Panel/ConfirmBtnVideo");
+    confirmBtnText = FindWidget<engine::Text>(root, "Panel/ConfirmBtn/Text");
+    confirmBtnVideoText = FindWidget<engine::Text>(root, "Panel/ConfirmBtnVideo/Info/Text");
+    iconImage = FindWidget<engine::Image>(root, "Panel/Icon");
+    contentText = FindWidget<engine::Text>(root, "Panel/Content");
+    tipText = FindWidget<engine::Text>(root, "Panel/Tip");
+    countText = FindWidget<engine::Text>(root, "Panel/Count");
 }
 
 void LotteryGetRewardDialog::InitUIComponents() {
@@ -69,6 +69,7 @@ void LotteryGetRewardDialog::OnPreShow() {
     titleInfo = ParamGet<std::string>(paramData, "title").value_or("");
     subTitleInfo = ParamGet<std::string>(paramData, "sub_title").value_or("");
     imageUrl = ParamGet<std::string>(paramData, "image_url").value_or("");
+    awardNum = ParamGet<float>(paramData, "award_num");
     needVideo = false;
     btnStr = "开心收下";
     if (std::optional<bool> video = ParamGet<bool>(paramData, "need_video")) {
@@ -97,22 +98,33 @@ void LotteryGetRewardDialog::RefreshUI() {
         if (contentText)
             contentText->SetText(engine::Format::Compose("资金奖励{0}", CurrencyManager::GetSuffix(coinNum)));
         if (tipText) tipText->SetText("");
-        BuildGameLogic::Instance().currency.AddCoins(coinNum);
+        BuildGameLogic::Instance().currency.AddClaimedCoins(coinNum);
     } else {
         if (iconImage) {
-            iconImage->Owner()->SetActive(false);
-            engine::Ref<engine::Image> icon = iconImage;
-            AsyncImageDownload::Instance().SetAsyncImage(imageUrl, icon.Get(), [icon] {
-                if (icon) icon->Owner()->SetActive(true);
-            });
+            // The prize shows at once by its own picture; the downloaded one replaces it when it arrives.
+            AsyncImageDownload::Instance().SetAsyncImage(imageUrl, iconImage.Get(), nullptr);
+            iconImage->SetSprite(PrizeSprite(awardType));
+            iconImage->Owner()->SetActive(true);
         }
         if (contentText) contentText->SetText(titleInfo);
         if (tipText) tipText->SetText(subTitleInfo);
+    }
+    const bool counted = awardType != LotteryPrize::KIND_THANKS && awardNum && *awardNum > 0;
+    if (countText) {
+        countText->Owner()->SetActive(counted);
+        if (counted) countText->SetText("x" + LotteryFragment::NumText(*awardNum));
     }
     if (confirmBtnVideo) confirmBtnVideo->Owner()->SetActive(needVideo);
     if (confirmBtn) confirmBtn->Owner()->SetActive(!needVideo);
     engine::Ref<engine::Text> label = needVideo ? confirmBtnVideoText : confirmBtnText;
     if (label) label->SetText(btnStr);
+}
+
+std::shared_ptr<engine::Sprite> LotteryGetRewardDialog::PrizeSprite(const std::string& type) const {
+    if (type == "mobile") return mobileSprite;
+    if (type == "tv") return tvSprite;
+    if (type == LotteryPrize::KIND_AMOUNT) return amountSprite;
+    return prizeSprite;
 }
 
 bool LotteryGetRewardDialog::NeedRecord() const {

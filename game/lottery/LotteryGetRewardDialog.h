@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/scene/Ref.h"
@@ -25,6 +26,12 @@ public:
     static inline const std::string& DialogId = BuildGameDefine::DIALOG_LOTTERY_GET_REWARD;
 
     std::shared_ptr<engine::Sprite> coinSprite;  // set in the template
+    // The prize pictures shown until (or instead of, when it cannot be fetched) the downloaded one: the
+    // phone's and the television's fragments, a cash red packet, any other prize; set in the template.
+    std::shared_ptr<engine::Sprite> mobileSprite;
+    std::shared_ptr<engine::Sprite> tvSprite;
+    std::shared_ptr<engine::Sprite> amountSprite;
+    std::shared_ptr<engine::Sprite> prizeSprite;
     engine::Ref<engine::Button> closeBtn;
     engine::Ref<engine::Button> confirmBtn;
     engine::Ref<engine::Button> confirmBtnVideo;
@@ -33,11 +40,13 @@ public:
     engine::Ref<engine::Image> iconImage;
     engine::Ref<engine::Text> contentText;
     engine::Ref<engine::Text> tipText;
+    engine::Ref<engine::Text> countText;  // "Panel/Count": how many fragments were won ("x2")
     std::string source;
     std::string titleInfo;
     std::string subTitleInfo;
     std::string imageUrl;
     std::string awardType;
+    std::optional<float> awardNum;  // "award_num": the fragments won, given for a fragment prize
     std::string btnType;
     bool needVideo = false;
     std::string btnStr;
@@ -50,6 +59,8 @@ public:
     bool NeedRecord() const;
     void RecordClick(const std::string& action);
     void RefreshUI();
+    // The local picture of an award type.
+    std::shared_ptr<engine::Sprite> PrizeSprite(const std::string& type) const;
 
     void Awake() override;
     void Describe(engine::FieldVisitor& v) override;

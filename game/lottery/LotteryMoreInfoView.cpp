@@ -191,7 +191,8 @@ void LotteryMoreInfoView::DayButtonClick() {
 void LotteryMoreInfoView::SignIn() {
     std::string src = source;
     LotteryApi::Sign([src](bool ok, std::optional<LotterySignResult> result) {
-        if (ok) LotteryController::GetInstance().ShowSignInResultDialog(src, result);
+        if (!ok) return LotteryApi::ShowFailure();
+        LotteryController::GetInstance().ShowSignInResultDialog(src, result);
     });
 }
 

@@ -27,8 +27,7 @@ void LotteryMyRewardView::Describe(engine::FieldVisitor& v) {
 }
 
 std::string LotteryMyRewardView::CountText(const LotteryFragment& f) {
-    if (f.user_get_num > 0) return engine::Format::Compose("({0:N1}/{1})", f.user_get_num, f.min_claim_num);
-    return engine::Format::Compose("({0}/{1})", f.user_get_num, f.min_claim_num);
+    return engine::Format::Compose("({0}/{1})", LotteryFragment::NumText(f.user_get_num), f.min_claim_num);
 }
 
 float LotteryMyRewardView::Progress(const LotteryFragment& f) {

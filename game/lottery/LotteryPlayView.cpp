@@ -9,6 +9,8 @@
 #include "engine/ui/Text.h"
 #include "engine/world/Animator.h"
 #include "game/framework/ClickBinding.h"
+#include "game/framework/DelayUtils.h"
+#include "game/framework/SelfCall.h"
 #include "game/framework/TextConst.h"
 #include "game/framework/UICornerImage.h"
 #include "game/framework/UIManager.h"
@@ -99,7 +101,53 @@ void LotteryPlayView::Start() {
 }
 
 void LotteryPlayView::OnDisable() {
+    // The page closed: the spin routine has ended with the view, so the lights go off here and a
+    // draw that was still to land opens its outcome all the same, now or when its answer comes.
+    const bool cut = isRotating;
     isRotating = false;
+    if (bgAnimator) bgAnimator->SetEnabled(false);
+    if (!cut) return;
+    if (lastItem) lastItem->SetSelected(false);
+    outcomePending_ = true;
+    if (!isRequestResult) OpenPendingOutcomeLater();
+}
+
+void LotteryPlayView::OpenPendingOutcomeLater() {
+    // Next frame: not inside the page's close.
+    DelayUtils::StartDelaySafely(SelfCall(this, &LotteryPlayView::OpenPendingOutcome), 0);
+}
+
+void LotteryPlayView::OpenPendingOutcome() {
+    if (!outcomePending_) return;
+    outcomePending_ = false;
+    OpenOutcome(FinishIndex());
+}
+
+int LotteryPlayView::FinishIndex() const {
+    if (!playResult) return -1;
+    std::optional<std::vector<LotteryItem>> sites = itemDatas;
+    const int finish = LotteryHelper::getFinishIndex(sites, playResult->site_map);
+    return finish >= 0 && static_cast<size_t>(finish) < slotItems.size() ? finish : -1;
+}
+
+int LotteryPlayView::ThanksIndex() const {
+    for (size_t i = 0; i < slotItems.size(); ++i)
+        if (slotItems[i] && slotItems[i]->GetSiteId() == kThanksSite) return static_cast<int>(i);
+    return -1;
+}
+
+void LotteryPlayView::OpenOutcome(int finish) {
+    // A failed draw was told when its answer came; nothing was drawn.
+    if (requestFailed_) return;
+    LotteryController& controller = LotteryController::GetInstance();
+    if (finish >= 0) {
+        controller.ShowPlayResultDialog(source, playResult, false, "");
+        return;
+    }
+    if (ThanksIndex() < 0) return;
+    std::optional<LotteryPageInfo> cached = controller.lotteryPageInfo();
+    int extra = !cached || !cached->isVideoTaskComplete() ? 1 : 0;
+    controller.ShowTipsDialog(source, LotteryConst::TIPS_RESULT_THANKS, extra, "", true);
 }
 
 void LotteryPlayView::UpdatePlayView(const LotteryPageInfo& info, const std::string& src) {
@@ -149,7 +197,7 @@ void LotteryPlayView::PlayButtonClick() {
                 [self] {
                     LotteryApi::TryDoTask(LotteryTask::WATCH_AD,
                                           [self](bool ok, std::optional<LotteryTaskResult>) {
-                                              if (!ok) return;
+                                              if (!ok) return LotteryApi::ShowFailure();
                                               UIManager::GetInstance().ShowToastBox(kExtraChanceToast, 2);
                                               if (self) self->StartPlay();
                                           });
@@ -174,6 +222,7 @@ void LotteryPlayView::PlayButtonClick() {
 
 void LotteryPlayView::StartPlay() {
     if (isRotating || isRequestResult) return;
+    OpenPendingOutcome();  // the last draw's, if it has not opened yet
     isRequestResult = true;
     requestFailed_ = false;
     playResult.reset();
@@ -199,10 +248,11 @@ void LotteryPlayView::OnPlayAnswer(bool ok, const std::optional<LotteryPlayResul
             LotteryController::GetInstance().ShowTipsDialog(source, LotteryConst::TIPS_NO_CHANCE, 0, "",
                                                             true);
         else
-            UIManager::GetInstance().ShowToastBox(
-                api && !api->msg.empty() ? api->msg : TextConst::NETWORK_ERROR, 2);
+            UIManager::GetInstance().ShowToastBox(LotteryApi::FailureText(error), 2);
     }
     isRequestResult = false;
+    // The page closed while this draw was in flight.
+    if (outcomePending_) OpenPendingOutcomeLater();
 }
 
 void LotteryPlayView::Select(size_t index) {
@@ -250,28 +300,15 @@ engine::Routine LotteryPlayView::Spin() {
         if (lastItem) lastItem->SetSelected(false);
         co_return;
     }
-    std::optional<std::vector<LotteryItem>> sites = itemDatas;
-    const int finish = playResult ? LotteryHelper::getFinishIndex(sites, playResult->site_map) : -1;
-    if (finish >= 0 && static_cast<size_t>(finish) < n) {
-        for (size_t i = 0; i < n && playResult; ++i) {
-            Select(i);
-            if (static_cast<int>(i) == finish) {
-                LotteryController::GetInstance().ShowPlayResultDialog(source, playResult, false, "");
-                SetPlayEnd();
-                co_return;
-            }
-            co_await engine::Wait(kSlowStep);
-        }
-    }
-    for (size_t i = 0; i < n; ++i) {
+    // The landing lap stops on the drawn slot, else on the thanks slot.
+    const int finish = FinishIndex();
+    const int landing = finish >= 0 ? finish : ThanksIndex();
+    for (size_t i = 0; i < n && landing >= 0; ++i) {
         Select(i);
-        if (slotItems[i] && slotItems[i]->GetSiteId() == kThanksSite) {
-            std::optional<LotteryPageInfo> cached = LotteryController::GetInstance().lotteryPageInfo();
-            int extra = !cached || !cached->isVideoTaskComplete() ? 1 : 0;
-            LotteryController::GetInstance().ShowTipsDialog(source, LotteryConst::TIPS_RESULT_THANKS, extra,
-                                                            "", true);
+        if (static_cast<int>(i) == landing) {
+            OpenOutcome(finish);
             SetPlayEnd();
-            if (lastItem) lastItem->SetSelected(false);
+            if (finish < 0 && lastItem) lastItem->SetSelected(false);
             co_return;
         }
         co_await engine::Wait(kSlowStep);

@@ -44,7 +44,8 @@ public:
 // good-luck card, plays a video for an extra chance, or explains why no draw is possible. While the
 // draw request runs a highlight runs round the ring and lands on the slot the server drew.
 // A draw that fails lands nowhere: a refusal for lack of chances opens the no-chance tip, any other
-// failure a toast; only a drawn prize opens its dialog (or the thanks tip).
+// failure a toast; only a drawn prize opens its dialog (or the thanks tip). A page closed mid-spin
+// stops the lights and still opens the drawn outcome, at once or when the answer comes.
 class LotteryPlayView : public engine::Component {
 public:
     static constexpr float kSlowStep = 0.15f;
@@ -81,8 +82,16 @@ private:
     engine::Routine Spin();
     void Select(size_t index);
     void OnPlayAnswer(bool ok, const std::optional<LotteryPlayResult>& result, const Rx::Error& error);
+    // The slot of the drawn site, else -1; the first slot of the thanks site, else -1.
+    int FinishIndex() const;
+    int ThanksIndex() const;
+    // What the draw's answer opens: the prize's dialog when it has a slot, else the thanks tip.
+    void OpenOutcome(int finish);
+    void OpenPendingOutcomeLater();
+    void OpenPendingOutcome();
 
     bool requestFailed_ = false;
+    bool outcomePending_ = false;  // the page closed before this draw landed
 };
 
 // The name of a draw status, as the usage events record it ("HAS_CHANCE").

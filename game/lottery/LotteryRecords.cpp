@@ -40,6 +40,10 @@ bool AllShownComplete(const std::optional<std::vector<LotteryTask>>& tasks, Pick
 
 }  // namespace
 
+std::string LotteryFragment::NumText(float num) {
+    return engine::Format::Compose("{0:#,##0.#}", num);
+}
+
 REDEEM_STATUS LotteryFragment::getRedeemStatus() const {
     if (claim_prize_num > 0) return REDEEM_STATUS::HAS_REDEEM;
     if (user_get_num >= static_cast<float>(min_claim_num)) return REDEEM_STATUS::WAIT_REDEEM;
@@ -96,7 +100,8 @@ void LotteryTask::doTask() const {
     if (task_id != WATCH_AD && !IsGameTask(task_id)) return;
     if (IsTaskReadyToComplete(task_id)) {
         LotteryApi::TryDoTask(task_id, [](bool ok, const std::optional<LotteryTaskResult>&) {
-            if (ok) UIManager::GetInstance().ShowToastBox("已领取，抽奖机会+1", 2);
+            if (!ok) return LotteryApi::ShowFailure();
+            UIManager::GetInstance().ShowToastBox("已领取，抽奖机会+1", 2);
         });
     } else {
         LotteryView::ClosePage();

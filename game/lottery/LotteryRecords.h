@@ -6,10 +6,13 @@
 #include <vector>
 
 #include "game/framework/EventArgs.h"
+#include "game/net/JsonMapper.h"
 #include "game/welfare/WelfareCenterRecords.h"  // REDEEM_STATUS
 
 // The records of the lucky draw's server calls and of the cached page info. JSON keys are the field
-// names, in declaration order; lists and records may be absent (none) in an answer.
+// names, in declaration order; lists and records may be absent (none) in an answer. A field marked
+// kRequired is what a success promises (the chances left, what was won): an
+// answer without it is a failure, so an empty success never lands the wheel or changes the page.
 namespace game {
 
 enum class DRAW_STATUS : int32_t {
@@ -48,6 +51,9 @@ struct LotteryFragment {
 
     // HAS_REDEEM once a prize was claimed; WAIT_REDEEM when enough are held; else NOT_REDEEM.
     REDEEM_STATUS getRedeemStatus() const;
+    // A number of fragments as the player reads it: whole counts without decimals ("1", "12,345"), a part
+    // of one with one decimal ("2.5").
+    static std::string NumText(float num);
 
     template <class V>
     void Describe(V& v) {
@@ -215,7 +221,7 @@ struct LotteryPageInfo {
     template <class V>
     void Describe(V& v) {
         v("claim_users", claim_users);
-        v("free_draw", free_draw);
+        v("free_draw", free_draw, kRequired);
         v("fragment", fragment);
         v("site_maps", site_maps);
         v("tasks", tasks);
@@ -279,8 +285,8 @@ struct LotteryPlayResult {
     template <class V>
     void Describe(V& v) {
         v("fragment", fragment);
-        v("free_draw", free_draw);
-        v("prize", prize);
+        v("free_draw", free_draw, kRequired);
+        v("prize", prize, kRequired);
         v("site_map", site_map);
         v("toast", toast);
         v("today_draw_num", today_draw_num);
@@ -297,9 +303,9 @@ struct LotteryTaskResult {
     template <class V>
     void Describe(V& v) {
         v("fragment", fragment);
-        v("free_draw", free_draw);
+        v("free_draw", free_draw, kRequired);
         v("prize", prize);
-        v("task", task);
+        v("task", task, kRequired);
     }
 };
 
@@ -318,12 +324,12 @@ struct LotterySignResult {
     void Describe(V& v) {
         v("enable", enable);
         v("fragment", fragment);
-        v("free_draw", free_draw);
+        v("free_draw", free_draw, kRequired);
         v("max_sign_in_num", max_sign_in_num);
-        v("prize", prize);
+        v("prize", prize, kRequired);
         v("toast", toast);
-        v("today_sign_in", today_sign_in);
-        v("total_sign_in_num", total_sign_in_num);
+        v("today_sign_in", today_sign_in, kRequired);
+        v("total_sign_in_num", total_sign_in_num, kRequired);
         v("today_sign_in_award", today_sign_in_award);
     }
 };
@@ -337,8 +343,8 @@ struct LotterySignAwardResult {
     template <class V>
     void Describe(V& v) {
         v("fragment", fragment);
-        v("free_draw", free_draw);
-        v("prize", prize);
+        v("free_draw", free_draw, kRequired);
+        v("prize", prize, kRequired);
         v("toast", toast);
     }
 };

@@ -9,8 +9,10 @@
 #include "game/common/BuildGameDefine.h"
 #include "game/framework/ClickBinding.h"
 #include "game/framework/EventManager.h"
+#include "game/framework/FindComponent.h"
 #include "game/framework/ParamMap.h"
 #include "game/framework/UIManager.h"
+#include "game/framework/WidgetUtils.h"
 #include "game/lottery/LotteryConst.h"
 #include "game/lottery/LotteryDialogButtons.h"
 #include "game/net/AsyncImageDownload.h"
@@ -18,28 +20,6 @@
 #include "game/platform/Usager.h"
 
 namespace game {
-
-namespace {
-
-template <class T>
-engine::Ref<T> Find(engine::SceneObject* root, const char* path) {
-    engine::SceneObject* o = root->FindChild(path);
-    return engine::Ref<T>(o ? o->GetComponent<T>() : nullptr);
-}
-
-engine::Ref<engine::SceneObject> FindObject(engine::SceneObject* root, const char* path) {
-    return engine::Ref<engine::SceneObject>(root->FindChild(path));
-}
-
-void SetShown(const engine::Ref<engine::SceneObject>& o, bool shown) {
-    if (o) o->SetActive(shown);
-}
-
-void SetText(const engine::Ref<engine::Text>& text, const std::string& value) {
-    if (text) text->SetText(value);
-}
-
-}  // namespace
 
 void LotteryTipDialog::Describe(engine::FieldVisitor& v) {
     UIWindow::Describe(v);
@@ -52,25 +32,25 @@ void LotteryTipDialog::Awake() {
     if (engine::SceneObject* o = root->FindChild("Panel/Main"))
         mainRect =
             engine::Ref<engine::RectTransform>(dynamic_cast<engine::RectTransform*>(o->GetTransform()));
-    closeBtn = Find<engine::Button>(root, "Panel/Main/CloseBtn");
-    confirmBtn = Find<engine::Button>(root, "Panel/Main/ConfirmBtn");
-    confirmBtnVideo = Find<engine::Button>(root, "Panel/Main/ConfirmBtnVideo");
-    confirmBtnText = Find<engine::Text>(root, "Panel/Main/ConfirmBtn/Text");
-    confirmBtnVideoText = Find<engine::Text>(root, "Panel/Main/ConfirmBtnVideo/Info/Text");
-    bigBg = FindObject(root, "Panel/BgBig");
-    smallBg = FindObject(root, "Panel/BgSmall");
-    oneRoot = FindObject(root, "Panel/One");
-    twoRoot = FindObject(root, "Panel/Two");
-    threeRoot = FindObject(root, "Panel/Three");
-    oneTipText = Find<engine::Text>(root, "Panel/One/Tip");
-    oneIconImage = Find<engine::Image>(root, "Panel/One/Icon");
-    twoTipText = Find<engine::Text>(root, "Panel/Two/Tip1");
-    twoTip21Text = Find<engine::Text>(root, "Panel/Two/Tip2_1");
-    twoTip22Text = Find<engine::Text>(root, "Panel/Two/Tip2_2");
-    threeTip1Text = Find<engine::Text>(root, "Panel/Three/Tip1");
-    threeTip2Text = Find<engine::Text>(root, "Panel/Three/Tip2");
-    threeTip3Text = Find<engine::Text>(root, "Panel/Three/Tip3");
-    threeIconImage = Find<engine::Image>(root, "Panel/Three/Icon");
+    closeBtn = FindWidget<engine::Button>(root, "Panel/Main/CloseBtn");
+    confirmBtn = FindWidget<engine::Button>(root, "Panel/Main/ConfirmBtn");
+    confirmBtnVideo = FindWidget<engine::Button>(root, "Panel/Main/ConfirmBtnVideo");
+    confirmBtnText = FindWidget<engine::Text>(root, "Panel/Main/ConfirmBtn/Text");
+    confirmBtnVideoText = FindWidget<engine::Text>(root, "Panel/Main/ConfirmBtnVideo/Info/Text");
+    bigBg = FindWidget<engine::SceneObject>(root, "Panel/BgBig");
+    smallBg = FindWidget<engine::SceneObject>(root, "Panel/BgSmall");
+    oneRoot = FindWidget<engine::SceneObject>(root, "Panel/One");
+    twoRoot = FindWidget<engine::SceneObject>(root, "Panel/Two");
+    threeRoot = FindWidget<engine::SceneObject>(root, "Panel/Three");
+    oneTipText = FindWidget<engine::Text>(root, "Panel/One/Tip");
+    oneIconImage = FindWidget<engine::Image>(root, "Panel/One/Icon");
+    twoTipText = FindWidget<engine::Text>(root, "Panel/Two/Tip1");
+    twoTip21Text = FindWidget<engine::Text>(root, "Panel/Two/Tip2_1");
+    twoTip22Text = FindWidget<engine::Text>(root, "Panel/Two/Tip2_2");
+    threeTip1Text = FindWidget<engine::Text>(root, "Panel/Three/Tip1");
+    threeTip2Text = FindWidget<engine::Text>(root, "Panel/Three/Tip2");
+    threeTip3Text = FindWidget<engine::Text>(root, "Panel/Three/Tip3");
+    threeIconImage = FindWidget<engine::Image>(root, "Panel/Three/Icon");
 }
 
 void LotteryTipDialog::InitUIComponents() {

@@ -10,6 +10,7 @@
 #include "game/features/OffilineAlertUI.h"
 #include "game/framework/ClickBinding.h"
 #include "game/framework/EventManager.h"
+#include "game/framework/FindComponent.h"
 #include "game/framework/ParamMap.h"
 #include "game/framework/TextConst.h"
 #include "game/framework/UIManager.h"
@@ -33,11 +34,6 @@ namespace game {
 namespace {
 
 const std::string kExtraChanceToast = "已领取，抽奖机会+1";
-
-template <class T>
-engine::Ref<T> ScriptOn(const engine::Ref<engine::SceneObject>& object) {
-    return engine::Ref<T>(object ? object->GetComponent<T>() : nullptr);
-}
 
 void RecordAdShow() {
     Usager::Record("Fragment_Luckphone_Ad_Show");
@@ -66,10 +62,10 @@ void LotteryView::Describe(engine::FieldVisitor& v) {
 }
 
 void LotteryView::InitUIComponents() {
-    playScript = ScriptOn<LotteryPlayView>(playObject);
-    myRewardScript = ScriptOn<LotteryMyRewardView>(myRewardObject);
-    newRewardScript = ScriptOn<LotteryNewRewardView>(newRewardObject);
-    moreInfoScript = ScriptOn<LotteryMoreInfoView>(moreInfoObject);
+    playScript = ComponentOn<LotteryPlayView>(playObject);
+    myRewardScript = ComponentOn<LotteryMyRewardView>(myRewardObject);
+    newRewardScript = ComponentOn<LotteryNewRewardView>(newRewardObject);
+    moreInfoScript = ComponentOn<LotteryMoreInfoView>(moreInfoObject);
 
     engine::SceneObject* root = Owner();
     auto button = [root](const char* path) {
@@ -233,7 +229,7 @@ void LotteryView::OnLotteryTipBtnClick(const EventArgs* args) {
             [self] {
                 LotteryApi::TryDoTask(LotteryTask::WATCH_AD,
                                       [self](bool ok, std::optional<LotteryTaskResult>) {
-                                          if (!ok) return;
+                                          if (!ok) return LotteryApi::ShowFailure();
                                           UIManager::GetInstance().ShowToastBox(kExtraChanceToast, 2);
                                           if (self && self->playScript) self->playScript->StartPlay();
                                       });

@@ -10,7 +10,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/common/CurrencyManager.h"
-#include "game/framework/SelfCall.h"
+#include "game/framework/ClickBinding.h"
+#include "game/framework/WidgetUtils.h"
 #include "game/lottery/OverturnCardView.h"
 #include "game/merge/ShopItemDatamodel.h"
 #include "game/merge/WorkShopManager.h"
@@ -20,11 +21,6 @@ namespace game {
 namespace {
 
 constexpr float kEdgeOn = 90.0f;
-
-template <class C>
-void Shown(const engine::Ref<C>& c, bool shown) {
-    if (c) c->Owner()->SetActive(shown);
-}
 
 // A face turned edge-on is invisible; it is hidden too, for renderers that draw no turn about the
 // vertical axis.
@@ -64,7 +60,7 @@ void OverturnCard::Describe(engine::FieldVisitor& v) {
 void OverturnCard::Awake() {
     Init();
     if (auto* button = Owner()->GetComponent<engine::Button>())
-        button->onClick.AddListener(SelfCall(this, &OverturnCard::CardClick));
+        BindClick(button, this, &OverturnCard::CardClick);
 }
 
 void OverturnCard::Init() {
@@ -77,7 +73,7 @@ void OverturnCard::Init() {
 
 void OverturnCard::SetCanFlip(bool value) {
     _canFlip = value;
-    Shown(flipText, value);
+    SetShown(flipText, value);
 }
 
 void OverturnCard::CardClick() {
@@ -86,32 +82,32 @@ void OverturnCard::CardClick() {
 }
 
 void OverturnCard::SetCartRewardType(RewardType type) {
-    Shown(thankTitle, false);
+    SetShown(thankTitle, false);
     switch (type) {
         case RewardType::None:
-            Shown(backImage, false);
-            Shown(backTitle, false);
-            Shown(lighteImage, false);
+            SetShown(backImage, false);
+            SetShown(backTitle, false);
+            SetShown(lighteImage, false);
             break;
         case RewardType::Thanks:
             coinNum = DrawCoins();
             if (backImage) backImage->SetSprite(coinSprite);
-            Shown(backImage, true);
+            SetShown(backImage, true);
             if (backTitle)
                 backTitle->SetText(
                     engine::Format::Compose("资金奖励 {0}", CurrencyManager::GetSuffix(coinNum)));
-            Shown(backTitle, true);
+            SetShown(backTitle, true);
             break;
         case RewardType::Reward:
-            Shown(backImage, true);
-            Shown(backTitle, true);
-            Shown(lighteImage, true);
+            SetShown(backImage, true);
+            SetShown(backTitle, true);
+            SetShown(lighteImage, true);
             break;
         case RewardType::TReward:
             if (backImage) backImage->SetSprite(phoneImg);
-            Shown(backImage, true);
+            SetShown(backImage, true);
             if (backTitle) backTitle->SetText("P30手机碎片 * 1");
-            Shown(backTitle, true);
+            SetShown(backTitle, true);
             break;
     }
 }

@@ -13,10 +13,12 @@
 #include "engine/ui/UiTweens.h"
 #include "game/cash/CashController.h"
 #include "game/features/NoticeUI.h"
+#include "game/framework/ClickBinding.h"
 #include "game/framework/DelayUtils.h"
 #include "game/framework/GameUtils.h"
 #include "game/framework/SelfCall.h"
 #include "game/framework/TextConst.h"
+#include "game/framework/WidgetUtils.h"
 #include "game/lottery/Lottery.h"
 #include "game/lottery/LotteryApi.h"
 #include "game/lottery/LotteryConst.h"
@@ -32,14 +34,6 @@
 namespace game {
 
 namespace {
-
-template <class C>
-void Shown(const engine::Ref<C>& c, bool shown) {
-    if (c) c->Owner()->SetActive(shown);
-}
-void Shown(const engine::Ref<engine::SceneObject>& o, bool shown) {
-    if (o) o->SetActive(shown);
-}
 
 bool IsThanks(const LotteryPrize& prize) {
     return prize.kind == LotteryPrize::KIND_THANKS || prize.award_type == LotteryPrize::KIND_THANKS;
@@ -92,7 +86,7 @@ void OverturnCardView::OnShow() {
     Lottery::GetInstance().overCard = true;
     Usager::Record("Card_Home_Show");
     hasAd = engine::Settings::GetString(overTurnDateKey) == engine::Format::Today();
-    Shown(adImage, hasAd);
+    SetShown(adImage, hasAd);
     if (startButton)
         if (auto* label = startButton->Owner()->GetComponentInChildren<engine::Text>(true))
             label->SetAlignment(hasAd ? engine::TextAnchor::MiddleCenter : engine::TextAnchor::MiddleLeft);
@@ -112,9 +106,9 @@ void OverturnCardView::AddReward() {
     if (_step != STEP_HOME) return;  // a second ad close, or a start after the pick
     for (auto& card : cardArray)
         if (card) card->SetCanFlip(true);
-    Shown(startButton, false);
-    Shown(bottomText, false);
-    Shown(finger, true);
+    SetShown(startButton, false);
+    SetShown(bottomText, false);
+    SetShown(finger, true);
     fingerTime = 0.5f;
     _step = STEP_CHOOSE;
     Usager::Record("Card_FlipCard_Resule_Show");
@@ -214,7 +208,7 @@ void OverturnCardView::UpdateCardViewData(const LotteryPrize& prize) {
         if (!prize.image.empty())
             AsyncImageDownload::Instance().SetAsyncImage(prize.image, card->backImage.Get(), nullptr);
         if (!IsAmount(prize)) {
-            Shown(topPop, true);
+            SetShown(topPop, true);
             if (popText)
                 popText->SetText(
                     GameManager::GetString(BuildGameDefine::TEXT_ID_OVERTURN_CARD_PIECE).value_or(""));
@@ -226,11 +220,11 @@ void OverturnCardView::UpdateCardViewData(const LotteryPrize& prize) {
         card->SetCartRewardType(RewardType::Thanks);
         SetUnSelectCardState(card, false);
         card->StartBack();
-        Shown(topPop, true);
+        SetShown(topPop, true);
         if (popText)
             popText->SetText(
                 GameManager::GetString(BuildGameDefine::TEXT_ID_OVERTURN_CARD_NO_PIECE).value_or(""));
-        BuildGameLogic::Instance().currency.AddCoins(card->coinNum);
+        BuildGameLogic::Instance().currency.AddClaimedCoins(card->coinNum);
     }
     for (auto& other : cardArray)
         if (other && other != selectCard) other->FlipCardAfter();
@@ -238,7 +232,7 @@ void OverturnCardView::UpdateCardViewData(const LotteryPrize& prize) {
     fingerIndex = 0;
     if (finger) {
         engine::TweenManager::Kill(finger->GetTransform());
-        Shown(finger, false);
+        SetShown(finger, false);
     }
     AfterFlipCard(prize);
     engine::Settings::SetString(overTurnDateKey, engine::Format::Today());
@@ -291,13 +285,13 @@ void OverturnCardView::FlyPrize(engine::Ref<OverturnCard> selCard) {
 
 void OverturnCardView::AfterFlipCard(const LotteryPrize& prize) {
     if (IsAmount(prize)) TouchArea = TouchAreaLeft;
-    Shown(bottomText, true);
-    Shown(Bgimage, false);
-    Shown(TouchArea, true);
-    Shown(cancleButton, false);
-    Shown(okButton, true);
-    Shown(luckImage, false);
-    Shown(luckText, false);
+    SetShown(bottomText, true);
+    SetShown(Bgimage, false);
+    SetShown(TouchArea, true);
+    SetShown(cancleButton, false);
+    SetShown(okButton, true);
+    SetShown(luckImage, false);
+    SetShown(luckText, false);
     _step = STEP_FINALLY;
 }
 

@@ -4,6 +4,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/common/BuildGameDefine.h"
+#include "game/framework/ClickBinding.h"
 #include "game/framework/EventManager.h"
 #include "game/framework/MTimeUtil.h"
 #include "game/framework/ParamMap.h"
@@ -26,7 +27,7 @@ void AutoMerge::Awake() {
     _buffState = false;
     // The auto-merge entry opens its dialog on a tap.
     if (auto* button = Owner()->GetComponent<engine::Button>())
-        button->onClick.AddListener([this] { AutoMergeClick(); });
+        BindClick(button, this, &AutoMerge::AutoMergeClick);
 }
 
 void AutoMerge::SetBuffState(bool state) {

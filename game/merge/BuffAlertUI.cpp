@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/features/NoticeUI.h"
+#include "game/framework/ClickBinding.h"
 #include "game/framework/MTimeUtil.h"
 #include "game/framework/OnAntiShakeClickListener.h"
 #include "game/framework/UIManager.h"
@@ -56,8 +57,7 @@ void BuffAlertUI::InitUIComponents() {
         OnAntiShakeClickListener::AddAntiShakeListener(
             button->onClick, [this] { Activate(); }, 1000);
     }
-    if (engine::Button* button = closeButton.Get())
-        button->onClick.AddListener([this] { CloseButtonClick(); });
+    BindClick(closeButton, this, &BuffAlertUI::CloseButtonClick);
     UpdateViewData();
     if (engine::Image* light = lightImage.Get())
         engine::Tweens::Rotate(light->GetTransform(), {0, 0, 360}, 3.0f, engine::RotateMode::FastBeyond360)

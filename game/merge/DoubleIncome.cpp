@@ -4,6 +4,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/common/BuildGameDefine.h"
+#include "game/framework/ClickBinding.h"
 #include "game/framework/EventManager.h"
 #include "game/framework/MTimeUtil.h"
 #include "game/framework/ParamMap.h"
@@ -29,7 +30,7 @@ void DoubleIncome::Awake() {
 
 void DoubleIncome::Start() {
     if (engine::Button* b = button.Get()) {
-        b->onClick.AddListener([this] { DoubleIncomeClick(); });
+        BindClick(b, this, &DoubleIncome::DoubleIncomeClick);
         b->SetInteractable(BuildGameLogic::Instance().GetInBusinessFloorCount() > 0);
     }
 }

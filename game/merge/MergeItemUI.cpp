@@ -8,18 +8,13 @@
 #include "engine/world/Animator.h"
 #include "game/common/BuildGameDefine.h"
 #include "game/framework/GameUtils.h"
+#include "game/framework/WidgetUtils.h"
 #include "game/merge/MergeGameEventDefine.h"
 #include "game/merge/MergeGameLogic.h"
 #include "game/merge/OpenBoxClound.h"
 #include "game/tower/GameManager.h"
 
 namespace game {
-
-namespace {
-void Show(const engine::Ref<engine::SceneObject>& o, bool visible) {
-    if (o) o->SetActive(visible);
-}
-}  // namespace
 
 void MergeItemUI::Describe(engine::FieldVisitor& v) {
     v("itemIcon", itemIcon);
@@ -79,9 +74,9 @@ void MergeItemUI::RefreshUI() {
     if (!data) return;
     switch (data->type) {
         case MergeItemType::TYPE_BOX: {
-            Show(go_item, false);
-            Show(go_red, false);
-            Show(go_giftbox, true);
+            SetShown(go_item, false);
+            SetShown(go_red, false);
+            SetShown(go_giftbox, true);
             if (engine::SceneObject* box = go_giftbox.Get()) {
                 for (int i = 0; i < box->ChildCount(); ++i)
                     if (i != data->ID) box->Child(i)->SetActive(false);
@@ -93,9 +88,9 @@ void MergeItemUI::RefreshUI() {
             break;
         }
         case MergeItemType::TYPE_WOKRER: {
-            Show(go_item, true);
-            Show(go_giftbox, false);
-            Show(go_red, false);
+            SetShown(go_item, true);
+            SetShown(go_giftbox, false);
+            SetShown(go_red, false);
             auto row = data->StaticData();
             if (engine::Image* icon = itemIcon.Get()) {
                 icon->SetSprite(row ? GameManager::WorkerIcon(row->icon) : nullptr);
@@ -107,9 +102,9 @@ void MergeItemUI::RefreshUI() {
             break;
         }
         case MergeItemType::TYPE_RED: {
-            Show(go_red, true);
-            Show(go_item, false);
-            Show(go_giftbox, false);
+            SetShown(go_red, true);
+            SetShown(go_item, false);
+            SetShown(go_giftbox, false);
             if (engine::SceneObject* red = go_red.Get(); red && red->ChildCount() > 1) Wobble(red->Child(1));
             Movable = true;
             Mergable = false;
@@ -120,7 +115,7 @@ void MergeItemUI::RefreshUI() {
 }
 
 void MergeItemUI::SetLevelTipVisible(bool visible) {
-    Show(levelTip, visible);
+    SetShown(levelTip, visible);
 }
 
 int MergeItemUI::IndexFromData() const {
@@ -128,9 +123,9 @@ int MergeItemUI::IndexFromData() const {
 }
 
 void MergeItemUI::HideAll() {
-    Show(go_item, false);
-    Show(go_giftbox, false);
-    Show(go_red, false);
+    SetShown(go_item, false);
+    SetShown(go_giftbox, false);
+    SetShown(go_red, false);
 }
 
 void MergeItemUI::PlayOpenBoxAnimation(std::function<void()> doneCallback) {

@@ -2,8 +2,8 @@
 
 namespace game {
 
-// Registers the merge board's component classes under their type names and tells the platform services
-// where the discovered level is. Idempotent.
+// The merge board's component classes under their type names: the board and its slots and items, the
+// drag handlers, the spawn and sell buttons, the shop and the buff and upgrade dialogs.
 void RegisterMergeComponents();
 
 }  // namespace game

@@ -11,8 +11,10 @@
 #include "game/common/CurrencyManager.h"
 #include "game/features/GuideManager.h"
 #include "game/features/NoticeUI.h"
+#include "game/framework/ClickBinding.h"
 #include "game/framework/EffectManager.h"
 #include "game/framework/SoundManager.h"
+#include "game/framework/WidgetUtils.h"
 #include "game/merge/MergeGame.h"
 #include "game/merge/ShopItemDatamodel.h"
 #include "game/merge/WorkShopManager.h"
@@ -24,12 +26,6 @@
 #include "game/welfare/TaskManager.h"
 
 namespace game {
-
-namespace {
-void Show(engine::SceneObject* o, bool visible) {
-    if (o) o->SetActive(visible);
-}
-}  // namespace
 
 void SpawnButton::Describe(engine::FieldVisitor& v) {
     v("priceText", priceText);
@@ -45,7 +41,7 @@ BigInteger SpawnButton::Coins() {
 
 void SpawnButton::Start() {
     if (auto* button = Owner()->GetComponent<engine::Button>())
-        clickListener_ = button->onClick.AddListener([this] { SpanButtonClick(); });
+        clickListener_ = BindClick(button, this, &SpawnButton::SpanButtonClick);
     _coinEnough = Coins() > _currentPrice;
     UpdateActiveState();
     UpdateData();
@@ -74,10 +70,10 @@ void SpawnButton::UpdateData() {
 }
 
 void SpawnButton::UpdateActiveState() {
-    Show(priceObject.Get(), _coinEnough);
-    Show(workerImage ? workerImage->Owner() : nullptr, _coinEnough);
-    Show(adObject.Get(), !_coinEnough);
-    Show(progressSlider ? progressSlider->Owner() : nullptr, !_coinEnough);
+    SetShown(priceObject.Get(), _coinEnough);
+    SetShown(workerImage ? workerImage->Owner() : nullptr, _coinEnough);
+    SetShown(adObject.Get(), !_coinEnough);
+    SetShown(progressSlider ? progressSlider->Owner() : nullptr, !_coinEnough);
 }
 
 void SpawnButton::Update(float dt) {

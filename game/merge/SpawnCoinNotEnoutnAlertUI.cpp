@@ -7,6 +7,7 @@
 #include "engine/ui/Toggle.h"
 #include "game/common/CurrencyManager.h"
 #include "game/features/NoticeUI.h"
+#include "game/framework/ClickBinding.h"
 #include "game/framework/EffectManager.h"
 #include "game/framework/OnAntiShakeClickListener.h"
 #include "game/merge/ShopItemDatamodel.h"
@@ -31,8 +32,7 @@ void SpawnCoinNotEnoutnAlertUI::InitUIComponents() {
     if (engine::Button* button = rewardButton.Get())
         OnAntiShakeClickListener::AddAntiShakeListener(
             button->onClick, [this] { RewardClick(); }, 1000);
-    if (engine::Button* button = closeButton.Get())
-        button->onClick.AddListener([this] { CloseButtonClick(); });
+    BindClick(closeButton, this, &SpawnCoinNotEnoutnAlertUI::CloseButtonClick);
 }
 
 void SpawnCoinNotEnoutnAlertUI::OnShow() {

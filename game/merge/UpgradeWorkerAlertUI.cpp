@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "game/common/BuildGameDefine.h"
 #include "game/features/NoticeUI.h"
+#include "game/framework/ClickBinding.h"
 #include "game/framework/EventManager.h"
 #include "game/framework/OnAntiShakeClickListener.h"
 #include "game/framework/ParamMap.h"
@@ -39,7 +40,7 @@ void UpgradeWorkerAlertUI::Describe(engine::FieldVisitor& v) {
 }
 
 void UpgradeWorkerAlertUI::InitUIComponents() {
-    if (engine::Button* button = btnClose.Get()) button->onClick.AddListener([this] { BtnClose_OnClick(); });
+    BindClick(btnClose, this, &UpgradeWorkerAlertUI::BtnClose_OnClick);
     if (engine::Button* button = btnComfirm.Get())
         OnAntiShakeClickListener::AddAntiShakeListener(
             button->onClick, [this] { BtnComfirm_OnClick(); }, 1000);

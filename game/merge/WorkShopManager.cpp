@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/io/Settings.h"
+#include "game/common/CurrencyManager.h"
 #include "game/common/SaveBackup.h"
 #include "game/framework/UIManager.h"
 #include "game/merge/MergeGame.h"
@@ -219,20 +220,18 @@ std::shared_ptr<ShopItemDatamodel> WorkShopManager::GetQuickShopBuyModel() const
 
 bool WorkShopManager::BuyWorkerWith(const std::shared_ptr<ShopItemDatamodel>& model, bool successToast) {
     if (!model) return false;
-    BigInteger price = model->GetPrice();
-    CurrencyManager& wallet = BuildGameLogic::Instance().currency;
-    if (wallet.coins < price) {
-        Toast(kNoCoins);
-        return false;
-    }
-    MergeGame* board = MergeGame::Instance();
-    if (!board || !board->HasEmptySlot()) {
-        Toast(kBoardFull);
-        return false;
-    }
-    model->buyTimes += 1;
-    board->SpawnItem(MergeItemType::TYPE_WOKRER, model->id, false);
-    wallet.SubCoins(price);
+    auto spend = BuildGameLogic::Instance().currency.TrySpend(model->GetPrice(), [&model] {
+        MergeGame* board = MergeGame::Instance();
+        if (!board || !board->HasEmptySlot()) {
+            Toast(kBoardFull);
+            return false;
+        }
+        model->buyTimes += 1;
+        board->SpawnItem(MergeItemType::TYPE_WOKRER, model->id, false);
+        return true;
+    });
+    if (spend == CurrencyManager::Spend::TooFewCoins) Toast(kNoCoins);
+    if (spend != CurrencyManager::Spend::Paid) return false;
     SaveToJson();
     // The board with the new worker is stored with the payment and the shop's count.
     MergeGameLogic::Instance().SaveGame(true);

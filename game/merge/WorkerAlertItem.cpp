@@ -10,9 +10,11 @@
 #include "game/common/BuildGameDefine.h"
 #include "game/common/CurrencyManager.h"
 #include "game/features/NoticeUI.h"
+#include "game/framework/ClickBinding.h"
 #include "game/framework/EventManager.h"
 #include "game/framework/UIManager.h"
 #include "game/framework/UIUtils.h"
+#include "game/framework/WidgetUtils.h"
 #include "game/merge/MergeGame.h"
 #include "game/merge/ShopItemDatamodel.h"
 #include "game/merge/WorkShopManager.h"
@@ -27,9 +29,6 @@ namespace game {
 namespace {
 const std::string kBoardFull = "工人位置已满，请合成或遣散";
 
-void Show(engine::SceneObject* o, bool visible) {
-    if (o) o->SetActive(visible);
-}
 template <class C>
 engine::SceneObject* ObjectOf(const engine::Ref<C>& ref) {
     C* c = ref.Get();
@@ -53,7 +52,7 @@ void WorkerAlertItem::Describe(engine::FieldVisitor& v) {
 void WorkerAlertItem::Awake() {
     _fillColorMat = UIUtils::GenerateNewFillColorMat(0.98f, 0.87f, 0.55f, 1.0f);
     if (engine::Button* button = buyButton.Get()) {
-        button->onClick.AddListener([this] { BuyButtonClick(); });
+        BindClick(button, this, &WorkerAlertItem::BuyButtonClick);
         // The button may not have taken its target graphic yet.
         btnImage = button->GetImage();
         if (!btnImage) btnImage = button->Owner()->GetComponent<engine::Image>();
@@ -78,19 +77,19 @@ void WorkerAlertItem::SetItemData(std::shared_ptr<ShopItemDatamodel> dataModel, 
     const auto& row = _dataModel->itemModel;
     std::shared_ptr<engine::Sprite> picture = row ? GameManager::WorkerIcon(row->icon) : nullptr;
     if (_dataModel->locked) {
-        Show(ObjectOf(nameText), false);
-        Show(ObjectOf(workerImage), false);
-        Show(ObjectOf(buyButton), false);
+        SetShown(ObjectOf(nameText), false);
+        SetShown(ObjectOf(workerImage), false);
+        SetShown(ObjectOf(buyButton), false);
         if (engine::Image* image = profileImage.Get()) {
             image->Owner()->SetActive(true);
             image->SetSprite(picture);
             image->SetMaterial(_fillColorMat);
         }
     } else {
-        Show(ObjectOf(nameText), true);
-        Show(ObjectOf(workerImage), true);
-        Show(ObjectOf(buyButton), true);
-        Show(ObjectOf(profileImage), false);
+        SetShown(ObjectOf(nameText), true);
+        SetShown(ObjectOf(workerImage), true);
+        SetShown(ObjectOf(buyButton), true);
+        SetShown(ObjectOf(profileImage), false);
         if (engine::Text* text = nameText.Get()) text->SetText(row ? row->title : std::string());
         if (engine::Image* image = workerImage.Get()) image->SetSprite(picture);
     }

@@ -3,6 +3,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "game/common/BuildGameDefine.h"
+#include "game/framework/ClickBinding.h"
 #include "game/framework/EventManager.h"
 #include "game/framework/ParamMap.h"
 #include "game/framework/UIManager.h"
@@ -12,7 +13,7 @@ namespace game {
 
 void WorkerMarket::Start() {
     if (auto* button = Owner()->GetComponent<engine::Button>())
-        button->onClick.AddListener([this] { WorkerMarketClick(); });
+        BindClick(button, this, &WorkerMarket::WorkerMarketClick);
 }
 
 void WorkerMarket::WorkerMarketClick() {

@@ -6,6 +6,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/common/CurrencyManager.h"
+#include "game/framework/ClickBinding.h"
 #include "game/merge/WorkShopManager.h"
 #include "game/merge/WorkerAlertItem.h"
 #include "game/net/KeyValuePairExt.h"
@@ -30,8 +31,7 @@ void WorkerShopAlertUI::Describe(engine::FieldVisitor& v) {
 }
 
 void WorkerShopAlertUI::InitUIComponents() {
-    if (engine::Button* button = closeButton.Get())
-        button->onClick.AddListener([this] { CloseButtonClick(); });
+    BindClick(closeButton, this, &WorkerShopAlertUI::CloseButtonClick);
     WorkShopManager::Instance().RefreshShopDatas();
     StartRoutine(InitData(), "InitData");
 }

@@ -5,14 +5,10 @@
 #include <random>
 #include <stdexcept>
 
-#include "engine/core/Log.h"
-#include "game/cash/CashController.h"
-
 namespace game {
 
 std::string AESUtils::Encrypt(const std::string& text) {
-    // The native cash controller's cipher.
-    return CashController::GetInstance().Encrypt(text);
+    return cipher ? cipher(text) : std::string();
 }
 
 std::array<uint8_t, 32> AESUtils::GetSHA256Password(std::string_view text) {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -9,6 +10,9 @@ namespace game {
 
 class AESUtils {
 public:
+    // The native cash controller's cipher, handed down by the cash feature at registration.
+    static inline std::function<std::string(const std::string& text)> cipher;
+
     // The text encrypted by the native cash controller (scheme "aes"); empty when the controller is
     // missing or gives none. No key is held here.
     static std::string Encrypt(const std::string& text);

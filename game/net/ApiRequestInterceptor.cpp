@@ -8,9 +8,8 @@
 #include "engine/net/WebRequest.h"
 #include "engine/text/Format.h"
 #include "game/net/HttpClient.h"
+#include "game/net/RequestId.h"
 #include "game/net/ServerUtils.h"
-#include "game/platform/Orvane/Orvane.h"
-#include "game/platform/Orvane/Usage.h"
 
 namespace game {
 
@@ -18,7 +17,7 @@ namespace {
 
 std::string Token() {
     try {
-        return Orvane::Orvane::Instance().Usage().getToken().value_or("");
+        if (ApiRequestInterceptor::token) return ApiRequestInterceptor::token().value_or("");
     } catch (const std::exception& e) {
         engine::Log::Warning(std::string("ApiRequestInterceptor: no token from the SDK: ") + e.what());
     }
@@ -37,11 +36,16 @@ void ApiRequestInterceptor::Intercept(Restwire::RequestObject& request) {
         (*web)->SetRequestHeader("Cookie", CookieValue());
         if (ServerUtils::IsBetaServer())
             (*web)->SetRequestHeader("X-TS-Millisec", std::to_string(engine::Clock::UnixMillis()));
+        if (const auto& id = RequestId::Current()) {
+            (*web)->SetRequestHeader(RequestId::HEADER, *id);
+            (*web)->SetSendOnce(true);
+        }
     } else if (auto* http = std::any_cast<std::shared_ptr<Http::HttpRequest>>(&request)) {
         if (!*http) return;
         (*http)->SetHeader("Cookie", CookieValue());
         if (ServerUtils::IsBetaServer())
             (*http)->SetHeader("X-TS-Millisec", std::to_string(engine::Clock::UnixMillis()));
+        if (const auto& id = RequestId::Current()) (*http)->SetHeader(RequestId::HEADER, *id);
     }
 }
 

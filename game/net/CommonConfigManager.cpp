@@ -2,7 +2,6 @@
 
 #include <filesystem>
 
-#include "engine/core/Config.h"
 #include "engine/core/Log.h"
 #include "engine/core/Network.h"
 #include "engine/io/File.h"
@@ -10,10 +9,10 @@
 #include "engine/io/Settings.h"
 #include "engine/net/Url.h"
 #include "engine/net/WebRequest.h"
+#include "game/common/BuildGameDefine.h"
 #include "game/framework/StaticRoutine.h"
 #include "game/net/CommonConfigApi.h"
 #include "game/net/JsonMapper.h"
-#include "game/net/ServerUtils.h"
 
 namespace game {
 
@@ -65,9 +64,7 @@ void CommonConfigManager::SetCommonConfig(const std::optional<CommonConfig>& con
 
 CommonConfig CommonConfigManager::commonConfigWithFallback() const {
     if (auto config = commonConfig()) return *config;
-    return CommonConfig(
-        ServerUtils::SecureAddress(engine::Config::GetString("server.content")) + FALLBACK_POLICY_PATH,
-        FALLBACK_VERSION);
+    return CommonConfig(BuildGameDefine::URL_PRIVACY_POLICY(), BuildGameDefine::agreeVerson);
 }
 
 std::string CommonConfigManager::remoteConfigCachePath() {

@@ -15,8 +15,6 @@ namespace game {
 class CommonConfigManager {
 public:
     static constexpr const char* KEY_COMMON_REMOTE_CONFIG = "KEY_COMMON_REMOTE_CONFIG";
-    static constexpr const char* FALLBACK_POLICY_PATH = "/Jolvo/stackora/privacypolicy.html";
-    static constexpr int32_t FALLBACK_VERSION = 4;
 
     static CommonConfigManager& GetInstance();
 
@@ -27,8 +25,9 @@ public:
     // The stored configuration, or none (absent, empty or unreadable). Setting stores it.
     std::optional<CommonConfig> commonConfig() const;
     void SetCommonConfig(const std::optional<CommonConfig>& config);
-    // The stored configuration, else the built-in one: the maker's content host ("server.content") over
-    // https with FALLBACK_POLICY_PATH, version 4.
+    // The stored configuration, else the built-in one: the privacy-policy page on the maker's content
+    // host (BuildGameDefine::URL_PRIVACY_POLICY) and the agreement version built into the game
+    // (BuildGameDefine::agreeVerson).
     CommonConfig commonConfigWithFallback() const;
 
     bool isLocalPrivacyPolicyAvailable() const;

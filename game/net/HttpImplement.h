@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <type_traits>
 
@@ -17,6 +18,13 @@ class Component;
 }
 
 namespace game::Restwire::HttpImpl {
+
+// A call that got no answer at all: refused, timed out, or its connection dropped before the answer was
+// complete. The server may or may not have run it.
+class NoAnswer : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
 
 // The observer of one subscription, seen by a transport without its value type: it reads the response
 // through the converter into the subscriber's type and reports the value, the end or a failure.

@@ -18,7 +18,7 @@
 //     template <class V> void Describe(V& v) { v("phone_num", phone_num); v("content", content); }
 // Writing gives a JSON object with those keys in that order, absent values (empty optionals) as null.
 // Reading fills the fields present in the JSON: a missing key keeps the field's default (a field listed
-// as `v("amount", amount, kRequired)` must be present: its absence is an error), unknown keys are
+// as `v("amount", amount, kRequired)` must be present and not null, else it is an error), unknown keys are
 // ignored, and an error (a value of the wrong kind, null for a number) is recorded and reading goes on, so
 // the caller sees every error and keeps the last message. Supported fields: bool, integers, floats,
 // std::string, enums (as integers), std::optional, std::vector, std::map with text keys,
@@ -344,7 +344,7 @@ struct ReadVisitor {
     }
     template <class F>
     void operator()(const char* key, F& field, RequiredField) {
-        if (!in.contains(key)) {
+        if (auto it = in.find(key); it == in.end() || it->is_null()) {
             errors.Add(RequiredError(key, path));
             return;
         }

@@ -5,8 +5,6 @@
 #include "engine/net/Url.h"
 #include "game/net/KeyValuePairExt.h"
 #include "game/net/PrivacyMask.h"
-#include "game/platform/DebugConfig.h"
-#include "game/platform/Usager.h"
 
 namespace game {
 
@@ -37,7 +35,7 @@ std::string ServerUtils::BaseAddress(bool beta) {
 
 bool ServerUtils::IsBetaServer() {
     try {
-        return DebugConfig::IsBetaService();
+        return isBetaService && isBetaService();
     } catch (const std::exception& e) {
         engine::Log::Warning(std::string("ServerUtils: the server locator cannot tell the server: ") +
                              e.what());
@@ -55,17 +53,19 @@ std::string ServerUtils::UrlWrap(std::string_view text) {
 }
 
 void ServerUtils::NetReq(std::string_view url, std::string_view bodyString) {
-    Usager::Record("Net_Req", {KeyValuePairExt::Paired("api", PrivacyMask::MaskUrl(url)),
-                               KeyValuePairExt::Paired("body_string", PrivacyMask::MaskBody(bodyString))});
+    if (!recordUsage) return;
+    recordUsage("Net_Req", {KeyValuePairExt::Paired("api", PrivacyMask::MaskUrl(url)),
+                            KeyValuePairExt::Paired("body_string", PrivacyMask::MaskBody(bodyString))});
 }
 
 void ServerUtils::NetRespFailed(int32_t code, std::string_view msg, std::string_view url,
                                 std::string_view bodyString) {
-    Usager::Record("Net_Resp_Failed",
-                   {KeyValuePairExt::Paired("qel_resp_code", std::to_string(code)),
-                    KeyValuePairExt::Paired("qel_resp_msg", std::string(msg)),
-                    KeyValuePairExt::Paired("api", PrivacyMask::MaskUrl(url)),
-                    KeyValuePairExt::Paired("body_string", PrivacyMask::MaskBody(bodyString))});
+    if (!recordUsage) return;
+    recordUsage("Net_Resp_Failed",
+                {KeyValuePairExt::Paired("qel_resp_code", std::to_string(code)),
+                 KeyValuePairExt::Paired("qel_resp_msg", std::string(msg)),
+                 KeyValuePairExt::Paired("api", PrivacyMask::MaskUrl(url)),
+                 KeyValuePairExt::Paired("body_string", PrivacyMask::MaskBody(bodyString))});
 }
 
 }  // namespace game

@@ -1,16 +1,26 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "game/net/KeyValuePairExt.h"
 
 namespace game {
 
 // The server's base address and the usage events of every call.
 class ServerUtils {
 public:
-    // The base address (the beta server's while DebugConfig::IsBetaService(), else the production
-    // server's) followed by the suffix, through UrlWrap.
+    // Handed down by the platform at registration (the server client lies below it): whether the beta
+    // server is in use, and the usage recorder. Unset: the production server, no records.
+    static inline std::function<bool()> isBetaService;
+    static inline std::function<void(const std::string& path, const std::vector<KeyValuePair>& pairs)>
+        recordUsage;
+
+    // The base address (the beta server's while isBetaService(), else the production server's)
+    // followed by the suffix, through UrlWrap.
     static std::string GetUrlWithSuffix(std::string_view url);
     // The text as it is when it contains "http" anywhere, else "https://" in front.
     static std::string UrlWrap(std::string_view text);
@@ -24,7 +34,7 @@ public:
     // only for https, or for http to a loopback host (the local server); plain http elsewhere becomes
     // https.
     static std::string SecureAddress(std::string_view configured);
-    // DebugConfig::IsBetaService(); false (with a warning) when the platform cannot tell.
+    // isBetaService(); false (with a warning) when the platform cannot tell.
     static bool IsBetaServer();
     // The configured base address of one server ("server.beta" or "server.production").
     static std::string BaseAddress(bool beta);

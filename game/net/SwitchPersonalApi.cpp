@@ -1,21 +1,18 @@
 #include "game/net/SwitchPersonalApi.h"
 
-#include "engine/core/Log.h"
 #include "game/net/ApiServiceManager.h"
+#include "game/net/ServerCall.h"
 
 namespace game {
 
 void SwitchPersonalApi::SwitchPersonalStatus() {
-    if (IsSwitchPersonalStatus) return;
-    IsSwitchPersonalStatus = true;
-    try {
-        ApiServiceManager::GetInstance()->SwitchPersonalStatus().Subscribe(
-            [](std::optional<Restwire::Object>) { IsSwitchPersonalStatus = false; },
-            [](const Rx::Error&) { IsSwitchPersonalStatus = false; });
-    } catch (const std::exception& e) {
-        engine::Log::Error(std::string("SwitchPersonalApi.SwitchPersonalStatus: ") + e.what());
-        IsSwitchPersonalStatus = false;
-    }
+    ServerCall<Restwire::Object>{
+        .name = "SwitchPersonalApi.SwitchPersonalStatus",
+        .flag = &IsSwitchPersonalStatus,
+        .send = [] { return ApiServiceManager::GetInstance()->SwitchPersonalStatus(); },
+        .claim = true,
+        .dataIgnored = true}
+        .Run(nullptr);
 }
 
 }  // namespace game

@@ -117,7 +117,7 @@ engine::Routine WebRequestImpl::SendRxWebRequest(std::shared_ptr<ResponseSink> o
     if (RequestFailed(request, error)) {
         LogFailure(*request, "no answer (" + request->Error() + ")");
         ServerUtils::NetRespFailed(-1, error, url, body);
-        observer->OnError(Rx::Error::Of(std::runtime_error(error)));
+        observer->OnError(Rx::Error::Of(NoAnswer(error)));
         co_return;
     }
     std::string response = ResponseText(request);

@@ -8,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Screen.h"
 #include "game/features/NoticeUI.h"
+#include "game/framework/ClickBinding.h"
 #include "game/framework/DelayUtils.h"
 #include "game/framework/EventManager.h"
 #include "game/framework/UIManager.h"
@@ -370,7 +371,7 @@ void AdsHelper::ProcessPemloIconAdUi(const std::string& imageUrl, int korrimId, 
         if (!rootRef || !imageRef || !buttonRef) return;
         rootRef->SetActive(true);
         buttonRef->onClick.RemoveAllListeners();
-        buttonRef->onClick.AddListener([=] {
+        BindClick(buttonRef, [=] {
             Run(onClickAction);
             Orvane::IconAd::clickOnCurrentIconAd(korrimId);
             if (!refreshWhenClick || !rootRef || !imageRef) return;

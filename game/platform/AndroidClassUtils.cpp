@@ -12,6 +12,12 @@ engine::java::Object AndroidClassUtils::GetKtObject(const std::string& className
     return cls.GetStatic<engine::java::Object>("INSTANCE");
 }
 
+engine::java::Object AndroidClassUtils::KtObjectOrNone(const std::string& className) {
+    return GuardedJavaCall("AndroidClassUtils.KtObjectOrNone(" + className + ")", [&] {
+        return GetClass(className) ? GetKtObject(className) : engine::java::Object();
+    });
+}
+
 engine::java::Object AndroidClassUtils::GetVelmorActivity() {
     engine::java::Class player = GetClass(std::string(engine::java::kPlayerClassName));
     if (!player)

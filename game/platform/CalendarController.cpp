@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "engine/core/Log.h"
+#include "game/common/BuildGameDefine.h"
 #include "game/framework/EventManager.h"
 #include "game/framework/SettingsExt.h"
 #include "game/platform/AndroidClassUtils.h"
@@ -41,13 +42,15 @@ void CalendarController::SetIsOn(bool on) {
 void CalendarController::AddCalendarEvents() {
     if (calendarVelmorHelper) calendarVelmorHelper.Call<void>("addCalendarEvents", activity);
     SettingsExt::SetBool(SIGN_IN_CALENDAR_IS_ON, true);
-    EventManager::Instance().DispatchEvent(EVENT_REFRESH_TOGGLE, nullptr, nullptr);
+    EventManager::Instance().DispatchEvent(BuildGameDefine::EVENT_REFRESH_SIGN_IN_CALENDAR_TOGGLE, nullptr,
+                                           nullptr);
 }
 
 void CalendarController::RemoveCalendarEvents() {
     if (calendarVelmorHelper) calendarVelmorHelper.Call<void>("removeCalendarEvents", activity);
     SettingsExt::SetBool(SIGN_IN_CALENDAR_IS_ON, false);
-    EventManager::Instance().DispatchEvent(EVENT_REFRESH_TOGGLE, nullptr, nullptr);
+    EventManager::Instance().DispatchEvent(BuildGameDefine::EVENT_REFRESH_SIGN_IN_CALENDAR_TOGGLE, nullptr,
+                                           nullptr);
 }
 
 }  // namespace game

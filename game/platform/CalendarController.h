@@ -13,7 +13,6 @@ namespace game {
 class CalendarController {
 public:
     static inline const std::string SIGN_IN_CALENDAR_IS_ON = "SIGN_IN_CALENDAR_IS_ON";
-    static inline const std::string EVENT_REFRESH_TOGGLE = "Event:RefreshSignInCalendarToggle";
     static inline const std::string JAVA_HELPER =
         "com.Pelto.games.free.stackora.android.CalendarVelmorHelper";
 

@@ -2,8 +2,11 @@
 
 namespace game {
 
-// Installs the platform services' hooks into the framework (the dialog manager's native-ad test). The
-// platform services have no component classes of their own. Idempotent.
+// The platform's component classes under their type names: the agreement screen, the policy pages and
+// the permission and certification dialogs.
 void RegisterPlatformComponents();
+// What the layers below ask of the platform: the dialog manager whether a native ad is on screen, the
+// server client the beta switch, the usage recorder and the SDK's token.
+void HandDownPlatformServices();
 
 }  // namespace game

@@ -9,6 +9,7 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "game/common/BuildGameDefine.h"
+#include "game/framework/ClickBinding.h"
 #include "game/framework/EventManager.h"
 #include "game/framework/UIManager.h"
 #include "game/platform/AntiAddiction/AntiAddictionHandler.h"
@@ -37,13 +38,8 @@ void RealnameCertificationDialog::Describe(engine::FieldVisitor& v) {
 void RealnameCertificationDialog::InitUIComponents() {
     engine::Ref<RealnameCertificationDialog> self(this);
     if (btnComfirm)
-        confirmListener_ = btnComfirm->onClick.AddListener([self] {
-            if (self) self->BtnComfirm_OnClick();
-        });
-    if (btnClose)
-        closeListener_ = btnClose->onClick.AddListener([self] {
-            if (self) self->BtnClose_OnClick();
-        });
+        confirmListener_ = BindClick(btnComfirm, this, &RealnameCertificationDialog::BtnComfirm_OnClick);
+    if (btnClose) closeListener_ = BindClick(btnClose, this, &RealnameCertificationDialog::BtnClose_OnClick);
     auto changed = [self](const std::string& text) {
         if (self) self->OnValueChanged(text);
     };

@@ -27,12 +27,6 @@ namespace {
 constexpr const char* kRouteHelper = "com.Pelto.games.android.common.model.route.RouteHelper";
 constexpr const char* kMergeController = "com.Pelto.games.android.merge.model.MergeController";
 
-// The singleton object of an Android-side class, or none when the class is missing.
-engine::java::Object KtObjectOrNone(const char* className) {
-    if (!AndroidClassUtils::GetClass(className)) return {};
-    return AndroidClassUtils::GetKtObject(className);
-}
-
 void CloseSettingPage() {
     MySettingNew::CloseSettingPage();
 }
@@ -75,9 +69,9 @@ RouteHelper& RouteHelper::GetInstance() {
 RouteHelper::RouteHelper() = default;
 
 void RouteHelper::Init() {
-    // The Android side's objects of this start.
-    mRouteHelper = KtObjectOrNone(kRouteHelper);
-    mMergeController = KtObjectOrNone(kMergeController);
+    // The Android side's objects of this start (a restart brings new ones).
+    mRouteHelper = AndroidClassUtils::KtObjectOrNone(kRouteHelper);
+    mMergeController = AndroidClassUtils::KtObjectOrNone(kMergeController);
     RefreshMirror();
     if (!refreshHook_)
         refreshHook_ =

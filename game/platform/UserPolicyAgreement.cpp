@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "game/framework/ClickBinding.h"
+#include "game/framework/WidgetUtils.h"
 #include "game/net/CommonConfigManager.h"
 #include "game/net/KeyValuePairExt.h"
 #include "game/net/SwitchPersonalApi.h"
@@ -24,10 +25,6 @@ namespace {
 
 void RecordSource(const std::string& path, const char* source) {
     Usager::Record(path, {KeyValuePairExt::Paired("source", source)});
-}
-
-void SetShown(const engine::Ref<engine::SceneObject>& view, bool shown) {
-    if (view) view->SetActive(shown);
 }
 
 }  // namespace

@@ -1,41 +1,27 @@
 #include "game/platform/WXApi.h"
 
-#include <exception>
-
-#include "engine/core/Log.h"
 #include "game/cash/CashController.h"
 #include "game/net/ApiServiceManager.h"
+#include "game/net/ServerCall.h"
 
 namespace game {
 
 void WXApi::GetWXOpenId(const std::string& authCode, Result onSuccess) {
-    if (IsGettingWXOpenId) {
-        if (onSuccess) onSuccess(false, std::nullopt);
-        return;
-    }
-    IsGettingWXOpenId = true;
-    auto fail = [onSuccess] {
-        IsGettingWXOpenId = false;
-        if (onSuccess) onSuccess(false, std::nullopt);
-    };
-    try {
-        WXOpenIdReq req;
-        req.code = authCode;
-        ApiServiceManager::GetInstance()->GetWXOpenId(req).Subscribe(
-            [onSuccess, fail](std::optional<WXOpenIdResp> resp) {
-                if (!resp) {
-                    fail();
-                    return;
-                }
-                IsGettingWXOpenId = false;
-                CashController::GetInstance().UpdateWXOpenId(resp->openid);
-                if (onSuccess) onSuccess(true, std::move(resp));
-            },
-            [fail](const Rx::Error&) { fail(); });
-    } catch (const std::exception& e) {
-        engine::Log::Error(std::string("WXApi.GetWXOpenId: ") + e.what());
-        fail();
-    }
+    WXOpenIdReq req;
+    req.code = authCode;
+    const bool sent = ServerCall<WXOpenIdResp>{
+        .name = "WXApi.GetWXOpenId",
+        .flag = &IsGettingWXOpenId,
+        .send = [req] { return ApiServiceManager::GetInstance()->GetWXOpenId(req); },
+        .claim = true,
+        .merge = [](const WXOpenIdResp& resp) { CashController::GetInstance().UpdateWXOpenId(resp.openid); },
+        .accept =
+            [](const WXOpenIdResp& resp) {
+                return !resp.openid.empty();
+            }}.Run([onSuccess](const CallOutcome<WXOpenIdResp>& outcome) {
+        if (onSuccess) onSuccess(outcome.ok, outcome.data);
+    });
+    if (!sent && onSuccess) onSuccess(false, std::nullopt);
 }
 
 }  // namespace game

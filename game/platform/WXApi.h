@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "game/net/InFlightFlag.h"
 #include "game/platform/WXRecords.h"
 
 namespace game {
@@ -14,11 +15,12 @@ class WXApi {
 public:
     using Result = std::function<void(bool ok, std::optional<WXOpenIdResp> resp)>;
 
-    static inline bool IsGettingWXOpenId = false;
+    static inline InFlightFlag IsGettingWXOpenId{"WXApi.IsGettingWXOpenId"};
 
-    // A call while one is in flight answers (false, none) at once and sends nothing. An answer with data
-    // stores its openid (UpdateWXOpenId) and then answers (true, answer); no data or a failure answers
-    // (false, none) and leaves the cached openid alone. The answer comes on the main thread.
+    // A call while one is in flight answers (false, none) at once and sends nothing. An answer with an
+    // openid stores it (UpdateWXOpenId) and then answers (true, answer); an answer without one (no data,
+    // no or an empty openid) or a failure answers (false, none) and leaves the cached openid alone. The
+    // exchange is a claim on the server-call road (ServerCall). The answer comes on the main thread.
     static void GetWXOpenId(const std::string& authCode, Result onSuccess);
 };
 

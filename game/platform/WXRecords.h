@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+#include "game/net/JsonMapper.h"
+
 namespace game {
 
 // The openid exchange's request: the messaging app's one-time authorisation code.
@@ -28,7 +30,7 @@ struct WXOpenIdResp {
     void Describe(V& v) {
         v("access_token", access_token);
         v("expires_in", expires_in);
-        v("openid", openid);
+        v("openid", openid, kRequired);
         v("refresh_token", refresh_token);
         v("scope", scope);
         v("unionid", unionid);

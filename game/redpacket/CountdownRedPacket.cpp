@@ -6,6 +6,7 @@
 #include "engine/ui/Text.h"
 #include "engine/world/Animator.h"
 #include "game/framework/ButtonEx.h"
+#include "game/framework/ClickBinding.h"
 #include "game/redpacket/ActivityManager.h"
 
 namespace game {
@@ -22,7 +23,7 @@ void CountdownRedPacket::Awake() {
 
 void CountdownRedPacket::Start() {
     if (!btnCountdown) return;
-    btnCountdown->onClick.AddListener([] {
+    BindClick(btnCountdown, [] {
         if (ActivityManager* activity = ActivityManager::Instance()) activity->OnCountdownBtnClick();
     });
 }

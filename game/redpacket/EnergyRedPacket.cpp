@@ -14,6 +14,7 @@
 #include "engine/world/Camera.h"
 #include "game/common/BuildGameDefine.h"
 #include "game/framework/ButtonEx.h"
+#include "game/framework/ClickBinding.h"
 #include "game/framework/EventManager.h"
 #include "game/merge/MergeGame.h"
 #include "game/merge/MergeGameEventDefine.h"
@@ -59,7 +60,7 @@ void EnergyRedPacket::Awake() {
 
 void EnergyRedPacket::Start() {
     if (btnRedPacket) {
-        btnRedPacket->onClick.AddListener([] {
+        BindClick(btnRedPacket, [] {
             if (ActivityManager* activity = ActivityManager::Instance()) activity->OnEnergyBtnClick();
         });
     }

@@ -8,8 +8,10 @@
 #include "engine/ui/Text.h"
 #include "game/common/BuildGameDefine.h"
 #include "game/framework/ButtonEx.h"
+#include "game/framework/ClickBinding.h"
 #include "game/framework/EventManager.h"
 #include "game/framework/UIManager.h"
+#include "game/framework/WidgetUtils.h"
 #include "game/platform/Usager.h"
 #include "game/redpacket/RedCashValueManager.h"
 #include "game/redpacket/RedCashValueViews.h"
@@ -19,11 +21,6 @@ namespace game {
 namespace {
 
 const std::string kWithdrewLine = "用户{0}成功提现100元";
-
-template <class C>
-void SetShown(const engine::Ref<C>& c, bool shown) {
-    if (c) c->Owner()->SetActive(shown);
-}
 
 }  // namespace
 
@@ -42,15 +39,8 @@ void RedCashPacketDialog::Describe(engine::FieldVisitor& v) {
 }
 
 void RedCashPacketDialog::InitUIComponents() {
-    engine::Ref<RedCashPacketDialog> self(this);
-    if (getButton)
-        getButton->onClick.AddListener([self] {
-            if (self) self->GetCashClick();
-        });
-    if (closeButton)
-        closeButton->onClick.AddListener([self] {
-            if (self) self->CloseClick();
-        });
+    BindClick(getButton, this, &RedCashPacketDialog::GetCashClick);
+    BindClick(closeButton, this, &RedCashPacketDialog::CloseClick);
 }
 
 void RedCashPacketDialog::DestroyUIComponents() {

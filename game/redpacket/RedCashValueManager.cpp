@@ -22,18 +22,10 @@ constexpr const char* kIsoLocal = "yyyy-MM-dd'T'HH:mm:ss";
 constexpr const char* kMinDate = "0001-01-01T00:00:00";
 constexpr int64_t kDay = 24 * 3600;
 
-std::string DayOf(int64_t unixSeconds) {
-    return engine::Format::Date(engine::Clock::ToLocal(unixSeconds), "yyyyMMdd");
-}
-
-std::string Today() {
-    return DayOf(engine::Clock::UnixSeconds());
-}
-
 // The claims of `today` given the day of the last claim and the count stored with it: that count on the
 // same day, 0 on a later day, the daily limit when the last claim lies in the future (the clock went back).
 int CountFor(const std::optional<int64_t>& lastClaim, int stored, const std::string& today) {
-    std::string last = lastClaim ? DayOf(*lastClaim) : std::string();
+    std::string last = lastClaim ? engine::Format::DayOf(*lastClaim) : std::string();
     if (last == today) return stored;
     return last < today ? 0 : RedCashValueManager::kDailyClaims;
 }
@@ -98,7 +90,7 @@ void RedCashValueManager::LoadTables() {
 }
 
 void RedCashValueManager::LoadModel() {
-    countDay_ = Today();
+    countDay_ = engine::Format::Today();
     if (!engine::Settings::HasKey(RedCashValueDataKey)) return;
     std::string text = engine::Settings::GetString(RedCashValueDataKey);
     auto model = ModelFromJson(text);
@@ -113,7 +105,7 @@ void RedCashValueManager::LoadModel() {
 void RedCashValueManager::LoadGetedIds() {
     bool stored = engine::Settings::HasKey(CashGetedDateKey);
     std::optional<int64_t> chosen = ReadDate(CashGetedDateKey);
-    if (stored && chosen && DayOf(*chosen) == Today()) {
+    if (stored && chosen && engine::Format::DayOf(*chosen) == engine::Format::Today()) {
         std::string ids = engine::Settings::GetString(CashGetedIdsKey, kDefaultIds);
         size_t comma = ids.find(',');
         if (comma != std::string::npos) {
@@ -131,7 +123,7 @@ void RedCashValueManager::LoadGetedIds() {
 }
 
 int RedCashValueManager::TodayCount() {
-    std::string today = Today();
+    std::string today = engine::Format::Today();
     if (today != countDay_) {
         todayCount = CountFor(currentModel.date, todayCount, today);
         countDay_ = today;

@@ -8,9 +8,11 @@
 #include "engine/ui/Text.h"
 #include "game/common/BuildGameDefine.h"
 #include "game/framework/ButtonEx.h"
+#include "game/framework/ClickBinding.h"
 #include "game/framework/EventManager.h"
 #include "game/framework/UIEffect.h"
 #include "game/framework/UIManager.h"
+#include "game/framework/WidgetUtils.h"
 #include "game/lottery/Lottery.h"
 #include "game/net/KeyValuePairExt.h"
 #include "game/platform/AdsHelper.h"
@@ -23,18 +25,6 @@
 namespace game {
 
 namespace {
-
-template <class B, class F>
-void Wire(const engine::Ref<B>& button, engine::Ref<RedCashValuePage> self, F handler) {
-    if (button)
-        button->onClick.AddListener([self, handler] {
-            if (self) handler(*self.Get());
-        });
-}
-
-void SetShown(const engine::Ref<engine::SceneObject>& o, bool shown) {
-    if (o) o->SetActive(shown);
-}
 
 // "mm:ss" or "hh:mm:ss" of whole seconds.
 std::string Clock(int64_t seconds, bool hours) {
@@ -85,12 +75,11 @@ void RedCashValuePage::InitUIComponents() {
         }
         cashItem->SetActive(false);
     }
-    engine::Ref<RedCashValuePage> self(this);
-    Wire(topGetBtn, self, [](RedCashValuePage& p) { p.GetCashClick(true); });
-    Wire(bottomGetBtn, self, [](RedCashValuePage& p) { p.GetCashClick(false); });
-    Wire(cashButton, self, [](RedCashValuePage& p) { p.CashButtonClick(); });
-    Wire(ruleButton, self, [](RedCashValuePage& p) { p.RuleButtonClick(); });
-    Wire(closeButton, self, [](RedCashValuePage& p) { p.CloseButtonClick(); });
+    BindClick(topGetBtn, this, [](RedCashValuePage& p) { p.GetCashClick(true); });
+    BindClick(bottomGetBtn, this, [](RedCashValuePage& p) { p.GetCashClick(false); });
+    BindClick(cashButton, this, &RedCashValuePage::CashButtonClick);
+    BindClick(ruleButton, this, &RedCashValuePage::RuleButtonClick);
+    BindClick(closeButton, this, &RedCashValuePage::CloseButtonClick);
 }
 
 void RedCashValuePage::DestroyUIComponents() {

@@ -11,8 +11,10 @@
 #include "game/framework/EventManager.h"
 #include "game/framework/TextConst.h"
 #include "game/framework/UIManager.h"
+#include "game/net/ApiException.h"
 #include "game/net/ApiServiceManager.h"
 #include "game/net/JsonMapper.h"
+#include "game/net/ServerCall.h"
 #include "game/redpacket/RedPacketController.h"
 
 namespace game {
@@ -20,60 +22,59 @@ namespace game {
 namespace {
 
 void FinishQuery(bool success, const std::optional<CommonInfo>& info,
-                 const RedPacketApi::Result<CommonInfo>& onResult) {
+                 const RedPacketApi::InfoResult& onResult) {
     if (onResult) onResult(success, info);
     QueryCommonInfoCompleteEventArgs args;
     args.success = success;
     EventManager::Instance().DispatchEvent(RedPacketApi::EVENT_QUERY_COMMON_INFO_COMPLETE, nullptr, &args);
 }
 
-// How one claim differs from the others.
+// How one claim differs from the others: its route data on the shared road.
 template <class Resp>
 struct ClaimKind {
     const char* name;
-    bool* busy;
-    // Sign-in and rain clear their flag only after the balance is set.
-    bool clearLate = false;
+    InFlightFlag* busy;
     // Copies the answer's counters into the stored record; false when the record lacks the kind's
     // sub-record (then nothing is written back).
     std::function<bool(CommonInfo&, const Resp&)> copy;
     std::function<int(const Resp&)> balance;
 };
 
-// The common road of the eleven claims: the busy flag, the request, the write-back of the counters and
-// of the balance, then the caller's callback. An answer without data is a failure.
+// An answer that says the packet was paid before: the store and the balance are the server's again.
+void RefreshAfterAlreadyClaimed() {
+    RedPacketApi::QueryCommonInfo();
+    CashController::GetInstance().QueryCashWithdrawInfo();
+}
+
+template <class Resp>
+ClaimEnd EndOf(const CallOutcome<Resp>& outcome) {
+    if (outcome.ok) return ClaimEnd::Paid;
+    if (outcome.claimedBefore) return ClaimEnd::AlreadyClaimed;
+    // The client's own codes (below 1) are no answer of the server.
+    return outcome.ErrorCode() > 0 ? ClaimEnd::Refused : ClaimEnd::Failed;
+}
+
+// The eleven claims on the road: the answer's counters and balance are written in the frame it arrives,
+// then the caller hears how the claim ended.
 template <class Resp, class Send>
 bool Claim(ClaimKind<Resp> kind, Send send, RedPacketApi::Result<Resp> onResult) {
-    if (*kind.busy) return false;
-    *kind.busy = true;
-    bool* busy = kind.busy;
-    auto fail = [busy, onResult] {
-        *busy = false;
-        if (onResult) onResult(false, std::nullopt);
-    };
-    try {
-        send().Subscribe(
-            [kind, onResult, fail](std::optional<Resp> resp) {
-                if (!resp) {
-                    engine::Log::Warning(std::string("RedPacketApi.") + kind.name +
-                                         ": the answer holds no data");
-                    fail();
-                    return;
-                }
-                if (!kind.clearLate) *kind.busy = false;
-                RedPacketController& controller = RedPacketController::GetInstance();
-                if (auto info = controller.commonInfo(); info && kind.copy(*info, *resp))
-                    controller.SetCommonInfo(info);
-                CashController::GetInstance().UpdateCashAmountCache(kind.balance(*resp));
-                if (kind.clearLate) *kind.busy = false;
-                if (onResult) onResult(true, std::move(resp));
-            },
-            [fail](const Rx::Error&) { fail(); });
-    } catch (const std::exception& e) {
-        engine::Log::Error(std::string("RedPacketApi.") + kind.name + ": " + e.what());
-        fail();
-    }
-    return true;
+    return ServerCall<Resp>{.name = kind.name,
+                            .flag = kind.busy,
+                            .send = send,
+                            .claim = true,
+                            .merge =
+                                [copy = kind.copy, balance = kind.balance](const Resp& resp) {
+                                    RedPacketController& controller = RedPacketController::GetInstance();
+                                    if (auto info = controller.commonInfo(); info && copy(*info, resp))
+                                        controller.SetCommonInfo(info);
+                                    CashController::GetInstance().UpdateCashAmountCache(balance(resp));
+                                },
+                            .claimedCodes = {RedPacketApi::ERR_ALREADY_CLAIMED}}
+        .Run([onResult](const CallOutcome<Resp>& outcome) {
+            const ClaimEnd end = EndOf(outcome);
+            if (end.kind == ClaimEnd::AlreadyClaimed) RefreshAfterAlreadyClaimed();
+            if (onResult) onResult(end, end.kind == ClaimEnd::Paid ? outcome.data : std::nullopt);
+        });
 }
 
 // Marks the first row of `key` as claimed with the credited amount.
@@ -112,42 +113,33 @@ ApiServiceManager& Manager() {
 
 }  // namespace
 
-bool RedPacketApi::QueryCommonInfo(Result<CommonInfo> onResult) {
-    if (IsQueryCommonInfo) return false;
-    IsQueryCommonInfo = true;
-    auto fail = [onResult] {
-        IsQueryCommonInfo = false;
-        FinishQuery(false, std::nullopt, onResult);
+bool RedPacketApi::QueryCommonInfo(InfoResult onResult) {
+    // The record is stored as the server sent it, so members this game does not read are kept.
+    auto read = [](const Restwire::Object& answer) -> std::optional<CommonInfo> {
+        if (!answer.is_object()) return std::nullopt;
+        JsonErrors errors;
+        CommonInfo info;
+        JsonMapper::Read(answer, info, errors);
+        if (errors.Any()) {
+            engine::Log::Warning("RedPacketApi.QueryCommonInfo: unreadable answer, " + errors.lastMessage);
+            return std::nullopt;
+        }
+        return info;
     };
-    try {
-        // The record is stored as the server sent it, so members this game does not read are kept.
-        Manager().QueryCommonInfo<Restwire::Object>().Subscribe(
-            [onResult, fail](std::optional<Restwire::Object> answer) {
-                JsonErrors errors;
-                std::optional<CommonInfo> info;
-                if (answer && answer->is_object()) {
-                    info.emplace();
-                    JsonMapper::Read(*answer, *info, errors);
-                }
-                if (!info || errors.Any()) {
-                    if (errors.Any())
-                        engine::Log::Warning("RedPacketApi.QueryCommonInfo: unreadable answer, " +
-                                             errors.lastMessage);
-                    fail();
-                    return;
-                }
-                IsQueryCommonInfo = false;
+    return ServerCall<Restwire::Object>{
+        .name = "RedPacketApi.QueryCommonInfo",
+        .flag = &IsQueryCommonInfo,
+        .send = [] { return Manager().QueryCommonInfo<Restwire::Object>(); },
+        .merge =
+            [read](const Restwire::Object& answer) {
                 RedPacketController& controller = RedPacketController::GetInstance();
-                controller.SetUserId(info->uid);
-                engine::Settings::SetString(RedPacketController::KEY_RED_PACKET_COMMON_INFO, answer->dump());
-                FinishQuery(true, info, onResult);
+                controller.SetUserId(read(answer)->uid);
+                engine::Settings::SetString(RedPacketController::KEY_RED_PACKET_COMMON_INFO, answer.dump());
             },
-            [fail](const Rx::Error&) { fail(); });
-    } catch (const std::exception& e) {
-        engine::Log::Error(std::string("RedPacketApi.QueryCommonInfo: ") + e.what());
-        fail();
-    }
-    return true;
+        .accept = [read](const Restwire::Object& answer) { return read(answer).has_value(); }}
+        .Run([onResult, read](const CallOutcome<Restwire::Object>& outcome) {
+            FinishQuery(outcome.ok, outcome.ok ? read(*outcome.data) : std::nullopt, onResult);
+        });
 }
 
 void RedPacketApi::QueryCommonInfoForPlayer(std::function<void(bool arrived)> onDone, int attempt) {
@@ -176,7 +168,7 @@ void RedPacketApi::QueryCommonInfoForPlayer(std::function<void(bool arrived)> on
 bool RedPacketApi::GotRedPacketUnlockLevel(int unlockLevel, bool enableDouble, bool isHalve,
                                            Result<GotRedPacketLevelResp> onResult) {
     GotRedPacketLevelReq req{unlockLevel, enableDouble, isHalve};
-    ClaimKind<GotRedPacketLevelResp> kind{"GotRedPacketUnlockLevel", &IsGotRedPacketUnlockLevel, false,
+    ClaimKind<GotRedPacketLevelResp> kind{"RedPacketApi.GotRedPacketUnlockLevel", &IsGotRedPacketUnlockLevel,
                                           [unlockLevel](CommonInfo& info, const GotRedPacketLevelResp& r) {
                                               return MarkRow(info.unlock_worker, unlockLevel, r.incr_amount);
                                           },
@@ -188,8 +180,8 @@ bool RedPacketApi::GotRedPacketUnlockLevel(int unlockLevel, bool enableDouble, b
 bool RedPacketApi::GotRedPacketUnlockFloorLevel(int unlockLevel, bool enableDouble,
                                                 Result<GotRedPacketLevelResp> onResult) {
     GotRedPacketLevelReq req{unlockLevel, enableDouble, false};
-    ClaimKind<GotRedPacketLevelResp> kind{"GotRedPacketUnlockFloorLevel", &IsGotRedPacketUnlockFloorLevel,
-                                          false,
+    ClaimKind<GotRedPacketLevelResp> kind{"RedPacketApi.GotRedPacketUnlockFloorLevel",
+                                          &IsGotRedPacketUnlockFloorLevel,
                                           [unlockLevel](CommonInfo& info, const GotRedPacketLevelResp& r) {
                                               return MarkRow(info.unlock_floor, unlockLevel, r.incr_amount);
                                           },
@@ -202,8 +194,8 @@ bool RedPacketApi::GotRedPacketUnlockFloorLevelV2(int unlockLevel, int sX, bool 
                                                   Result<GotRedPacketLevelResp> onResult) {
     int key = ActInfo::ToUnlockNumV2(unlockLevel, sX);
     GotRedPacketLevelReq req{key, enableDouble, false};
-    ClaimKind<GotRedPacketLevelResp> kind{"GotRedPacketUnlockFloorLevelV2", &IsGotRedPacketUnlockFloorLevelV2,
-                                          false,
+    ClaimKind<GotRedPacketLevelResp> kind{"RedPacketApi.GotRedPacketUnlockFloorLevelV2",
+                                          &IsGotRedPacketUnlockFloorLevelV2,
                                           [key](CommonInfo& info, const GotRedPacketLevelResp& r) {
                                               return MarkRow(info.unlock_floor_v2, key, r.incr_amount);
                                           },
@@ -214,7 +206,7 @@ bool RedPacketApi::GotRedPacketUnlockFloorLevelV2(int unlockLevel, int sX, bool 
 
 bool RedPacketApi::GotRedPacketNewUser(bool enableDouble, Result<GotRedPacketNewUserResp> onResult) {
     GotRedPacketNewUserReq req{enableDouble};
-    ClaimKind<GotRedPacketNewUserResp> kind{"GotRedPacketNewUser", &IsGotRedPacketNewUser, false,
+    ClaimKind<GotRedPacketNewUserResp> kind{"RedPacketApi.GotRedPacketNewUser", &IsGotRedPacketNewUser,
                                             [](CommonInfo& info, const GotRedPacketNewUserResp& r) {
                                                 if (!info.new_user_award) return false;
                                                 info.new_user_award->got_award = r.incr_amount;
@@ -226,7 +218,7 @@ bool RedPacketApi::GotRedPacketNewUser(bool enableDouble, Result<GotRedPacketNew
 }
 
 bool RedPacketApi::GotRedPacketBubble(bool /*enableDouble*/, Result<GotRedPacketBubbleResp> onResult) {
-    ClaimKind<GotRedPacketBubbleResp> kind{"GotRedPacketBubble", &IsGotRedPacketBubble, false,
+    ClaimKind<GotRedPacketBubbleResp> kind{"RedPacketApi.GotRedPacketBubble", &IsGotRedPacketBubble,
                                            [](CommonInfo& info, const GotRedPacketBubbleResp& r) {
                                                if (!info.bubble_award) return false;
                                                info.bubble_award->today_num = r.today_num;
@@ -241,12 +233,12 @@ bool RedPacketApi::GotRedPacketBubble(bool /*enableDouble*/, Result<GotRedPacket
 bool RedPacketApi::GotRedPacketSignIn(const std::optional<std::string>& day, bool enableDouble,
                                       Result<GotRedPacketSignInResp> onResult) {
     if (!day) {
-        if (onResult) onResult(false, std::nullopt);
+        if (onResult) onResult(ClaimEnd::Failed, std::nullopt);
         return true;
     }
     GotRedPacketSignInReq req{enableDouble, *day};
     ClaimKind<GotRedPacketSignInResp> kind{
-        "GotRedPacketSignIn", &IsGotRedPacketSignIn, true,
+        "RedPacketApi.GotRedPacketSignIn", &IsGotRedPacketSignIn,
         [signedDay = *day](CommonInfo& info, const GotRedPacketSignInResp& r) {
             if (!info.sign_in) return false;
             SignInInfo& signIn = *info.sign_in;
@@ -275,7 +267,7 @@ bool RedPacketApi::GotRedPacketSignIn(const std::optional<std::string>& day, boo
 
 bool RedPacketApi::GotRedPacketRain(Result<GotRedPacketRainResp> onResult) {
     ClaimKind<GotRedPacketRainResp> kind{
-        "GotRedPacketRain", &IsGotRedPacketRain, true,
+        "RedPacketApi.GotRedPacketRain", &IsGotRedPacketRain,
         [](CommonInfo& info, const GotRedPacketRainResp& r) { return CopyTotal(info.gift_rain, r); },
         CurrentBalance<GotRedPacketRainResp>};
     return Claim(
@@ -284,7 +276,7 @@ bool RedPacketApi::GotRedPacketRain(Result<GotRedPacketRainResp> onResult) {
 
 bool RedPacketApi::GotRedPacketCountdown(bool /*enableDouble*/, Result<GotRedPacketCountdownResp> onResult) {
     ClaimKind<GotRedPacketCountdownResp> kind{
-        "GotRedPacketCountdown", &IsGotRedPacketCountdown, false,
+        "RedPacketApi.GotRedPacketCountdown", &IsGotRedPacketCountdown,
         [](CommonInfo& info, const GotRedPacketCountdownResp& r) { return CopyTotal(info.gift_rain_s1, r); },
         CurrentBalance<GotRedPacketCountdownResp>};
     return Claim(
@@ -294,7 +286,7 @@ bool RedPacketApi::GotRedPacketCountdown(bool /*enableDouble*/, Result<GotRedPac
 
 bool RedPacketApi::GotRedPacketEnergy(bool /*enableDouble*/, Result<GotRedPacketEnergyResp> onResult) {
     ClaimKind<GotRedPacketEnergyResp> kind{
-        "GotRedPacketEnergy", &IsGotRedPacketEnergy, false,
+        "RedPacketApi.GotRedPacketEnergy", &IsGotRedPacketEnergy,
         [](CommonInfo& info, const GotRedPacketEnergyResp& r) { return CopyTotal(info.gift_rain_s2, r); },
         CurrentBalance<GotRedPacketEnergyResp>};
     return Claim(
@@ -303,7 +295,7 @@ bool RedPacketApi::GotRedPacketEnergy(bool /*enableDouble*/, Result<GotRedPacket
 
 bool RedPacketApi::GotRedPacketGift(Result<GotRedPacketGiftResp> onResult) {
     ClaimKind<GotRedPacketGiftResp> kind{
-        "GotRedPacketGift", &IsGotRedPacketGift, false,
+        "RedPacketApi.GotRedPacketGift", &IsGotRedPacketGift,
         [](CommonInfo& info, const GotRedPacketGiftResp& r) { return CopyTotal(info.gift_rain_s3, r); },
         CurrentBalance<GotRedPacketGiftResp>};
     return Claim(
@@ -312,7 +304,7 @@ bool RedPacketApi::GotRedPacketGift(Result<GotRedPacketGiftResp> onResult) {
 
 bool RedPacketApi::GotRedPacketFreeBox(Result<GotRedPacketFreeBoxResp> onResult) {
     ClaimKind<GotRedPacketFreeBoxResp> kind{
-        "GotRedPacketFreeBox", &IsGotRedPacketFreeBox, false,
+        "RedPacketApi.GotRedPacketFreeBox", &IsGotRedPacketFreeBox,
         [](CommonInfo& info, const GotRedPacketFreeBoxResp& r) { return CopyTotal(info.gift_rain_s4, r); },
         CurrentBalance<GotRedPacketFreeBoxResp>};
     return Claim(
@@ -321,31 +313,31 @@ bool RedPacketApi::GotRedPacketFreeBox(Result<GotRedPacketFreeBoxResp> onResult)
 
 namespace {
 // The busy flags of the claims.
-const std::array<bool*, 11>& ClaimFlags() {
-    static const std::array<bool*, 11> flags = {&RedPacketApi::IsGotRedPacketUnlockLevel,
-                                                &RedPacketApi::IsGotRedPacketUnlockFloorLevel,
-                                                &RedPacketApi::IsGotRedPacketUnlockFloorLevelV2,
-                                                &RedPacketApi::IsGotRedPacketNewUser,
-                                                &RedPacketApi::IsGotRedPacketBubble,
-                                                &RedPacketApi::IsGotRedPacketSignIn,
-                                                &RedPacketApi::IsGotRedPacketRain,
-                                                &RedPacketApi::IsGotRedPacketCountdown,
-                                                &RedPacketApi::IsGotRedPacketEnergy,
-                                                &RedPacketApi::IsGotRedPacketGift,
-                                                &RedPacketApi::IsGotRedPacketFreeBox};
+const std::array<InFlightFlag*, 11>& ClaimFlags() {
+    static const std::array<InFlightFlag*, 11> flags = {&RedPacketApi::IsGotRedPacketUnlockLevel,
+                                                        &RedPacketApi::IsGotRedPacketUnlockFloorLevel,
+                                                        &RedPacketApi::IsGotRedPacketUnlockFloorLevelV2,
+                                                        &RedPacketApi::IsGotRedPacketNewUser,
+                                                        &RedPacketApi::IsGotRedPacketBubble,
+                                                        &RedPacketApi::IsGotRedPacketSignIn,
+                                                        &RedPacketApi::IsGotRedPacketRain,
+                                                        &RedPacketApi::IsGotRedPacketCountdown,
+                                                        &RedPacketApi::IsGotRedPacketEnergy,
+                                                        &RedPacketApi::IsGotRedPacketGift,
+                                                        &RedPacketApi::IsGotRedPacketFreeBox};
     return flags;
 }
 }  // namespace
 
 bool RedPacketApi::AnyClaimInFlight() {
-    for (bool* flag : ClaimFlags())
+    for (InFlightFlag* flag : ClaimFlags())
         if (*flag) return true;
     return false;
 }
 
 void RedPacketApi::ResetFlags() {
     IsQueryCommonInfo = false;
-    for (bool* flag : ClaimFlags()) *flag = false;
+    for (InFlightFlag* flag : ClaimFlags()) *flag = false;
 }
 
 }  // namespace game

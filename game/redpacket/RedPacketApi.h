@@ -1,10 +1,12 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
 
 #include "game/framework/EventArgs.h"
+#include "game/net/InFlightFlag.h"
 #include "game/net/JsonMapper.h"
 #include "game/redpacket/CommonInfo.h"
 
@@ -135,13 +137,31 @@ public:
     bool success = false;
 };
 
-// The red packets' server calls; main thread only.
+// How a claim ended. It reads as a bool: true when the packet is the player's (paid now or before).
+class ClaimEnd {
+public:
+    enum Kind {
+        Paid,            // with the answer's record
+        AlreadyClaimed,  // paid before (an earlier try whose answer was lost): no record
+        Refused,         // the server said no; the same claim will not succeed
+        Failed,          // no answer that tells what happened
+    };
+    ClaimEnd(Kind kind) : kind(kind) {}  // NOLINT(google-explicit-constructor): a kind is an end
+    operator bool() const { return kind == Paid || kind == AlreadyClaimed; }
+    Kind kind;
+};
+
+// The red packets' server calls, on the shared server-call road (game/net/ServerCall.h); main thread only.
 //
-// Each operation has a busy flag, set while its request is in flight; the flags are independent.
-// A claim reports through onResult (may be empty): (true, the answer) after the answer's counters were
-// copied into the stored common information and its balance into CashController's cache; (false, none)
-// on any failure, which leaves the store, the balance and the other flags as they were. A success answer
-// without data counts as a failure.
+// Each operation has a busy flag, set while its request is in flight; the flags are independent. A claim
+// carries a request id and is never sent twice by the transport; when no answer comes it asks the server
+// once more with the same id, so a late answer is told as what the server did.
+// A claim reports through onResult (may be empty): (Paid, the answer) after the answer's counters were
+// copied into the stored common information and its balance into CashController's cache. The server's
+// "already claimed" (ERR_ALREADY_CLAIMED) reads as claimed: (AlreadyClaimed, none), and the stored
+// common information and the balance are asked for again. Any other failure, (Refused, none) for the
+// server's refusal and (Failed, none) else, leaves the store, the balance and the other flags as they
+// were. A success answer without data, or without a field its record needs, counts as a failure.
 //
 // Dropped calls: a claim made while the same claim is in flight sends nothing and never calls its
 // onResult. Every claim returns false exactly then, so a caller that shows a busy state (a loading mask)
@@ -149,27 +169,32 @@ public:
 class RedPacketApi {
 public:
     template <class Resp>
-    using Result = std::function<void(bool success, std::optional<Resp> resp)>;
+    using Result = std::function<void(ClaimEnd end, std::optional<Resp> resp)>;
+
+    // The server's answer to a claim of a row, award or day it paid before.
+    static constexpr int32_t ERR_ALREADY_CLAIMED = 4003;
 
     static inline const std::string EVENT_QUERY_COMMON_INFO_COMPLETE = "Event:QueryCommonInfoComplete";
 
-    static inline bool IsQueryCommonInfo = false;
-    static inline bool IsGotRedPacketUnlockLevel = false;
-    static inline bool IsGotRedPacketUnlockFloorLevel = false;
-    static inline bool IsGotRedPacketUnlockFloorLevelV2 = false;
-    static inline bool IsGotRedPacketNewUser = false;
-    static inline bool IsGotRedPacketBubble = false;
-    static inline bool IsGotRedPacketSignIn = false;
-    static inline bool IsGotRedPacketRain = false;
-    static inline bool IsGotRedPacketCountdown = false;
-    static inline bool IsGotRedPacketEnergy = false;
-    static inline bool IsGotRedPacketGift = false;
-    static inline bool IsGotRedPacketFreeBox = false;
+    static inline InFlightFlag IsQueryCommonInfo{"RedPacketApi.IsQueryCommonInfo"};
+    static inline InFlightFlag IsGotRedPacketUnlockLevel{"RedPacketApi.IsGotRedPacketUnlockLevel"};
+    static inline InFlightFlag IsGotRedPacketUnlockFloorLevel{"RedPacketApi.IsGotRedPacketUnlockFloorLevel"};
+    static inline InFlightFlag IsGotRedPacketUnlockFloorLevelV2{
+        "RedPacketApi.IsGotRedPacketUnlockFloorLevelV2"};
+    static inline InFlightFlag IsGotRedPacketNewUser{"RedPacketApi.IsGotRedPacketNewUser"};
+    static inline InFlightFlag IsGotRedPacketBubble{"RedPacketApi.IsGotRedPacketBubble"};
+    static inline InFlightFlag IsGotRedPacketSignIn{"RedPacketApi.IsGotRedPacketSignIn"};
+    static inline InFlightFlag IsGotRedPacketRain{"RedPacketApi.IsGotRedPacketRain"};
+    static inline InFlightFlag IsGotRedPacketCountdown{"RedPacketApi.IsGotRedPacketCountdown"};
+    static inline InFlightFlag IsGotRedPacketEnergy{"RedPacketApi.IsGotRedPacketEnergy"};
+    static inline InFlightFlag IsGotRedPacketGift{"RedPacketApi.IsGotRedPacketGift"};
+    static inline InFlightFlag IsGotRedPacketFreeBox{"RedPacketApi.IsGotRedPacketFreeBox"};
 
     // Refreshes the stored common information and the user id; then onResult and
     // "Event:QueryCommonInfoComplete" (also after a failure, which leaves the stored record). Dropped
     // (false, nothing called, no event) while a query is in flight.
-    static bool QueryCommonInfo(Result<CommonInfo> onResult = {});
+    using InfoResult = std::function<void(bool success, std::optional<CommonInfo> info)>;
+    static bool QueryCommonInfo(InfoResult onResult = {});
     // For a player waiting on it: asks for the common information (or waits for the query in flight)
     // until one succeeds, at most 1 + kCommonInfoRetries times, waiting 2 s, 4 s, 8 s... between. Each
     // failure shows the network-error toast. onDone(true) after a success, onDone(false) after the last
@@ -189,7 +214,7 @@ public:
     static bool GotRedPacketNewUser(bool enableDouble, Result<GotRedPacketNewUserResp> onResult = {});
     // enableDouble is not sent: the server decides.
     static bool GotRedPacketBubble(bool enableDouble, Result<GotRedPacketBubbleResp> onResult = {});
-    // Without a day: (false, none) at once, nothing sent, the flag untouched (returns true). Signing
+    // Without a day: (Failed, none) at once, nothing sent, the flag untouched (returns true). Signing
     // today's day also dispatches "Event:MainUI_RedDot_SignIn" and reports the cash task daily_use_app.
     static bool GotRedPacketSignIn(const std::optional<std::string>& day, bool enableDouble,
                                    Result<GotRedPacketSignInResp> onResult = {});

@@ -8,15 +8,18 @@
 #include "game/common/BuildGameDefine.h"
 #include "game/common/CurrencyManager.h"
 #include "game/features/NoticeUI.h"
+#include "game/framework/ClickBinding.h"
 #include "game/framework/DelayUtils.h"
 #include "game/framework/EffectManager.h"
 #include "game/framework/EventManager.h"
+#include "game/framework/FindComponent.h"
 #include "game/framework/GameUtils.h"
 #include "game/framework/OnAntiShakeClickListener.h"
 #include "game/framework/ParamMap.h"
 #include "game/framework/SelfCall.h"
 #include "game/framework/TextConst.h"
 #include "game/framework/UIManager.h"
+#include "game/framework/WidgetUtils.h"
 #include "game/net/KeyValuePairExt.h"
 #include "game/platform/AdsHelper.h"
 #include "game/platform/Usager.h"
@@ -31,34 +34,23 @@ namespace {
 constexpr int64_t kAntiShakeMs = 1000;
 const std::string kClaimFailed = "领取失败，请重试";
 
-template <class C>
-engine::Ref<C> ChildComponent(engine::SceneObject* root, std::string_view path) {
-    engine::SceneObject* o = root ? root->FindChild(path) : nullptr;
-    return o ? engine::Ref<C>(o->GetComponent<C>()) : engine::Ref<C>();
-}
-
-template <class C>
-void SetShown(const engine::Ref<C>& c, bool shown) {
-    if (c) c->Owner()->SetActive(shown);
-}
-
 void CreditCoins(const BigInteger& reward) {
-    BuildGameLogic::Instance().currency.AddCoins(reward);
+    BuildGameLogic::Instance().currency.AddClaimedCoins(reward);
 }
 
 }  // namespace
 
 void RedPacketCoinDialog::Awake() {
     engine::SceneObject* root = Owner();
-    confirmBtn = ChildComponent<engine::Button>(root, "Panel/ConfirmBtn");
-    confirmNoVideoBtn = ChildComponent<engine::Button>(root, "Panel/ConfirmNoVideoBtn");
-    cancelBtn = ChildComponent<engine::Button>(root, "Panel/CancelBtn");
-    closeBtn = ChildComponent<engine::Button>(root, "Panel/CloseBtn");
-    moneyText = ChildComponent<engine::Text>(root, "Panel/Info/Money/Tip");
+    confirmBtn = FindWidget<engine::Button>(root, "Panel/ConfirmBtn");
+    confirmNoVideoBtn = FindWidget<engine::Button>(root, "Panel/ConfirmNoVideoBtn");
+    cancelBtn = FindWidget<engine::Button>(root, "Panel/CancelBtn");
+    closeBtn = FindWidget<engine::Button>(root, "Panel/CloseBtn");
+    moneyText = FindWidget<engine::Text>(root, "Panel/Info/Money/Tip");
 }
 
 void RedPacketCoinDialog::InitUIComponents() {
-    if (closeBtn) closeBtn->onClick.AddListener(SelfCall(this, &RedPacketCoinDialog::OnCloseBtnClick));
+    BindClick(closeBtn, this, &RedPacketCoinDialog::OnCloseBtnClick);
     if (confirmBtn)
         OnAntiShakeClickListener::AddAntiShakeListener(
             confirmBtn->onClick, SelfCall(this, &RedPacketCoinDialog::OnConfirmBtnClick), kAntiShakeMs);

@@ -196,7 +196,7 @@ std::optional<RainInfo> RedPacketController::QueryRainRedPacket() const {
     if (!ABHelper::EnableRainRedPacket()) return std::nullopt;
     const auto& info = CachedCommonInfo();
     if (!info || !info->gift_rain || !info->gift_rain->EnableGot()) return std::nullopt;
-    if (!TaskHelper::EnableDoTask(TASK_RED_PACKET_RAIN)) return std::nullopt;
+    if (!TaskHelper::EnableDoTask(TaskHelper::KEY_RED_PACKET_RAIN)) return std::nullopt;
     return info->gift_rain;
 }
 
@@ -348,7 +348,7 @@ bool RedPacketController::TryShowRainRedPacketDialog() {
     ShowRedPacketNewDialog(RedPacketType::Rain, kTopFound, FormatA(30), 0, std::nullopt, false, false, 0,
                            true, std::nullopt, kAdGeneral);
     // Offers are counted, not claims.
-    TaskHelper::ToggleTaskProgress(TASK_RED_PACKET_RAIN);
+    TaskHelper::ToggleTaskProgress(TaskHelper::KEY_RED_PACKET_RAIN);
     return true;
 }
 

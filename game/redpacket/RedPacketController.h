@@ -46,9 +46,6 @@ public:
     static inline const std::string EXTRA_BTN_PACKET_TEXT = "extra_btn_packet_text";  // text, or an empty any
     static inline const std::string EXTRA_REWARD_AD_TU = "extra_reward_ad_tu";        // int, ad placement
 
-    // The daily task counting the rain offers.
-    static inline const std::string TASK_RED_PACKET_RAIN = "red_packet_rain";
-
     static RedPacketController& GetInstance();
 
     // The store. commonInfo(): the stored record, none when absent, empty or unreadable. CachedCommonInfo:

@@ -16,9 +16,11 @@
 #include "game/features/MySettingNew.h"
 #include "game/features/NoticeUI.h"
 #include "game/features/OffilineAlertUI.h"
+#include "game/framework/ClickBinding.h"
 #include "game/framework/DelayUtils.h"
 #include "game/framework/EffectManager.h"
 #include "game/framework/EventManager.h"
+#include "game/framework/FindComponent.h"
 #include "game/framework/GameUtils.h"
 #include "game/framework/OnAntiShakeClickListener.h"
 #include "game/framework/ParamMap.h"
@@ -26,6 +28,7 @@
 #include "game/framework/StringUtils.h"
 #include "game/framework/TextConst.h"
 #include "game/framework/UIManager.h"
+#include "game/framework/WidgetUtils.h"
 #include "game/net/KeyValuePairExt.h"
 #include "game/platform/ABHelper.h"
 #include "game/platform/AdsHelper.h"
@@ -46,29 +49,6 @@ constexpr int64_t kAntiShakeMs = 1000;
 
 int Num(Type t) {
     return static_cast<int>(t);
-}
-
-template <class C>
-engine::Ref<C> Find(engine::SceneObject* root, std::string_view name) {
-    engine::SceneObject* o = GameUtils::DeepFindChild(root, name);
-    return o ? engine::Ref<C>(o->GetComponent<C>()) : engine::Ref<C>();
-}
-
-engine::Ref<engine::SceneObject> FindObject(engine::SceneObject* root, std::string_view name) {
-    return engine::Ref<engine::SceneObject>(GameUtils::DeepFindChild(root, name));
-}
-
-void SetActive(const engine::Ref<engine::SceneObject>& o, bool active) {
-    if (o) o->SetActive(active);
-}
-
-template <class C>
-void SetShown(const engine::Ref<C>& c, bool shown) {
-    if (c) c->Owner()->SetActive(shown);
-}
-
-void SetText(const engine::Ref<engine::Text>& t, const std::string& text) {
-    if (t) t->SetText(text);
 }
 
 // A parameter: the value when the key holds a T; the fallback for a missing key or a null value. A value
@@ -99,11 +79,15 @@ EffectManager* Effects() {
 }
 
 template <class Resp>
-RedPacketApi::Result<Resp> Answer(const std::function<void(bool, int)>& done) {
-    return [done](bool success, std::optional<Resp> resp) {
-        done(success && resp.has_value(), resp ? resp->incr_amount : 0);
+RedPacketApi::Result<Resp> Answer(const std::function<void(ClaimEnd, int)>& done) {
+    return [done](ClaimEnd end, std::optional<Resp> resp) {
+        if (end.kind == ClaimEnd::Paid && !resp)
+            end = ClaimEnd::Failed;  // a success without a record pays nothing
+        done(end, resp ? resp->incr_amount : 0);
     };
 }
+
+const std::string kAlreadyClaimedToast = "红包已领取";
 
 }  // namespace
 
@@ -131,27 +115,27 @@ void RedPacketDialogBase::Describe(engine::FieldVisitor& v) {
 
 void RedPacketDialogBase::InitUIComponents() {
     engine::SceneObject* root = Owner();
-    container = FindObject(root, "Container");
-    btnClose = Find<engine::Button>(root, "BtnClose");
-    btnOpenRedPacket = Find<engine::Button>(root, "BtnOpen");
-    btnOpenRedPacketImage = Find<engine::Image>(root, "BtnOpen");
-    msgOpenRedPacket = Find<engine::Text>(root, "MsgView");
-    msgOpenRedPacketTop = Find<engine::Text>(root, "MsgViewTop");
-    detailContainer = FindObject(root, "DetailContainer");
-    bgMiddle = Find<engine::RectTransform>(root, "BgMiddle");
-    videoAdContainer = FindObject(root, "VideoContainer");
-    noVideoContainer = FindObject(root, "NoVideoContainer");
-    rewardText = Find<engine::Text>(root, "TextReward");
-    sloganText = Find<engine::Text>(root, "TextSlogan");
-    btnPacket = Find<engine::Button>(root, "BtnPacket");
-    btnPacketText = Find<engine::Text>(root, "BtnPacket");
-    btnGot = Find<engine::Button>(root, "BtnGot");
-    btnVideo = Find<engine::Button>(root, "BtnVideo");
-    btnCancel = Find<engine::Button>(root, "BtnCancel");
-    btnDetailClose = Find<engine::Button>(root, "BtnDetailClose");
+    container = GameUtils::DeepFindChild(root, "Container");
+    btnClose = FindComponent<engine::Button>(root, "BtnClose");
+    btnOpenRedPacket = FindComponent<engine::Button>(root, "BtnOpen");
+    btnOpenRedPacketImage = FindComponent<engine::Image>(root, "BtnOpen");
+    msgOpenRedPacket = FindComponent<engine::Text>(root, "MsgView");
+    msgOpenRedPacketTop = FindComponent<engine::Text>(root, "MsgViewTop");
+    detailContainer = GameUtils::DeepFindChild(root, "DetailContainer");
+    bgMiddle = FindComponent<engine::RectTransform>(root, "BgMiddle");
+    videoAdContainer = GameUtils::DeepFindChild(root, "VideoContainer");
+    noVideoContainer = GameUtils::DeepFindChild(root, "NoVideoContainer");
+    rewardText = FindComponent<engine::Text>(root, "TextReward");
+    sloganText = FindComponent<engine::Text>(root, "TextSlogan");
+    btnPacket = FindComponent<engine::Button>(root, "BtnPacket");
+    btnPacketText = FindComponent<engine::Text>(root, "BtnPacket");
+    btnGot = FindComponent<engine::Button>(root, "BtnGot");
+    btnVideo = FindComponent<engine::Button>(root, "BtnVideo");
+    btnCancel = FindComponent<engine::Button>(root, "BtnCancel");
+    btnDetailClose = FindComponent<engine::Button>(root, "BtnDetailClose");
     BindVariantWidgets();
 
-    if (btnClose) btnClose->onClick.AddListener(SelfCall(this, &RedPacketDialogBase::OnBtnCloseClick));
+    BindClick(btnClose, this, &RedPacketDialogBase::OnBtnCloseClick);
     if (btnOpenRedPacket)
         OnAntiShakeClickListener::AddAntiShakeListener(
             btnOpenRedPacket->onClick, SelfCall(this, &RedPacketDialogBase::OnBtnOpenRedPacket),
@@ -159,7 +143,7 @@ void RedPacketDialogBase::InitUIComponents() {
     if (btnPacket)
         OnAntiShakeClickListener::AddAntiShakeListener(
             btnPacket->onClick, SelfCall(this, &RedPacketDialogBase::ProcessDetailMyPacket), kAntiShakeMs);
-    if (laterButton) laterButton->onClick.AddListener(SelfCall(this, &RedPacketDialogBase::ProcessClose));
+    BindClick(laterButton, this, &RedPacketDialogBase::ProcessClose);
     if (btnGot)
         OnAntiShakeClickListener::AddAntiShakeListener(
             btnGot->onClick, SelfCall(this, &RedPacketDialogBase::OnBtnGot), kAntiShakeMs);
@@ -169,8 +153,7 @@ void RedPacketDialogBase::InitUIComponents() {
     if (btnCancel)
         OnAntiShakeClickListener::AddAntiShakeListener(
             btnCancel->onClick, SelfCall(this, &RedPacketDialogBase::OnBtnCancel), kAntiShakeMs);
-    if (btnDetailClose)
-        btnDetailClose->onClick.AddListener(SelfCall(this, &RedPacketDialogBase::OnBtnCloseClick));
+    BindClick(btnDetailClose, this, &RedPacketDialogBase::OnBtnCloseClick);
     if (btnOpenBottom)
         OnAntiShakeClickListener::AddAntiShakeListener(
             btnOpenBottom->onClick, SelfCall(this, &RedPacketDialogBase::OnBtnOpenRedPacketBottom),
@@ -249,8 +232,8 @@ void RedPacketDialogBase::ControlPacketUI(bool isDetailOutside, int reward, bool
     bool detail = isDetailOutside || IsDetailFirstPage();
     if (isDetailOutside) InitBackDelay();
     if (detail) ShowAd();
-    SetActive(container, !detail);
-    SetActive(detailContainer, detail);
+    SetShown(container, !detail);
+    SetShown(detailContainer, detail);
     SetShown(laterButton, false);
     SetShown(btnDetailClose, NeedToCash() || IsDetailFirstPage());
     SetText(sloganText, NeedToCash() || type == Type::Energy ? SloganToCash() : SloganUnlock());
@@ -335,8 +318,8 @@ void RedPacketDialogBase::ControlBtnOpenRedPacketAnimation(bool enable) {
 }
 
 void RedPacketDialogBase::ControlVideoAdText(bool enable) {
-    SetActive(videoAdContainer, enable);
-    SetActive(noVideoContainer, !enable);
+    SetShown(videoAdContainer, enable);
+    SetShown(noVideoContainer, !enable);
 }
 
 // ---- Native ad ----
@@ -442,9 +425,9 @@ void RedPacketDialogBase::ProcessGotRedPacketRequest(bool isDouble, bool isHalve
     Type kind = type;
     bool halve = type == Type::Grade && isHalve;
     engine::Ref<RedPacketDialogBase> self(this);
-    bool sent = SendClaim(isDouble, isHalve, [self, claim, kind, halve, onSuccess](bool success, int reward) {
+    bool sent = SendClaim(isDouble, isHalve, [self, claim, kind, halve, onSuccess](ClaimEnd end, int reward) {
         if (self && self->activeClaim_ == claim && self->windowShowing) {
-            self->OnProcessGotRedPacketResult(success, reward, halve, onSuccess);
+            self->OnProcessGotRedPacketResult(end, reward, halve, onSuccess);
             return;
         }
         if (self && self->activeClaim_ == claim) {
@@ -452,8 +435,8 @@ void RedPacketDialogBase::ProcessGotRedPacketRequest(bool isDouble, bool isHalve
             self->IsProcessGotRedPacketRequest = false;
         }
         if (self) {
-            self->OnLateClaimResult(kind, success, reward, onSuccess);
-        } else if (success) {
+            self->OnLateClaimResult(kind, end, reward, onSuccess);
+        } else if (end) {
             // The dialog is gone with its scene: the paid claim is still announced.
             GotRedPacketSuccessEventArgs args;
             args.type = kind;
@@ -473,8 +456,8 @@ void RedPacketDialogBase::ProcessGotRedPacketRequest(bool isDouble, bool isHalve
     }
 }
 
-bool RedPacketDialogBase::SendClaim(bool isDouble, bool isHalve, std::function<void(bool, int)> done) {
-    // The answer as (paid, credited fen); a success without a record pays nothing.
+bool RedPacketDialogBase::SendClaim(bool isDouble, bool isHalve, std::function<void(ClaimEnd, int)> done) {
+    // The answer as (how it ended, credited fen); a success without a record pays nothing.
     auto level = Answer<GotRedPacketLevelResp>(done);
     auto newUser = Answer<GotRedPacketNewUserResp>(done);
     auto signIn = Answer<GotRedPacketSignInResp>(done);
@@ -509,7 +492,7 @@ bool RedPacketDialogBase::SendClaim(bool isDouble, bool isHalve, std::function<v
             break;
     }
     // Never served here: nothing is sent, the claim fails at once.
-    done(false, 0);
+    done(ClaimEnd::Failed, 0);
     return true;
 }
 
@@ -518,31 +501,49 @@ void RedPacketDialogBase::ShowClaimToast(int reward) {
         engine::Format::Compose("恭喜您的获得{0}元现金红包", StringUtils::CashMoneyToYuan(reward)), 2);
 }
 
-void RedPacketDialogBase::OnProcessGotRedPacketResult(bool success, int reward, bool /*isHalve*/,
+void RedPacketDialogBase::OnProcessGotRedPacketResult(ClaimEnd end, int reward, bool /*isHalve*/,
                                                       Action onSuccess) {
     activeClaim_ = 0;
     GotRedPacketReward = reward;
-    IsGotRedPacketSuccess = success;
+    IsGotRedPacketSuccess = end;
     UIManager::GetInstance().ShowLoading(false);
     ControlBtnOpenRedPacketAnimation(true);
-    if (success) {
-        if (IsFirstPageKind(type)) {
-            ShowClaimToast(reward);
-            ControlPacketUI(true, reward, false);
-        } else {
+    switch (end.kind) {
+        case ClaimEnd::Paid:
+            if (IsFirstPageKind(type)) {
+                ShowClaimToast(reward);
+                ControlPacketUI(true, reward, false);
+            } else {
+                ProcessClose();
+            }
+            if (onSuccess) onSuccess();
+            break;
+        case ClaimEnd::AlreadyClaimed:
+            // An earlier try was paid (its answer was lost): nothing more to open here.
+            UIManager::GetInstance().ShowToastBox(kAlreadyClaimedToast, 2);
             ProcessClose();
-        }
-        if (onSuccess) onSuccess();
-    } else {
-        UIManager::GetInstance().ShowToastBox(TextConst::RED_PACKET_OPEN_ERROR, 2);
+            if (onSuccess) onSuccess();
+            break;
+        case ClaimEnd::Refused:
+            // The guide does not wait on a packet the server will not pay: it goes on without it.
+            if (InGuide()) {
+                ProcessClose();
+                if (GuideManager* guide = GuideManager::Instance()) guide->RedPacketUnavailable();
+                break;
+            }
+            UIManager::GetInstance().ShowToastBox(TextConst::RED_PACKET_OPEN_ERROR, 2);
+            break;
+        case ClaimEnd::Failed:
+            UIManager::GetInstance().ShowToastBox(TextConst::RED_PACKET_OPEN_ERROR, 2);
+            break;
     }
     IsProcessGotRedPacketRequest = false;
 }
 
-void RedPacketDialogBase::OnLateClaimResult(RedPacketType kind, bool success, int reward,
+void RedPacketDialogBase::OnLateClaimResult(RedPacketType kind, ClaimEnd end, int reward,
                                             const Action& onSuccess) {
-    if (!success) return;
-    if (IsFirstPageKind(kind)) ShowClaimToast(reward);
+    if (!end) return;
+    if (end.kind == ClaimEnd::Paid && IsFirstPageKind(kind)) ShowClaimToast(reward);
     AnnounceSuccess(kind, reward);
     lateClaim_ = true;
     if (onSuccess) onSuccess();

@@ -8,6 +8,7 @@
 #include "engine/routine/Routine.h"
 #include "engine/scene/Ref.h"
 #include "game/framework/UIWindow.h"
+#include "game/redpacket/RedPacketApi.h"
 #include "game/redpacket/RedPacketController.h"
 
 namespace engine {
@@ -118,7 +119,7 @@ public:
     void ProcessOpenRedPacket(bool needVideo, bool isDouble, bool isHalve, Action onSuccess);
     void ProcessAd(std::function<void(bool)> onSuccess);
     void ProcessGotRedPacketRequest(bool isDouble, bool isHalve, Action onSuccess);
-    void OnProcessGotRedPacketResult(bool success, int reward, bool isHalve, Action onSuccess);
+    void OnProcessGotRedPacketResult(ClaimEnd end, int reward, bool isHalve, Action onSuccess);
     void ProcessDetailMyPacket();
     void ProcessClose();
 
@@ -158,9 +159,9 @@ protected:
 private:
     void ReadParams();
     // Sends the kind's claim; false when the server client dropped it (one of its kind is in flight).
-    bool SendClaim(bool isDouble, bool isHalve, std::function<void(bool success, int reward)> done);
+    bool SendClaim(bool isDouble, bool isHalve, std::function<void(ClaimEnd end, int reward)> done);
     // The answer of a claim this showing no longer waits for (closed, or shown again since).
-    void OnLateClaimResult(RedPacketType kind, bool success, int reward, const Action& onSuccess);
+    void OnLateClaimResult(RedPacketType kind, ClaimEnd end, int reward, const Action& onSuccess);
     void AnnounceSuccess(RedPacketType kind, int reward);
     // "恭喜您的获得{0}元现金红包" for a claim of a first-page kind.
     static void ShowClaimToast(int reward);

@@ -7,6 +7,7 @@
 #include "game/cash/CashProfitController.h"
 #include "game/common/BuildGameDefine.h"
 #include "game/features/GuideManager.h"
+#include "game/framework/ClickBinding.h"
 #include "game/framework/EventManager.h"
 #include "game/framework/StringUtils.h"
 #include "game/framework/UIManager.h"
@@ -32,7 +33,7 @@ void BottomBarScript::Start() {
     if (shareRed) {
         shareRed->SetActive(share);
         if (auto* button = shareRed->GetComponent<engine::Button>())
-            button->onClick.AddListener([this] { ShareRedClick(); });
+            BindClick(button, this, &BottomBarScript::ShareRedClick);
     }
     if (rankObj) rankObj->SetActive(!share);
     if (share) {

@@ -113,6 +113,12 @@ void BuildGame::Start() {
         BuildGameDefine::EVEENT_APP_START, [this] { OnAppStart(); }, this);
     events.AddEventListener(
         BuildGameDefine::EVENT_GUIDE_FINISH, [this] { OnGuideFinish(); }, this);
+    events.AddEventListener(
+        SoundManager::EVENT_SOUND_SWITCHED,
+        [this] {
+            if (Floor* top = TopFloor()) top->CheckSound();
+        },
+        this);
     GameUtils::DoNextFrame(this, [this] { SetupBuilding(); });
     StartCloudDrift();
 }
@@ -511,6 +517,13 @@ void BuildGame::MovingCamAnimated(float objPosY) {
                        .OnComplete([self] {
                            if (self) self->cameraMoving = false;
                        });
+}
+
+void BuildGame::MoveCameraToNextSite() {
+    Floor* site = waitBuilding.empty() ? nullptr : waitBuilding.back().Get();
+    if (!site || !site->data) return;
+    const int height = static_cast<int>(static_cast<float>(site->data->floorIndex) * kFloorHeight);
+    MovingCamAnimated(static_cast<float>(height) - kFloorHeight);
 }
 
 // ---- Floor workers ----

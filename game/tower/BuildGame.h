@@ -82,6 +82,8 @@ public:
     float BottomCamPosition() const { return bottomCamPosition_; }
     void SetCamera(float camPos);
     void MovingCamAnimated(float objPosY);
+    // An animated move to the waiting floor, placed as a floor under construction is; none without one.
+    void MoveCameraToNextSite();
     // The camera's world height (0 without a camera).
     float CameraHeight() const;
 

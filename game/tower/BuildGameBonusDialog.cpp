@@ -6,6 +6,7 @@
 #include "game/common/BuildGameDefine.h"
 #include "game/features/NoticeUI.h"
 #include "game/framework/ButtonEx.h"
+#include "game/framework/ClickBinding.h"
 #include "game/framework/EffectManager.h"
 #include "game/framework/Spin.h"
 #include "game/framework/UIManager.h"
@@ -34,8 +35,8 @@ void BuildGameBonusDialog::Describe(engine::FieldVisitor& v) {
 }
 
 void BuildGameBonusDialog::InitUIComponents() {
-    if (btnRedNormal) btnRedNormal->onClick.AddListener([this] { btnRedNormalOpen_OnClick(); });
-    if (btnRedAd) btnRedAd->onClick.AddListener([this] { btnRedAdOpen_OnClick(); });
+    BindClick(btnRedNormal, this, &BuildGameBonusDialog::btnRedNormalOpen_OnClick);
+    BindClick(btnRedAd, this, &BuildGameBonusDialog::btnRedAdOpen_OnClick);
     if (lightImage) {
         SpinForever(lightImage->GetTransform());
     }

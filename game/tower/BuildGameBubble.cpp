@@ -1,5 +1,6 @@
 #include "game/tower/BuildGameBubble.h"
 
+#include "engine/input/EventSystem.h"
 #include "engine/math/Vector.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/tween/TweenManager.h"
@@ -11,6 +12,7 @@
 #include "game/platform/Usager.h"
 #include "game/redpacket/RedPacketController.h"
 #include "game/tower/BuildGameBubbleManager.h"
+#include "game/tower/NewFloorButton.h"
 
 namespace game {
 
@@ -18,6 +20,15 @@ void BuildGameBubble::Awake() {
     bubbleImage = Owner()->GetComponent<engine::Image>();
     rectTransform = Owner()->GetRectTransform();
     if (rectTransform) rectTransform->sizeDelta = {75, 75};
+}
+
+bool BuildGameBubble::IsRaycastLocationValid(engine::Vector2 screenPoint,
+                                             const engine::IPointerCamera*) const {
+    engine::EventSystem* events = engine::EventSystem::Current();
+    if (!events) return true;
+    auto world = events->RaycastWorld(screenPoint);
+    return world.empty() || !world.front().gameObject ||
+           !world.front().gameObject->GetComponent<NewFloorButton>();
 }
 
 void BuildGameBubble::ShowBubble(BubbleType type) {

@@ -7,6 +7,7 @@
 #include "engine/scene/Field.h"
 #include "engine/scene/Ref.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/RaycastFilter.h"
 #include "game/common/BigInteger.h"
 
 namespace engine {
@@ -19,10 +20,12 @@ namespace game {
 enum class BubbleType { Money = 0, RedPacket = 1, Card = 2 };
 
 // One floating bubble of the tower screen: it wanders until a pointer enters or taps it, then pays out
-// through its manager. Hidden bubbles are free for reuse.
+// through its manager. Hidden bubbles are free for reuse. Where it drifts over the next floor's build
+// button it lets pointers through: a tap there is the button's.
 class BuildGameBubble : public engine::Component,
                         public engine::IPointerEnterHandler,
-                        public engine::IPointerClickHandler {
+                        public engine::IPointerClickHandler,
+                        public engine::ICanvasRaycastFilter {
 public:
     engine::Tween m_tweener;
     bool free = true;
@@ -40,6 +43,8 @@ public:
 
     void OnPointerEnter(engine::PointerEventData& eventData) override { Collect(); }
     void OnPointerClick(engine::PointerEventData& eventData) override { Collect(); }
+    bool IsRaycastLocationValid(engine::Vector2 screenPoint,
+                                const engine::IPointerCamera* eventCamera) const override;
 
     void Awake() override;
     void OnEnable() override { free = false; }

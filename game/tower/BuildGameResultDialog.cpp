@@ -14,6 +14,7 @@
 #include "game/common/BuildGameDefine.h"
 #include "game/features/BuildSpecialAwardAlertUI.h"
 #include "game/features/GuideManager.h"
+#include "game/framework/ClickBinding.h"
 #include "game/framework/EventManager.h"
 #include "game/framework/ParamMap.h"
 #include "game/framework/SoundManager.h"
@@ -67,7 +68,7 @@ void BuildGameResultDialog::Describe(engine::FieldVisitor& v) {
 }
 
 void BuildGameResultDialog::InitUIComponents() {
-    if (btnComfirm) btnComfirm->onClick.AddListener([this] { OnConfirm(); });
+    BindClick(btnComfirm, this, &BuildGameResultDialog::OnConfirm);
 }
 
 void BuildGameResultDialog::OnConfirm() {

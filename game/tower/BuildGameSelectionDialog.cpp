@@ -8,6 +8,7 @@
 #include "engine/ui/Text.h"
 #include "game/common/BuildGameDefine.h"
 #include "game/common/CurrencyManager.h"
+#include "game/framework/ClickBinding.h"
 #include "game/framework/ParamMap.h"
 #include "game/framework/UIManager.h"
 #include "game/merge/WorkShopManager.h"
@@ -60,15 +61,13 @@ void BuildGameSelectionDialog::Describe(engine::FieldVisitor& v) {
 }
 
 void BuildGameSelectionDialog::InitUIComponents() {
-    if (btnClose) btnClose->onClick.AddListener([this] { BtnClose_OnClick(); });
-    if (btnComfirm) btnComfirm->onClick.AddListener([this] { btnComfirm_OnClick(); });
-    auto wireCard = [](const engine::Ref<engine::SceneObject>& card, std::function<void()> onClick) {
-        if (!card) return;
-        if (auto* button = card->GetComponentInChildren<engine::Button>(true))
-            button->onClick.AddListener(std::move(onClick));
+    BindClick(btnClose, this, &BuildGameSelectionDialog::BtnClose_OnClick);
+    BindClick(btnComfirm, this, &BuildGameSelectionDialog::btnComfirm_OnClick);
+    auto cardButton = [](const engine::Ref<engine::SceneObject>& card) {
+        return card ? card->GetComponentInChildren<engine::Button>(true) : nullptr;
     };
-    wireCard(selectionA, [this] { SelectionA_OnClick(); });
-    wireCard(selectionB, [this] { SelectionB_OnClick(); });
+    BindClick(cardButton(selectionA), this, &BuildGameSelectionDialog::SelectionA_OnClick);
+    BindClick(cardButton(selectionB), this, &BuildGameSelectionDialog::SelectionB_OnClick);
     AdsHelper::RequestRewardAd(AdPlacement);
     if (ad_newfloor_increase_label) ad_newfloor_increase_label->SetActive(ABHelper::BuildingAdType() == 0);
 }
@@ -179,13 +178,12 @@ void BuildGameSelectionDialog::BuildChoiceB() {
         CloseChoice();
         return;
     }
-    CurrencyManager& wallet = tower.currency;
-    if (wallet.coins < spend) {
+    // Paid only for a floor that was started.
+    if (tower.currency.TrySpend(spend, [this] { return DoNewFloor(FloorChoiceB); }) ==
+        CurrencyManager::Spend::TooFewCoins) {
         UIManager::GetInstance().ShowToastBox("资金不够啦，攒点资金再试试吧", 2);
         return;
     }
-    // Paid only for a floor that was started.
-    if (DoNewFloor(FloorChoiceB)) wallet.SubCoins(spend);
     CloseChoice();
 }
 

@@ -8,11 +8,11 @@
 namespace game {
 
 // The touch area over the tower: a drag scrolls the camera with the finger and glides on after the
-// release; a board worker dropped here goes to a station of the floor under construction.
+// release; a board worker dropped here goes to a station of the floor under construction. It takes no
+// click, so a tap here is the tower's: it clicks the floor or button under it.
 class BuildGameTouchHandler : public engine::Component,
                               public engine::IPointerDownHandler,
                               public engine::IPointerUpHandler,
-                              public engine::IPointerClickHandler,
                               public engine::IDragHandler,
                               public engine::IEndDragHandler,
                               public engine::IDropHandler {
@@ -28,7 +28,6 @@ public:
 
     void OnPointerDown(engine::PointerEventData& eventData) override;
     void OnPointerUp(engine::PointerEventData& eventData) override;
-    void OnPointerClick(engine::PointerEventData& eventData) override {}
     void OnDrag(engine::PointerEventData& eventData) override;
     void OnEndDrag(engine::PointerEventData& eventData) override;
     void OnDrop(engine::PointerEventData& eventData) override;

@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/common/BuildGameDefine.h"
+#include "game/framework/ClickBinding.h"
 #include "game/framework/UIManager.h"
 #include "game/merge/MergeGame.h"
 #include "game/merge/MergeGameLogic.h"
@@ -45,11 +46,10 @@ void BuildNoWorkerNoticeUI::Describe(engine::FieldVisitor& v) {
 }
 
 void BuildNoWorkerNoticeUI::InitUIComponents() {
-    if (btnGetWorker) btnGetWorker->onClick.AddListener([this] { GetWorkerClick(); });
-    if (btnClose)
-        btnClose->onClick.AddListener([this] {
-            if (Visible()) UIManager::GetInstance().CloseDialog(BuildGameDefine::DIALOG_BUILD_NO_WORKER);
-        });
+    BindClick(btnGetWorker, this, &BuildNoWorkerNoticeUI::GetWorkerClick);
+    BindClick(btnClose, this, [](BuildNoWorkerNoticeUI& notice) {
+        if (notice.Visible()) UIManager::GetInstance().CloseDialog(BuildGameDefine::DIALOG_BUILD_NO_WORKER);
+    });
 }
 
 void BuildNoWorkerNoticeUI::OnShow() {

@@ -11,6 +11,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "game/cash/CashController.h"
+#include "game/framework/ClickBinding.h"
 #include "game/framework/DelayUtils.h"
 #include "game/framework/GameUtils.h"
 #include "game/framework/GlobalConstants.h"
@@ -35,10 +36,6 @@ constexpr int kLastSpawnId = 10005;
 
 void Spawn(int id) {
     if (MergeGame* board = MergeGame::Instance()) board->SpawnItem(MergeItemType::TYPE_WOKRER, id, false);
-}
-
-void Wire(const engine::Ref<engine::Button>& button, std::function<void()> handler) {
-    if (button) button->onClick.AddListener(std::move(handler));
 }
 
 }  // namespace
@@ -81,12 +78,12 @@ void DebugView::RevertToggleVisible() {
 
 void DebugView::InitUIComponents() {
     if (tgOpen) tgOpen->onValueChanged.AddListener([this](bool on) { onTGOpenChanged(on); });
-    Wire(quickBuilding, [this] { QuickBuild(); });
-    Wire(addMoney, [this] { AddMoney(); });
-    Wire(destoryBuilding, [this] { DestoryBuilding(); });
-    Wire(spawnWorker, [this] { SpawnWorker(); });
-    Wire(disableAd, [this] { SwitchAd(); });
-    Wire(webDebug, [this] { WebDebug(); });
+    BindClick(quickBuilding, this, &DebugView::QuickBuild);
+    BindClick(addMoney, this, &DebugView::AddMoney);
+    BindClick(destoryBuilding, this, &DebugView::DestoryBuilding);
+    BindClick(spawnWorker, this, &DebugView::SpawnWorker);
+    BindClick(disableAd, this, &DebugView::SwitchAd);
+    BindClick(webDebug, this, &DebugView::WebDebug);
     RefreshAdText();
 
     engine::SceneObject* root = Owner();
@@ -100,14 +97,14 @@ void DebugView::InitUIComponents() {
         }
         ShowAndroidDebug(androidDebug_);
         if (auto* button = android->GetComponent<engine::Button>())
-            button->onClick.AddListener([this] { AndroidDebugClick(); });
+            BindClick(button, this, &DebugView::AndroidDebugClick);
     }
     if (engine::SceneObject* addWorker = GameUtils::DeepFindChild(root, "AddWorker"))
         if (auto* button = addWorker->GetComponent<engine::Button>())
-            button->onClick.AddListener([this] { AddWorkerClick(); });
+            BindClick(button, this, &DebugView::AddWorkerClick);
     if (engine::SceneObject* wx = GameUtils::DeepFindChild(root, "WxBtn"))
         if (auto* button = wx->GetComponent<engine::Button>())
-            button->onClick.AddListener([this] { WxLoginClick(); });
+            BindClick(button, this, &DebugView::WxLoginClick);
 }
 
 void DebugView::onTGOpenChanged(bool on) {

@@ -58,8 +58,9 @@ bool SpeedUpBuff() {
     return buffs && buffs->HasBuffWithType(BuffType::SpeedUpBuilding);
 }
 
-// The countdown text: "{n}" and "{n:Dk}" of three values, the third already written with two digits.
-// Writes into `out` without allocating once `out` has room; false for a format it does not know.
+// The countdown text: "{n}" and "{n:Dk}" of three values, the third already written with two digits;
+// false for a format it does not know. Not engine::Format::Compose, which builds a vector and strings per
+// call: this runs every frame for the floor being built and writes into `out` without allocating.
 bool FormatCountdown(const std::string& fmt, int minutes, int seconds, int hundredths, std::string& out) {
     out.clear();
     for (size_t i = 0; i < fmt.size(); ++i) {

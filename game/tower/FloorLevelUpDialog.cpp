@@ -18,6 +18,7 @@
 #include "game/framework/ParamMap.h"
 #include "game/framework/SoundManager.h"
 #include "game/framework/UIManager.h"
+#include "game/framework/WidgetUtils.h"
 #include "game/merge/ShopItemDatamodel.h"
 #include "game/merge/WorkShopManager.h"
 #include "game/platform/Usager.h"
@@ -42,15 +43,6 @@ std::vector<engine::Ref<engine::SceneObject>> FindStars(engine::SceneObject* roo
 void ShowStars(const std::vector<engine::Ref<engine::SceneObject>>& stars, int shown) {
     for (int i = 0; i < static_cast<int>(stars.size()); ++i)
         if (stars[i]) stars[i]->SetActive(i < shown);
-}
-
-void SetShown(const engine::Ref<engine::SceneObject>& node, bool show) {
-    if (node) node->SetActive(show);
-}
-
-template <class W>
-void SetShown(const engine::Ref<W>& widget, bool show) {
-    if (widget) widget->Owner()->SetActive(show);
 }
 
 std::string PerSecond(int64_t income) {
@@ -161,15 +153,13 @@ void FloorLevelUpDialog::SetMain() {
 void FloorLevelUpDialog::OnMoneyBtnClick() {
     // A closing dialog, or one whose video still plays, takes no taps.
     if (!Visible() || rewardAd_.Pending() || !floorData || !pricedUp_ || AtTop()) return;
-    CurrencyManager& wallet = BuildGameLogic::Instance().currency;
-    if (wallet.coins < moneyCost) {
+    if (BuildGameLogic::Instance().currency.TrySpend(moneyCost) == CurrencyManager::Spend::TooFewCoins) {
         UIManager::GetInstance().ShowToastBox("资金不足", 2);
         auto pairs = FloorPairs(*floorData);
         pairs.push_back(KeyValuePairExt::Paired("status", "false"));
         Usager::Record("Build_LevelUp_Coin_Click", pairs);
         return;
     }
-    wallet.SubCoins(moneyCost);
     auto pairs = FloorPairs(*floorData);
     pairs.push_back(KeyValuePairExt::Paired("status", "true"));
     Usager::Record("Build_LevelUp_Coin_Click", pairs);

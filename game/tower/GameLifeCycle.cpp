@@ -9,6 +9,7 @@
 #include "engine/io/Settings.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/text/Format.h"
+#include "engine/ui/InputField.h"
 #include "game/cash/CashController.h"
 #include "game/cash/CashProfitController.h"
 #include "game/common/BuildGameDefine.h"
@@ -223,9 +224,11 @@ void GameLifeCycle::OnCloseClick() {
 
 void GameLifeCycle::PollBackKey() {
     if (!started_ || !IsActiveAndEnabled()) return;
-    if (!engine::Input::GetKeyDown(engine::KeyCode::Escape) &&
-        !engine::Input::GetKeyDown(engine::KeyCode::Backspace))
-        return;
+    // Backspace is the back key only while no text field is being edited: there it deletes a character.
+    const bool back =
+        engine::Input::GetKeyDown(engine::KeyCode::Escape) ||
+        (engine::Input::GetKeyDown(engine::KeyCode::Backspace) && !engine::InputField::Editing());
+    if (!back) return;
     // A policy page over everything takes the key itself.
     if (PolicyWebView::IsShowing()) return;
     Step("the back key", [this] { OnCloseClick(); });

@@ -13,9 +13,11 @@
 #include "game/features/GuideManager.h"
 #include "game/features/Superman.h"
 #include "game/framework/ButtonEx.h"
+#include "game/framework/ClickBinding.h"
 #include "game/framework/DelayUtils.h"
 #include "game/framework/GameUtils.h"
 #include "game/framework/OnAntiShakeClickListener.h"
+#include "game/framework/WidgetUtils.h"
 #include "game/lottery/Lottery.h"
 #include "game/net/KeyValuePairExt.h"
 #include "game/platform/ABHelper.h"
@@ -33,10 +35,6 @@ namespace game {
 namespace {
 
 constexpr int kAntiShakeMs = 1000;
-
-void SetShown(const engine::Ref<engine::SceneObject>& object, bool shown) {
-    if (object) object->SetActive(shown);
-}
 
 engine::RectTransform* RectOf(const engine::Ref<engine::SceneObject>& object) {
     return object ? object->GetRectTransform() : nullptr;
@@ -86,7 +84,7 @@ void MainUI::InitUIComponents() {
             btnSupermanAdIcon = GameUtils::DeepFindChild(found, "icon_ad");
         }
     }
-    if (btnSuperman) btnSuperman->onClick.AddListener([this] { BtnSuperman_OnClick(); });
+    BindClick(btnSuperman, this, &MainUI::BtnSuperman_OnClick);
 
     topBarLeft = root->FindChild("TopbarLeft");
     topBarRight = root->FindChild("TopbarRight");
@@ -100,16 +98,16 @@ void MainUI::InitUIComponents() {
         btnSignIn = signIn->GetComponent<ButtonEx>();
         signIn->SetActive(ABHelper::EnableSignInRedPacket());
     }
-    if (btnSignIn) btnSignIn->onClick.AddListener([this] { OnSignInClick(); });
+    BindClick(btnSignIn, this, &MainUI::OnSignInClick);
 
     if (engine::SceneObject* lottery = GameUtils::DeepFindChild(root, "BtnLottery")) {
         if (auto* button = lottery->GetComponent<engine::Button>())
-            button->onClick.AddListener([this] { OnLotteryClick(); });
+            BindClick(button, this, &MainUI::OnLotteryClick);
     }
     // The top bar's lucky-draw entry enters the draw as the button does.
     if (topLottery)
         if (auto* button = topLottery->GetComponent<engine::Button>())
-            button->onClick.AddListener([this] { OnLotteryClick(); });
+            BindClick(button, this, &MainUI::OnLotteryClick);
     if (engine::SceneObject* icon = GameUtils::DeepFindChild(root, "BtnLottery/IconLottery"))
         iconLotteryAnimator = icon->GetComponent<engine::Animator>();
 

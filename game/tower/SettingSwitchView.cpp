@@ -5,6 +5,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Toggle.h"
 #include "game/common/BuildGameDefine.h"
+#include "game/framework/ClickBinding.h"
 #include "game/framework/SoundManager.h"
 #include "game/framework/UIManager.h"
 #include "game/net/KeyValuePairExt.h"
@@ -31,7 +32,7 @@ void SettingSwitchView::InitUIComponents() {
     if (tSound) tSound->onValueChanged.AddListener([this](bool v) { OnSoundChanged(v); });
     if (tPush) tPush->onValueChanged.AddListener([this](bool v) { OnPushToggleClick(v); });
     if (tRemind) tRemind->onValueChanged.AddListener([this](bool v) { OnRemindChanged(v); });
-    if (closeButton) closeButton->onClick.AddListener([this] { CloseDialog(); });
+    BindClick(closeButton, this, &SettingSwitchView::CloseDialog);
 }
 
 void SettingSwitchView::OnShow() {

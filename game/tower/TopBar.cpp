@@ -8,6 +8,7 @@
 #include "game/common/BuildGameDefine.h"
 #include "game/features/GuideManager.h"
 #include "game/features/MySettingNew.h"
+#include "game/framework/ClickBinding.h"
 #include "game/framework/EventManager.h"
 #include "game/framework/GameUtils.h"
 #include "game/framework/ParamMap.h"
@@ -25,7 +26,7 @@ void TopBar::Describe(engine::FieldVisitor& v) {
 void TopBar::Awake() {
     if (engine::SceneObject* text = GameUtils::DeepFindChild(Owner(), "CashTextContainer/CashText"))
         cashText = text->GetComponent<engine::Text>();
-    if (avatarButton) avatarButton->onClick.AddListener([this] { BtnAvatarClick(); });
+    BindClick(avatarButton, this, &TopBar::BtnAvatarClick);
 }
 
 void TopBar::Start() {

@@ -4,6 +4,7 @@
 #include "engine/ui/Button.h"
 #include "game/common/BuildGameDefine.h"
 #include "game/features/InvestmentManager.h"
+#include "game/framework/ClickBinding.h"
 #include "game/framework/UIManager.h"
 #include "game/net/KeyValuePairExt.h"
 #include "game/platform/ABHelper.h"
@@ -22,12 +23,12 @@ void TopBarLeft::Start() {
     if (investment) {
         investment->SetActive(ABHelper::HasInvestment());
         if (auto* button = investment->GetComponent<engine::Button>())
-            button->onClick.AddListener([this] { InvestmentClick(); });
+            BindClick(button, this, &TopBarLeft::InvestmentClick);
     }
     if (redCashBtn) {
         redCashBtn->SetActive(ABHelper::HasRedCash() && !RedCashValueManager::Instance().RedCashOutOfTime());
         if (auto* button = redCashBtn->GetComponent<engine::Button>())
-            button->onClick.AddListener([this] { RedCashButtonClick(); });
+            BindClick(button, this, &TopBarLeft::RedCashButtonClick);
     }
 }
 

@@ -5,6 +5,7 @@
 #include "engine/ui/Text.h"
 #include "game/common/BuildGameDefine.h"
 #include "game/features/GuideManager.h"
+#include "game/framework/ClickBinding.h"
 #include "game/framework/EventManager.h"
 #include "game/framework/GameUtils.h"
 #include "game/net/KeyValuePairExt.h"
@@ -22,7 +23,7 @@ void TopMainInfo::Describe(engine::FieldVisitor& v) {
 void TopMainInfo::Start() {
     engine::Button* button = GetComponent<engine::Button>();
     if (!button && achiNameText) button = achiNameText->Owner()->GetComponent<engine::Button>();
-    if (button) button->onClick.AddListener([this] { AchiNameClick(); });
+    BindClick(button, this, &TopMainInfo::AchiNameClick);
     UpdateAchiState();
 }
 

@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Log.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "game/cash/CashProfitController.h"
 #include "game/common/BuildGameDefine.h"
+#include "game/framework/ClickBinding.h"
 #include "game/framework/ParamMap.h"
 #include "game/framework/UIManager.h"
 #include "game/net/KeyValuePairExt.h"
@@ -72,18 +74,9 @@ void AchievementAlertUI::InitUIComponents() {
             if (self) self->OnAchievementRewarded();
         },
         this);
-    if (engine::Button* b = leftButton.Get())
-        b->onClick.AddListener([self] {
-            if (self) self->MoveButtonClick(true);
-        });
-    if (engine::Button* b = rightButton.Get())
-        b->onClick.AddListener([self] {
-            if (self) self->MoveButtonClick(false);
-        });
-    if (engine::Button* b = closeButton.Get())
-        b->onClick.AddListener([self] {
-            if (self) self->CloseButtonClick();
-        });
+    BindClick(leftButton, this, [](AchievementAlertUI& dialog) { dialog.MoveButtonClick(true); });
+    BindClick(rightButton, this, [](AchievementAlertUI& dialog) { dialog.MoveButtonClick(false); });
+    BindClick(closeButton, this, &AchievementAlertUI::CloseButtonClick);
     if (auto& current = AchievemrntManager::Instance().currentAchi) taskModels = current->achiTasks;
     if (GameManager* game = GameManager::Instance()) game->LoadAchiAtlas();
     if (engine::RectTransform* panel = panelRect.Get()) templateHeight_ = panel->Size().y;
@@ -103,6 +96,11 @@ void AchievementAlertUI::BuildItems() {
         if (!original || !parent) return;
         for (size_t i = 0; i < count; ++i) {
             engine::SceneObject* copy = engine::SceneObject::Instantiate(original, parent->Owner());
+            if (!copy) {
+                engine::Log::Error("AchievementAlertUI: the item template '" + original->Name() +
+                                   "' could not be copied");
+                return;
+            }
             copy->SetActive(true);
             copy->GetTransform()->SetLocalScale(1.0f);
             into.emplace_back(copy);

@@ -35,7 +35,7 @@ bool TakeAchievementReward(const AchiTaskModel& task, bool doub) {
     BigInteger coins = task.reward;
     if (doub) coins = coins * 2;
     BuildGameLogic& tower = BuildGameLogic::Instance();
-    tower.currency.AddCoins(coins);
+    tower.currency.AddClaimedCoins(coins);
     if (EffectManager* effects = EffectManager::instance())
         effects->PlayCoinEff(doub ? AchievementCompleteAlertUI::DoubledCoinEffectDelay : 0);
     tower.ShowCointToast(coins);

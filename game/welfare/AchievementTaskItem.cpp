@@ -8,8 +8,10 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/common/CurrencyManager.h"
+#include "game/framework/ClickBinding.h"
 #include "game/framework/UIManager.h"
 #include "game/framework/UIUtils.h"
+#include "game/framework/WidgetUtils.h"
 #include "game/merge/MergeGameLogic.h"
 #include "game/net/KeyValuePairExt.h"
 #include "game/platform/ABHelper.h"
@@ -22,11 +24,6 @@
 namespace game {
 
 namespace {
-
-template <class C>
-void Show(const engine::Ref<C>& ref, bool visible) {
-    if (C* c = ref.Get()) c->Owner()->SetActive(visible);
-}
 
 std::string Count(long long have, long long target) {
     return engine::Format::Compose("{0}/{1}", have, target);
@@ -52,8 +49,7 @@ void AchievementTaskItem::Describe(engine::FieldVisitor& v) {
 }
 
 void AchievementTaskItem::Awake() {
-    if (engine::Button* button = rewardButton.Get())
-        button->onClick.AddListener([this] { RewardButtonClick(); });
+    BindClick(rewardButton, this, &AchievementTaskItem::RewardButtonClick);
 }
 
 void AchievementTaskItem::SetItemData(const AchiTaskModel& model, Callback cb) {
@@ -61,8 +57,8 @@ void AchievementTaskItem::SetItemData(const AchiTaskModel& model, Callback cb) {
     callback = std::move(cb);
     AchievemrntManager& achievements = AchievemrntManager::Instance();
     const bool worker = _model.type == AchiTaskType::UnlockWorker;
-    Show(workImage, worker);
-    Show(leftImage, !worker);
+    SetShown(workImage, worker);
+    SetShown(leftImage, !worker);
     const float p = achievements.GetAchiProgress(_model);
     const int t = _model.target;
     std::string count;
@@ -107,14 +103,14 @@ void AchievementTaskItem::SetButtonState(float progress) {
     engine::Button* button = rewardButton.Get();
     engine::Image* buttonImage = button ? button->GetImage() : nullptr;
     if (AchievemrntManager::Instance().GetAchiTaskRewarded(_model.id)) {
-        Show(moneyText, false);
-        Show(rewardedText, true);
+        SetShown(moneyText, false);
+        SetShown(rewardedText, true);
         if (button) button->SetInteractable(false);
         if (buttonImage) buttonImage->SetSprite(rewardedSpr);
         return;
     }
-    Show(moneyText, true);
-    Show(rewardedText, false);
+    SetShown(moneyText, true);
+    SetShown(rewardedText, false);
     const bool done = progress >= 1;
     if (button) button->SetInteractable(done);
     const engine::Color tint = UIUtils::HexColor2Color(done ? "ffffff" : "ffffffb2");

@@ -6,18 +6,10 @@
 #include "engine/ui/Material.h"
 #include "engine/ui/Text.h"
 #include "game/framework/UIUtils.h"
+#include "game/framework/WidgetUtils.h"
 #include "game/tower/GameManager.h"
 
 namespace game {
-
-namespace {
-
-template <class C>
-void Show(const engine::Ref<C>& ref, bool visible) {
-    if (C* c = ref.Get()) c->Owner()->SetActive(visible);
-}
-
-}  // namespace
 
 void AchievementTopItem::Describe(engine::FieldVisitor& v) {
     v("achiText", achiText);
@@ -44,13 +36,13 @@ void AchievementTopItem::SetItemData(const AchievementModel& model) {
     const int current = AchievemrntManager::Instance().currentAchiId;
     const bool passed = model.id < current;
     const bool isCurrent = model.id == current;
-    Show(achiImage, passed || isCurrent);
-    Show(comImage, passed);
+    SetShown(achiImage, passed || isCurrent);
+    SetShown(comImage, passed);
     if (!passed && !isCurrent) {
-        Show(profileImage, true);
+        SetShown(profileImage, true);
     } else {
-        Show(borderImage, isCurrent);
-        Show(profileImage, false);
+        SetShown(borderImage, isCurrent);
+        SetShown(profileImage, false);
     }
     if (engine::Image* image = bgImage.Get()) image->SetSprite(isCurrent ? selSprite : unselSprite);
 }

@@ -1,10 +1,14 @@
 #include "game/welfare/AchievemrntManager.h"
 
+#include <limits>
 #include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/io/Settings.h"
 #include "engine/text/Format.h"
+#include "game/common/SaveBackup.h"
 #include "game/framework/StaticDataManager.h"
 #include "game/merge/MergeGameLogic.h"
 #include "game/merge/WorkShopManager.h"
@@ -56,25 +60,60 @@ void AchievemrntManager::DestroyInstance() {
 }
 
 AchievemrntManager::AchievemrntManager() {
-    LoadRewarded();
     LoadChain();
     currentAchiId = engine::Settings::GetInt(CurrentAchiIdKey, 10001);
+    LoadRewarded();
     currentAchi = GetCurrentAchiModel();
     if (currentAchi && currentAchi->achiTasks.empty() && currentAchi->next != 0) SetNextAchiId();
 }
 
+// What cannot be read of the record is not granted again: an entry of a task id whose value is no count
+// counts as rewarded, and a record that is no map at all counts every reward as taken that the player
+// could have taken (the tasks of the titles passed and the done ones of the current title). The record
+// is kept aside, logged and written back as read.
 void AchievemrntManager::LoadRewarded() {
     std::string text = engine::Settings::GetString(AchiTaskRewardedKey);
     if (text.empty()) return;
     nlohmann::json map = nlohmann::json::parse(text, nullptr, false);
+    std::vector<std::string> refused;
     if (!map.is_object()) {
-        engine::Log::Warning("AchievemrntManager: unreadable " + AchiTaskRewardedKey);
-        return;
+        refused.push_back("it is no map");
+        for (int id = 10001, steps = 0; id != 0 && steps <= static_cast<int>(achiArray.size()); ++steps) {
+            auto it = achiModelDic.find(id);
+            if (it == achiModelDic.end()) break;
+            for (const AchiTaskModel& task : it->second->achiTasks)
+                if (id != currentAchiId || GetAchiProgress(task) >= 1.0f) achiTaskRewardedDic[task.id] = 1;
+            if (id == currentAchiId) break;
+            id = it->second->next;
+        }
+    } else {
+        for (const auto& [key, value] : map.items()) {
+            auto id = engine::Format::ParseInt(key);
+            if (!id || *id < 0 || *id > std::numeric_limits<int>::max()) {
+                refused.push_back("the key '" + key + "' is no task id");
+                continue;
+            }
+            if (value.is_number_integer()) {
+                achiTaskRewardedDic[static_cast<int>(*id)] = value.get<int>();
+                continue;
+            }
+            refused.push_back("task " + key + " holds " + value.dump() + ", counted as rewarded");
+            achiTaskRewardedDic[static_cast<int>(*id)] = 1;
+        }
     }
-    for (const auto& [key, value] : map.items()) {
-        auto id = engine::Format::ParseInt(key);
-        if (id && value.is_number_integer()) achiTaskRewardedDic[static_cast<int>(*id)] = value.get<int>();
-    }
+    if (refused.empty()) return;
+    const std::string kept = SaveBackup::Keep(AchiTaskRewardedKey + "_BACKUP", text);
+    std::string why;
+    for (const std::string& r : refused) why += (why.empty() ? "" : "; ") + r;
+    engine::Log::Error("AchievemrntManager: the stored " + AchiTaskRewardedKey + " reads badly (" + why +
+                       "); it is kept under \"" + kept + "\"");
+    StoreRewarded();
+}
+
+void AchievemrntManager::StoreRewarded() const {
+    nlohmann::json map = nlohmann::json::object();
+    for (const auto& [taskId, count] : achiTaskRewardedDic) map[std::to_string(taskId)] = count;
+    engine::Settings::SetString(AchiTaskRewardedKey, map.dump());
 }
 
 void AchievemrntManager::LoadChain() {
@@ -139,9 +178,7 @@ bool AchievemrntManager::GetAchiTaskRewarded(int id) const {
 
 void AchievemrntManager::RecordAchiTaskRewarded(int id) {
     ++achiTaskRewardedDic[id];
-    nlohmann::json map = nlohmann::json::object();
-    for (const auto& [taskId, count] : achiTaskRewardedDic) map[std::to_string(taskId)] = count;
-    engine::Settings::SetString(AchiTaskRewardedKey, map.dump());
+    StoreRewarded();
 }
 
 bool AchievemrntManager::GetCurrentAchiTasksComplete() const {

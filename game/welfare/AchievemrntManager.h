@@ -105,6 +105,7 @@ public:
 private:
     AchievemrntManager();
     void LoadRewarded();
+    void StoreRewarded() const;
     void LoadChain();
 
     static inline std::unique_ptr<AchievemrntManager> instance_;

@@ -10,20 +10,13 @@
 #include "game/framework/FindComponent.h"
 #include "game/framework/GameUtils.h"
 #include "game/framework/OnAntiShakeClickListener.h"
+#include "game/framework/WidgetUtils.h"
 
 namespace game {
 
 namespace {
 
 constexpr int64_t kAntiShakeMs = 1000;
-
-engine::Ref<engine::SceneObject> Child(const engine::SceneObject* root, std::string_view name) {
-    return engine::Ref<engine::SceneObject>(GameUtils::DeepFindChild(root, name));
-}
-
-void SetShown(const engine::Ref<engine::SceneObject>& o, bool shown) {
-    if (o) o->SetActive(shown);
-}
 
 void SetRunning(const engine::Ref<engine::Animator>& a, bool running) {
     if (a && a->Enabled() != running) a->SetEnabled(running);
@@ -69,11 +62,11 @@ void BindTap(Item* item) {
 
 void SignInItem::Awake() {
     engine::SceneObject* root = Owner();
-    maskToday_ = Child(root, "MaskToday");
-    maskOtherDay_ = Child(root, "MaskOtherDay");
-    iconRedPacket_ = Child(root, "IconRedPacket");
-    iconCoin_ = Child(root, "IconCoin");
-    maskDone_ = Child(root, "MaskDone");
+    maskToday_ = GameUtils::DeepFindChild(root, "MaskToday");
+    maskOtherDay_ = GameUtils::DeepFindChild(root, "MaskOtherDay");
+    iconRedPacket_ = GameUtils::DeepFindChild(root, "IconRedPacket");
+    iconCoin_ = GameUtils::DeepFindChild(root, "IconCoin");
+    maskDone_ = GameUtils::DeepFindChild(root, "MaskDone");
     titleAnimator_ = engine::Ref<engine::Animator>(FindComponent<engine::Animator>(root, "DayTitle"));
     dayText_ = engine::Ref<engine::Text>(FindComponent<engine::Text>(root, "DayTitle/Text"));
     SetRunning(titleAnimator_, false);
@@ -105,12 +98,12 @@ void SignInItem::Update(float) {
 
 void SignInNewItem::Awake() {
     engine::SceneObject* root = Owner();
-    maskToday_ = Child(root, "MaskToday");
-    maskOtherDay_ = Child(root, "MaskOtherDay");
-    iconReSignIn_ = Child(root, "IconReSignIn");
-    iconRedPacket_ = Child(root, "IconRedPacket");
-    iconCoin_ = Child(root, "IconCoin");
-    maskDone_ = Child(root, "MaskDone");
+    maskToday_ = GameUtils::DeepFindChild(root, "MaskToday");
+    maskOtherDay_ = GameUtils::DeepFindChild(root, "MaskOtherDay");
+    iconReSignIn_ = GameUtils::DeepFindChild(root, "IconReSignIn");
+    iconRedPacket_ = GameUtils::DeepFindChild(root, "IconRedPacket");
+    iconCoin_ = GameUtils::DeepFindChild(root, "IconCoin");
+    maskDone_ = GameUtils::DeepFindChild(root, "MaskDone");
     reSignInAnimator_ = engine::Ref<engine::Animator>(FindComponent<engine::Animator>(root, "IconReSignIn"));
     dayText_ = engine::Ref<engine::Text>(FindComponent<engine::Text>(root, "DayTitle/Text"));
     itemMsg_ = engine::Ref<engine::Text>(FindComponent<engine::Text>(root, "ItemMsg"));

@@ -10,6 +10,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Toggle.h"
 #include "game/common/BuildGameDefine.h"
+#include "game/framework/ClickBinding.h"
 #include "game/framework/DelayUtils.h"
 #include "game/framework/EventManager.h"
 #include "game/framework/GameUtils.h"
@@ -110,7 +111,7 @@ void SignInListDialog::InitUIComponents() {
     CollectItems(find("TopContainer"), kTopItems, signInItemList);
     CollectItems(find("BottomContainer"), kBottomItems, signInItemList);
 
-    if (btnClose) btnClose->onClick.AddListener([] { UIManager::GetInstance().CloseDialog(DialogId); });
+    BindClick(btnClose, [] { UIManager::GetInstance().CloseDialog(DialogId); });
     if (btnOk)
         OnAntiShakeClickListener::AddAntiShakeListener(
             btnOk->onClick,
@@ -133,7 +134,7 @@ void SignInListDialog::InitUIComponents() {
     events.AddEventListener(
         kEventGotRedPacketSuccess, [this](const EventArgs* args) { OnGotRedPacketSuccess(args); }, this);
     events.AddEventListener(
-        CalendarController::EVENT_REFRESH_TOGGLE, [this] { RefreshToggle(); }, this);
+        BuildGameDefine::EVENT_REFRESH_SIGN_IN_CALENDAR_TOGGLE, [this] { RefreshToggle(); }, this);
 }
 
 void SignInListDialog::DestroyUIComponents() {
@@ -252,7 +253,8 @@ void SignInListDialog::ApplyRemind(bool isOn) {
 
 void SignInListDialog::CheckCalendarPermission(std::function<void()> onGranted) {
     auto refresh = [] {
-        EventManager::Instance().DispatchEvent(CalendarController::EVENT_REFRESH_TOGGLE, nullptr, nullptr);
+        EventManager::Instance().DispatchEvent(BuildGameDefine::EVENT_REFRESH_SIGN_IN_CALENDAR_TOGGLE,
+                                               nullptr, nullptr);
     };
     PermissionManager::StartCheckCalendarPermission(
         [refresh, onGranted](const std::vector<std::string>& granted) {

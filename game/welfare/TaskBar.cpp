@@ -8,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/features/GuideManager.h"
+#include "game/framework/ClickBinding.h"
 #include "game/framework/UIManager.h"
 #include "game/net/KeyValuePairExt.h"
 #include "game/platform/Usager.h"
@@ -28,7 +29,7 @@ void TaskBar::Describe(engine::FieldVisitor& v) {
 void TaskBar::Start() {
     engine::SceneObject* holder = content ? content.Get() : Owner();
     if (auto* button = holder->GetComponent<engine::Button>())
-        button->onClick.AddListener([this] { TaskbarClick(); });
+        BindClick(button, this, &TaskBar::TaskbarClick);
     UpdateTaskState();
 }
 

@@ -106,7 +106,7 @@ void TaskCompleteAlertUI::AddReward(bool doub) {
     BigInteger reward = tasks.currentTask->rewardCoin;
     if (doub) reward = reward * 2;
     BuildGameLogic& tower = BuildGameLogic::Instance();
-    tower.currency.AddCoins(reward);
+    tower.currency.AddClaimedCoins(reward);
     if (EffectManager* effects = EffectManager::instance())
         effects->PlayCoinEff(doub ? DoubledCoinEffectDelay : 0);
     tower.ShowCointToast(reward);

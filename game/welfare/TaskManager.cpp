@@ -1,6 +1,7 @@
 #include "game/welfare/TaskManager.h"
 
 #include <algorithm>
+#include <limits>
 #include <set>
 
 #include <nlohmann/json.hpp>
@@ -9,6 +10,7 @@
 #include "engine/core/Log.h"
 #include "engine/io/Settings.h"
 #include "engine/text/Format.h"
+#include "game/common/SaveBackup.h"
 #include "game/features/GuideManager.h"
 #include "game/framework/StaticDataManager.h"
 #include "game/framework/UIManager.h"
@@ -105,10 +107,44 @@ TaskManager::TaskManager() {
     autoMergeCount = engine::Settings::GetInt(TaskAutoMergeCountKey, 0);
     doubleIncomeCount = engine::Settings::GetInt(TaskDoubleIncomeCountKey, 0);
 
-    if (engine::Settings::HasKey(CurrentTaskIdKey))
-        currentTaskId = engine::Settings::GetInt(CurrentTaskIdKey);
+    if (engine::Settings::HasKey(CurrentTaskIdKey)) currentTaskId = ReadStoredTaskId();
     if (currentTaskId == 0) taskAllComplete = true;
     currentTask = GetTaskModelWithId(currentTaskId);
+}
+
+int TaskManager::ReadStoredTaskId() const {
+    constexpr int kNotAnInt = std::numeric_limits<int>::min();
+    int id = engine::Settings::GetInt(CurrentTaskIdKey, kNotAnInt);
+    const std::string text = engine::Settings::GetString(CurrentTaskIdKey);
+    if (id == kNotAnInt) {
+        // A number kept as text is still the number.
+        auto number = engine::Format::ParseInt(text);
+        if (number && *number >= 0 && *number <= std::numeric_limits<int>::max()) {
+            id = static_cast<int>(*number);
+            engine::Settings::SetInt(CurrentTaskIdKey, id);
+        }
+    }
+    if (id == 0 || (id != kNotAnInt && taskModelDic.contains(id))) return id;
+    // Which task was current cannot be told. The chain goes on at the first task not yet done, so no
+    // reward is offered that may have been taken, and none that lies ahead is lost.
+    const std::string kept = SaveBackup::Keep(CurrentTaskIdKey + "_BACKUP", text);
+    int resumed = FirstTaskNotDone();
+    engine::Log::Error("TaskManager: the stored " + CurrentTaskIdKey + " '" + text + "' names no task of " +
+                       kTaskList + "; it is kept under \"" + kept + "\" and the chain goes on at " +
+                       std::to_string(resumed));
+    engine::Settings::SetInt(CurrentTaskIdKey, resumed);
+    return resumed;
+}
+
+int TaskManager::FirstTaskNotDone() const {
+    std::set<int> seen;
+    for (int id = kFirstTaskId; id != 0 && seen.insert(id).second;) {
+        auto model = GetTaskModelWithId(id);
+        if (!model) return 0;
+        if (model->taskSData->valid != 0 && !IsComplete(*model)) return id;
+        id = model->taskSData->next;
+    }
+    return 0;
 }
 
 void TaskManager::Add(int& counter, const std::string& key) {
@@ -159,10 +195,14 @@ std::shared_ptr<const TaskDataModel> TaskManager::GetTaskModelWithId(int id) con
 }
 
 std::optional<int> TaskManager::CurrentCount() const {
-    if (!currentTask || !currentTask->type) return std::nullopt;
-    const TaskSData& row = *currentTask->taskSData;
+    return currentTask ? CountOf(*currentTask) : std::nullopt;
+}
+
+std::optional<int> TaskManager::CountOf(const TaskDataModel& task) const {
+    if (!task.type) return std::nullopt;
+    const TaskSData& row = *task.taskSData;
     const BuildGameLogic& tower = BuildGameLogic::Instance();
-    switch (*currentTask->type) {
+    switch (*task.type) {
         case TaskType::Employ:
             return buyWorkerCount;
         case TaskType::Merge:
@@ -186,16 +226,20 @@ std::optional<int> TaskManager::CurrentCount() const {
 }
 
 bool TaskManager::IsCurrentTaskComplete() const {
-    if (!currentTask || !currentTask->type) return false;
-    const TaskSData& row = *currentTask->taskSData;
+    return currentTask && IsComplete(*currentTask);
+}
+
+bool TaskManager::IsComplete(const TaskDataModel& task) const {
+    if (!task.type) return false;
+    const TaskSData& row = *task.taskSData;
     const BuildGameLogic& tower = BuildGameLogic::Instance();
-    switch (*currentTask->type) {
+    switch (*task.type) {
         case TaskType::Build:
             return tower.GetInBusinessFloorCount() >= row.targetLevel;
         case TaskType::Select:
             return SelectedFloor(tower) >= row.targetLevel;
         default:
-            return *CurrentCount() >= row.target;
+            return *CountOf(task) >= row.target;
     }
 }
 

@@ -121,6 +121,13 @@ private:
     TaskManager();
     // The current task's count; none for a type that has no rule.
     std::optional<int> CurrentCount() const;
+    std::optional<int> CountOf(const TaskDataModel& task) const;
+    bool IsComplete(const TaskDataModel& task) const;
+    // "CurrentTaskIdKey" as stored: a number kept as text is read; an id that names no task is refused
+    // (kept aside, logged) and the chain goes on at FirstTaskNotDone.
+    int ReadStoredTaskId() const;
+    // The first valid task of the chain that is not complete; 0 when every one is.
+    int FirstTaskNotDone() const;
     static void Add(int& counter, const std::string& key);
 
     static inline std::unique_ptr<TaskManager> instance_;

@@ -3,9 +3,12 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "game/common/BuildGameDefine.h"
+#include "game/framework/ClickBinding.h"
 #include "game/framework/EventManager.h"
+#include "game/framework/FindComponent.h"
 #include "game/framework/GameUtils.h"
 #include "game/framework/SelfCall.h"
+#include "game/framework/TextConst.h"
 #include "game/framework/UIManager.h"
 #include "game/lottery/Lottery.h"
 #include "game/net/KeyValuePairExt.h"
@@ -48,13 +51,8 @@ void WelfareCenter::Describe(engine::FieldVisitor& v) {
 void WelfareCenter::InitUIComponents() {
     engine::SceneObject* root = Owner();
     pemloIcon = engine::Ref<engine::SceneObject>(GameUtils::DeepFindChild(root, "IconAd"));
-    auto bind = [root](std::string_view name, std::function<void()> handler) {
-        if (engine::SceneObject* o = GameUtils::DeepFindChild(root, name))
-            if (auto* button = o->GetComponent<engine::Button>())
-                button->onClick.AddListener(std::move(handler));
-    };
-    bind("CloseBtn", SelfCall(this, &WelfareCenter::CloseButtonClick));
-    bind("RulesBtn", SelfCall(this, &WelfareCenter::RulesButtonClick));
+    BindClick(FindComponent<engine::Button>(root, "CloseBtn"), this, &WelfareCenter::CloseButtonClick);
+    BindClick(FindComponent<engine::Button>(root, "RulesBtn"), this, &WelfareCenter::RulesButtonClick);
     EventManager& events = EventManager::Instance();
     events.AddEventListener(BuildGameDefine::EVENT_REFRESH_WELFARE_CENTER_HOT_TASK,
                             SelfCall(this, &WelfareCenter::NewUserTaskData), this);
@@ -116,7 +114,12 @@ void WelfareCenter::WelfareCenterInfo() {
             engine::Ref<WelfareCenter> self(this);
             WelfareCenterApi::WelfareCenterSignIn(
                 [self](bool ok, std::optional<WelfareCenterSignInResp> resp) {
-                    if (!ok || !resp || !self || !self->isShowing) return;
+                    if (!self || !self->isShowing) return;
+                    if (!ok || !resp) {
+                        // The next showing tries again.
+                        UIManager::GetInstance().ShowToastBox(TextConst::NETWORK_ERROR, 2);
+                        return;
+                    }
                     WelfareSignSuccessDialog::ShowDialog(
                         resp->prize_list.value_or(std::vector<WelfareCenterPrize>{}));
                 });

@@ -1,13 +1,10 @@
 #include "game/welfare/WelfareCenterApi.h"
 
-#include <exception>
-#include <stdexcept>
-
-#include "engine/core/Log.h"
 #include "game/common/BuildGameDefine.h"
 #include "game/framework/EventManager.h"
 #include "game/net/ApiServiceManager.h"
 #include "game/net/JsonMapper.h"
+#include "game/net/ServerCall.h"
 #include "game/welfare/WelfareCenterController.h"
 
 namespace game {
@@ -25,107 +22,95 @@ void RefreshHotTask() {
                                            nullptr);
 }
 
-// One call: refused while the same call runs; the flag cleared before either ending runs; `merge` stores
-// the answer, then the callback, then `after` sends the events.
-template <class Resp, class Send, class Merge, class After>
-void Call(const char* name, bool& flag, Send send, WelfareCenterApi::Result<Resp> onResult, Merge merge,
-          After after) {
-    if (flag) return;
-    flag = true;
-    auto fail = [&flag, onResult, name](const Rx::Error& error) {
-        flag = false;
-        engine::Log::Warning(std::string(name) + " failed: " + error.Message());
-        if (onResult) onResult(false, std::nullopt);
+template <class Resp>
+auto Tell(WelfareCenterApi::Result<Resp> onResult) {
+    return [onResult = std::move(onResult)](const CallOutcome<Resp>& outcome) {
+        if (onResult) onResult(outcome.ok, outcome.data);
     };
-    try {
-        send().Subscribe(
-            [&flag, onResult, merge, after, fail, name](std::optional<Resp> resp) {
-                if (!resp) {
-                    fail(Rx::Error::Of(std::runtime_error(std::string(name) + ": the answer holds no data")));
-                    return;
-                }
-                flag = false;
-                merge(*resp);
-                if (onResult) onResult(true, resp);
-                after();
-            },
-            fail);
-    } catch (const std::exception& e) {
-        engine::Log::Error(std::string(name) + ": " + e.what());
-        fail(Rx::Error::Current());
-    }
 }
 
 ApiServiceManager& Api() {
     return *ApiServiceManager::GetInstance();
 }
 
+WelfareCenterController& Cache() {
+    return WelfareCenterController::GetInstance();
+}
+
 }  // namespace
 
 void WelfareCenterApi::QueryWelfareCenterInfo(Result<WelfareCenterInfo> onResult) {
-    Call<WelfareCenterInfo>(
-        "WelfareCenterApi.QueryWelfareCenterInfo", IsQueryWelfareCenterInfo,
-        [] { return Api().QueryWelfareCenterInfo(); }, std::move(onResult),
-        [](const WelfareCenterInfo& info) { WelfareCenterController::GetInstance().welfareCenterInfo(info); },
-        [] { Refresh(WelfareCenterInfoRefreshAction::ALL); });
+    ServerCall<WelfareCenterInfo>{
+        .name = "WelfareCenterApi.QueryWelfareCenterInfo",
+        .flag = &IsQueryWelfareCenterInfo,
+        .send = [] { return Api().QueryWelfareCenterInfo(); },
+        .merge = [](const WelfareCenterInfo& info) { Cache().welfareCenterInfo(info); },
+        .after = [] { Refresh(WelfareCenterInfoRefreshAction::ALL); }}
+        .Run(Tell(std::move(onResult)));
 }
 
 void WelfareCenterApi::QueryWelfareCenterHotFragment(Result<WelfareCenterHotTaskInfo> onResult) {
-    Call<WelfareCenterHotTaskInfo>(
-        "WelfareCenterApi.QueryWelfareCenterHotFragment", IsQueryWelfareCenterHotFragment,
-        [] { return Api().QueryWelfareCenterHotFragment(); }, std::move(onResult),
-        [](const WelfareCenterHotTaskInfo& info) {
-            WelfareCenterController::GetInstance().welfareCenterHotTaskInfo(info);
-        },
-        [] { RefreshHotTask(); });
+    ServerCall<WelfareCenterHotTaskInfo>{
+        .name = "WelfareCenterApi.QueryWelfareCenterHotFragment",
+        .flag = &IsQueryWelfareCenterHotFragment,
+        .send = [] { return Api().QueryWelfareCenterHotFragment(); },
+        .merge = [](const WelfareCenterHotTaskInfo& info) { Cache().welfareCenterHotTaskInfo(info); },
+        .after = [] { RefreshHotTask(); }}
+        .Run(Tell(std::move(onResult)));
 }
 
 void WelfareCenterApi::WelfareCenterSignIn(Result<WelfareCenterSignInResp> onResult) {
-    Call<WelfareCenterSignInResp>(
-        "WelfareCenterApi.WelfareCenterSignIn", IsWelfareCenterSignIn,
-        [] { return Api().WelfareCenterSignIn(); }, std::move(onResult),
-        [](const WelfareCenterSignInResp& resp) { WelfareCenterController::GetInstance().UpdateInfo(resp); },
-        [] { Refresh(WelfareCenterInfoRefreshAction::SIGN_IN_FRAGMENT); });
+    ServerCall<WelfareCenterSignInResp>{
+        .name = "WelfareCenterApi.WelfareCenterSignIn",
+        .flag = &IsWelfareCenterSignIn,
+        .send = [] { return Api().WelfareCenterSignIn(); },
+        .claim = true,
+        .merge = [](const WelfareCenterSignInResp& resp) { Cache().UpdateInfo(resp); },
+        .after = [] { Refresh(WelfareCenterInfoRefreshAction::SIGN_IN_FRAGMENT); }}
+        .Run(Tell(std::move(onResult)));
 }
 
 void WelfareCenterApi::DoWelfareCenterTask(const std::string& taskId,
                                            Result<WelfareCenterTaskResp> onResult) {
-    Call<WelfareCenterTaskResp>(
-        "WelfareCenterApi.DoWelfareCenterTask", IsDoWelfareCenterTask,
-        [taskId] { return Api().DoWelfareCenterTask(taskId); }, std::move(onResult),
-        [](const WelfareCenterTaskResp& resp) { WelfareCenterController::GetInstance().UpdateInfo(resp); },
-        [] { Refresh(WelfareCenterInfoRefreshAction::TASK_FRAGMENT); });
+    ServerCall<WelfareCenterTaskResp>{
+        .name = "WelfareCenterApi.DoWelfareCenterTask",
+        .flag = &IsDoWelfareCenterTask,
+        .send = [taskId] { return Api().DoWelfareCenterTask(taskId); },
+        .claim = true,
+        .merge = [](const WelfareCenterTaskResp& resp) { Cache().UpdateInfo(resp); },
+        .after = [] { Refresh(WelfareCenterInfoRefreshAction::TASK_FRAGMENT); }}
+        .Run(Tell(std::move(onResult)));
 }
 
 void WelfareCenterApi::GetWelfareCenterHotFragment(const std::string& type,
                                                    Result<WelfareCenterHotTaskResp> onResult) {
-    Call<WelfareCenterHotTaskResp>(
-        "WelfareCenterApi.GetWelfareCenterHotFragment", IsGetWelfareCenterHotFragment,
-        [type] { return Api().GetWelfareCenterHotFragment(type); }, std::move(onResult),
-        [](const WelfareCenterHotTaskResp& resp) { WelfareCenterController::GetInstance().UpdateInfo(resp); },
-        [] {
-            Refresh(WelfareCenterInfoRefreshAction::FRAGMENT);
-            RefreshHotTask();
-        });
+    ServerCall<WelfareCenterHotTaskResp>{
+        .name = "WelfareCenterApi.GetWelfareCenterHotFragment",
+        .flag = &IsGetWelfareCenterHotFragment,
+        .send = [type] { return Api().GetWelfareCenterHotFragment(type); },
+        .claim = true,
+        .merge = [](const WelfareCenterHotTaskResp& resp) { Cache().UpdateInfo(resp); },
+        .after =
+            [] {
+                Refresh(WelfareCenterInfoRefreshAction::FRAGMENT);
+                RefreshHotTask();
+            }}
+        .Run(Tell(std::move(onResult)));
 }
 
-void WelfareCenterApi::WelfareCenterClaimProp(Result<WelfareCenterClaimPropResp> onResult) {
-    Call<WelfareCenterClaimPropResp>(
-        "WelfareCenterApi.WelfareCenterClaimProp", IsWelfareCenterClaimProp,
-        [] { return Api().WelfareCenterClaimProp(WelfareCenterClaimPropReq{}); }, std::move(onResult),
-        [](const WelfareCenterClaimPropResp& resp) {
-            WelfareCenterController::GetInstance().UpdateInfo(resp);
-        },
-        [] { Refresh(WelfareCenterInfoRefreshAction::FRAGMENT); });
-}
-
-void WelfareCenterApi::Reset() {
-    IsQueryWelfareCenterInfo = false;
-    IsQueryWelfareCenterHotFragment = false;
-    IsWelfareCenterSignIn = false;
-    IsDoWelfareCenterTask = false;
-    IsGetWelfareCenterHotFragment = false;
-    IsWelfareCenterClaimProp = false;
+void WelfareCenterApi::WelfareCenterClaimProp(const std::string& awardType,
+                                              Result<WelfareCenterClaimPropResp> onResult) {
+    WelfareCenterClaimPropReq req{awardType};
+    ServerCall<WelfareCenterClaimPropResp>{
+        .name = "WelfareCenterApi.WelfareCenterClaimProp",
+        .flag = &IsWelfareCenterClaimProp,
+        .send = [req] { return Api().WelfareCenterClaimProp(req); },
+        .claim = true,
+        .merge = [](const WelfareCenterClaimPropResp& resp) { Cache().UpdateInfo(resp); },
+        .after = [] { Refresh(WelfareCenterInfoRefreshAction::FRAGMENT); },
+        .accept =
+            [awardType](const WelfareCenterClaimPropResp& resp) { return resp.award_type == awardType; }}
+        .Run(Tell(std::move(onResult)));
 }
 
 }  // namespace game

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "game/framework/EventArgs.h"
+#include "game/net/JsonMapper.h"
 
 // The records of the welfare-center server calls and caches. JSON keys are the field names, in declaration
 // order; lists and maps may be absent (null) in an answer.
@@ -178,6 +179,7 @@ struct WelfareCenterSignInInfoResp {
     }
 };
 
+// The answers of the four claims name what a success must hold (kRequired): without it the claim failed.
 struct WelfareCenterSignInResp {
     std::optional<std::vector<WelfareCenterFragment>> fragment;
     std::optional<std::vector<WelfareCenterPrize>> prize_list;  // what this sign-in gave
@@ -185,9 +187,9 @@ struct WelfareCenterSignInResp {
 
     template <class V>
     void Describe(V& v) {
-        v("fragment", fragment);
-        v("prize_list", prize_list);
-        v("sign_in", sign_in);
+        v("fragment", fragment, kRequired);
+        v("prize_list", prize_list, kRequired);
+        v("sign_in", sign_in, kRequired);
     }
 };
 
@@ -200,11 +202,11 @@ struct WelfareCenterTaskResp {
 
     template <class V>
     void Describe(V& v) {
-        v("fragment", fragment);
+        v("fragment", fragment, kRequired);
         v("hour", hour);
-        v("prize_list", prize_list);
-        v("tasks", tasks);
-        v("todayPrize", todayPrize);
+        v("prize_list", prize_list, kRequired);
+        v("tasks", tasks, kRequired);
+        v("todayPrize", todayPrize, kRequired);
     }
 };
 
@@ -233,25 +235,32 @@ struct WelfareCenterHotTaskResp {
 
     template <class V>
     void Describe(V& v) {
-        v("fragment", fragment);
-        v("hot_fragment", hot_fragment);
-        v("max_do_count", max_do_count);
-        v("today_do_cnt", today_do_cnt);
-        v("type", type);
+        v("fragment", fragment, kRequired);
+        v("hot_fragment", hot_fragment, kRequired);
+        v("max_do_count", max_do_count, kRequired);
+        v("today_do_cnt", today_do_cnt, kRequired);
+        v("type", type, kRequired);
     }
 };
 
+// The redeem names the set the player chose; the answer names the set the server redeemed.
 struct WelfareCenterClaimPropReq {
+    std::string award_type;
+
     template <class V>
-    void Describe(V&) {}
+    void Describe(V& v) {
+        v("award_type", award_type);
+    }
 };
 
 struct WelfareCenterClaimPropResp {
     std::optional<std::vector<WelfareCenterFragment>> fragment;
+    std::string award_type;
 
     template <class V>
     void Describe(V& v) {
-        v("fragment", fragment);
+        v("fragment", fragment, kRequired);
+        v("award_type", award_type, kRequired);
     }
 };
 

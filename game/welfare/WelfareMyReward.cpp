@@ -9,6 +9,8 @@
 #include "engine/ui/Text.h"
 #include "game/framework/OnAntiShakeClickListener.h"
 #include "game/framework/SelfCall.h"
+#include "game/framework/TextConst.h"
+#include "game/framework/UIManager.h"
 #include "game/merge/MergeGameLogic.h"
 #include "game/merge/WorkShopManager.h"
 #include "game/net/AsyncImageDownload.h"
@@ -75,16 +77,20 @@ void WelfareMyRewardItem::MyRewardItemClick() {
     switch (model.getRedeemStatus()) {
         case REDEEM_STATUS::WAIT_REDEEM:
             if (WelfareClaimBusy(WelfareCenterApi::IsWelfareCenterClaimProp)) return;
-            WelfareCenterApi::WelfareCenterClaimProp([](bool ok, std::optional<WelfareCenterClaimPropResp>) {
-                if (!ok) return;
-                BigInteger coins =
-                    WorkShopManager::Instance().GetBasePrice(MergeGameLogic::Instance().DiscoverLevel()) *
-                    BigInteger(CoinPriceTimes);
-                BuildGameLogic& tower = BuildGameLogic::Instance();
-                tower.currency.AddCoins(coins);
-                tower.ShowCointToast(coins);
-                WelfareFragmentGetDialog::ShowDialog(coins);
-            });
+            WelfareCenterApi::WelfareCenterClaimProp(
+                model.award_type, [](bool ok, std::optional<WelfareCenterClaimPropResp>) {
+                    if (!ok) {
+                        UIManager::GetInstance().ShowToastBox(TextConst::NETWORK_ERROR, 2);
+                        return;
+                    }
+                    BigInteger coins =
+                        WorkShopManager::Instance().GetBasePrice(MergeGameLogic::Instance().DiscoverLevel()) *
+                        BigInteger(CoinPriceTimes);
+                    BuildGameLogic& tower = BuildGameLogic::Instance();
+                    tower.currency.AddClaimedCoins(coins);
+                    tower.ShowCointToast(coins);
+                    WelfareFragmentGetDialog::ShowDialog(coins);
+                });
             break;
         case REDEEM_STATUS::NOT_REDEEM:
             WelfareFragmentNotEnoughDialog::ShowDialog(model);

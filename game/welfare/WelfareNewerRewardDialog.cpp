@@ -4,8 +4,9 @@
 #include "engine/ui/Button.h"
 #include "game/common/BuildGameDefine.h"
 #include "game/features/NoticeUI.h"
+#include "game/framework/ClickBinding.h"
 #include "game/framework/FindComponent.h"
-#include "game/framework/SelfCall.h"
+#include "game/framework/TextConst.h"
 #include "game/framework/UIManager.h"
 #include "game/net/KeyValuePairExt.h"
 #include "game/platform/AdsHelper.h"
@@ -19,15 +20,14 @@ namespace game {
 
 namespace {
 
-engine::Ref<engine::Button> ButtonAt(engine::SceneObject* root, std::string_view path) {
-    return engine::Ref<engine::Button>(FindComponent<engine::Button>(root, path));
-}
-
 void ClaimNewbie() {
     if (WelfareClaimBusy(WelfareCenterApi::IsDoWelfareCenterTask)) return;
     WelfareCenterApi::DoWelfareCenterTask(
         WelfareCenterTask::NEWBIE, [](bool ok, std::optional<WelfareCenterTaskResp> resp) {
-            if (!ok || !resp) return;
+            if (!ok || !resp) {
+                UIManager::GetInstance().ShowToastBox(TextConst::NETWORK_ERROR, 2);
+                return;
+            }
             WelfareNewerGetRewardDialog::ShowDialog(
                 resp->prize_list.value_or(std::vector<WelfareCenterPrize>{}));
         });
@@ -43,8 +43,8 @@ void WelfareNewerRewardDialog::ShowDialog() {
 
 void WelfareNewerRewardDialog::InitUIComponents() {
     engine::SceneObject* root = Owner();
-    confirmBtnVideo = ButtonAt(root, "Panel/ConfirmBtnVideo");
-    cancelBtn = ButtonAt(root, "Panel/CancelBtn");
+    confirmBtnVideo = FindComponent<engine::Button>(root, "Panel/ConfirmBtnVideo");
+    cancelBtn = FindComponent<engine::Button>(root, "Panel/CancelBtn");
     BindClick(confirmBtnVideo, this, &WelfareNewerRewardDialog::OnConfirmBtnVideoClick);
     BindClick(cancelBtn, this, &WelfareNewerRewardDialog::OnCancelBtnClick);
 }
@@ -73,7 +73,7 @@ void WelfareNewerGetRewardDialog::ShowDialog(const std::vector<WelfareCenterPriz
 
 void WelfareNewerGetRewardDialog::InitUIComponents() {
     engine::SceneObject* root = Owner();
-    confirmBtn = ButtonAt(root, "Panel/ConfirmBtn");
+    confirmBtn = FindComponent<engine::Button>(root, "Panel/ConfirmBtn");
     itemCpts = AddPrizeTiles<WelfareFragmentItemCpt>(root->FindChild("Panel/Pieces"));
     BindClick(confirmBtn, this, &WelfareNewerGetRewardDialog::OnConfirmBtnClick);
 }

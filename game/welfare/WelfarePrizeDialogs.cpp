@@ -7,9 +7,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/common/CurrencyManager.h"
+#include "game/framework/ClickBinding.h"
 #include "game/framework/FindComponent.h"
 #include "game/framework/ParamMap.h"
-#include "game/framework/SelfCall.h"
 #include "game/framework/UIManager.h"
 #include "game/net/AsyncImageDownload.h"
 #include "game/net/KeyValuePairExt.h"
@@ -20,23 +20,22 @@ namespace game {
 
 namespace {
 
-// Hides the picture and shows it once `url` has arrived; a picture that fails leaves it hidden.
-void LoadHidden(const engine::Ref<engine::Image>& image, const std::string& url) {
+// Shows the template's picture at once, so that the tile and the count on it are seen, and puts in the
+// picture from `url` when it arrives; a picture that cannot be fetched leaves the template's.
+void LoadOverStandIn(const engine::Ref<engine::Image>& image, const std::shared_ptr<engine::Sprite>& standIn,
+                     const std::string& url) {
     if (!image) return;
-    image->Owner()->SetActive(false);
-    engine::Ref<engine::Image> shown = image;
-    AsyncImageDownload::Instance().SetAsyncImage(url, image.Get(), [shown] {
-        if (shown) shown->Owner()->SetActive(true);
-    });
+    AsyncImageDownload::Instance().SetAsyncImage(url, image.Get(), nullptr);
+    image->SetSprite(standIn);
+    image->Owner()->SetActive(true);
+}
+
+std::shared_ptr<engine::Sprite> SpriteOf(const engine::Ref<engine::Image>& image) {
+    return image ? image->GetSprite() : nullptr;
 }
 
 std::string FragmentName(const std::string& kind) {
     return WelfareCenterAwardType::GetAwardName(kind) + "碎片";
-}
-
-template <class T>
-engine::Ref<T> Found(engine::SceneObject* root, std::string_view path) {
-    return engine::Ref<T>(FindComponent<T>(root, path));
 }
 
 // The prize list of a parameter; empty for anything else.
@@ -64,16 +63,17 @@ template std::vector<engine::Ref<WelfareGiftItemCpt>> AddPrizeTiles(engine::Scen
 
 void WelfareFragmentItemCpt::Awake() {
     engine::SceneObject* root = Owner();
-    iconImage = Found<engine::Image>(root, "Image");
-    numText = Found<engine::Text>(root, "Image/Number/Text");
-    nameText = Found<engine::Text>(root, "Name");
+    iconImage = FindWidget<engine::Image>(root, "Image");
+    numText = FindWidget<engine::Text>(root, "Image/Number/Text");
+    nameText = FindWidget<engine::Text>(root, "Name");
+    standIn = SpriteOf(iconImage);
 }
 
 void WelfareFragmentItemCpt::SetData(const WelfareCenterPrize& prize) {
     Owner()->SetActive(true);
     if (numText) numText->SetText(std::string("x").append(std::to_string(prize.num)));
     if (nameText) nameText->SetText(FragmentName(prize.kind));
-    LoadHidden(iconImage, WelfareCenterAwardType::GetFragmentImageUrl(prize.kind));
+    LoadOverStandIn(iconImage, standIn, WelfareCenterAwardType::GetFragmentImageUrl(prize.kind));
 }
 
 void WelfareFragmentItemCpt::Hide() {
@@ -82,14 +82,15 @@ void WelfareFragmentItemCpt::Hide() {
 
 void WelfareGiftItemCpt::Awake() {
     engine::SceneObject* root = Owner();
-    iconImage = Found<engine::Image>(root, "Image");
-    nameText = Found<engine::Text>(root, "Name");
+    iconImage = FindWidget<engine::Image>(root, "Image");
+    nameText = FindWidget<engine::Text>(root, "Name");
+    standIn = SpriteOf(iconImage);
 }
 
 void WelfareGiftItemCpt::SetData(const WelfareCenterPrize& prize) {
     Owner()->SetActive(true);
     if (nameText) nameText->SetText(FragmentName(prize.kind));
-    LoadHidden(iconImage, WelfareCenterAwardType::GetFragmentImageUrl(prize.kind));
+    LoadOverStandIn(iconImage, standIn, WelfareCenterAwardType::GetFragmentImageUrl(prize.kind));
 }
 
 void WelfareGiftItemCpt::Hide() {
@@ -110,8 +111,8 @@ void WelfareFragmentGetDialog::ShowDialog(const BigInteger& coins) {
 
 void WelfareFragmentGetDialog::InitUIComponents() {
     engine::SceneObject* root = Owner();
-    confirmBtn = Found<engine::Button>(root, "Panel/ConfirmBtn");
-    tipText = Found<engine::Text>(root, "Panel/Tip");
+    confirmBtn = FindWidget<engine::Button>(root, "Panel/ConfirmBtn");
+    tipText = FindWidget<engine::Text>(root, "Panel/Tip");
     maskRoot = engine::Ref<engine::SceneObject>(root->FindChild("Panel/Mask"));
     itemCpts = AddPrizeTiles<WelfareFragmentItemCpt>(root->FindChild("Panel/Mask/Pieces"));
     BindClick(confirmBtn, this, &WelfareFragmentGetDialog::OnConfirmBtnClick);
@@ -151,7 +152,7 @@ void WelfareSignSuccessDialog::ShowDialog(const std::vector<WelfareCenterPrize>&
 
 void WelfareSignSuccessDialog::InitUIComponents() {
     engine::SceneObject* root = Owner();
-    confirmBtn = Found<engine::Button>(root, "Panel/ConfirmBtn");
+    confirmBtn = FindWidget<engine::Button>(root, "Panel/ConfirmBtn");
     itemCpts = AddPrizeTiles<WelfareFragmentItemCpt>(root->FindChild("Panel/Pieces"));
     BindClick(confirmBtn, this, &WelfareSignSuccessDialog::OnConfirmBtnClick);
 }
@@ -179,7 +180,7 @@ void WelfareGiftBoxDialog::ShowDialog(const std::vector<WelfareCenterPrize>& pri
 
 void WelfareGiftBoxDialog::InitUIComponents() {
     engine::SceneObject* root = Owner();
-    closeBtn = Found<engine::Button>(root, "Panel/CloseBtn");
+    closeBtn = FindWidget<engine::Button>(root, "Panel/CloseBtn");
     itemCpts = AddPrizeTiles<WelfareGiftItemCpt>(root->FindChild("Panel/Fragment"));
     BindClick(closeBtn, this, &WelfareGiftBoxDialog::OnCloseBtnClick);
 }
@@ -211,9 +212,10 @@ std::string WelfareFragmentNotEnoughDialog::TipOf(const WelfareCenterFragment& f
 
 void WelfareFragmentNotEnoughDialog::InitUIComponents() {
     engine::SceneObject* root = Owner();
-    confirmBtn = Found<engine::Button>(root, "Panel/ConfirmBtn");
-    iconImage = Found<engine::Image>(root, "Panel/Icon");
-    tipText = Found<engine::Text>(root, "Panel/Tip");
+    confirmBtn = FindWidget<engine::Button>(root, "Panel/ConfirmBtn");
+    iconImage = FindWidget<engine::Image>(root, "Panel/Icon");
+    standIn = SpriteOf(iconImage);
+    tipText = FindWidget<engine::Text>(root, "Panel/Tip");
     BindClick(confirmBtn, this, &WelfareFragmentNotEnoughDialog::OnConfirmBtnClick);
 }
 
@@ -224,7 +226,7 @@ void WelfareFragmentNotEnoughDialog::OnPreShow() {
 
 void WelfareFragmentNotEnoughDialog::OnShow() {
     if (!fragment) return;
-    LoadHidden(iconImage, fragment->prize_image);
+    LoadOverStandIn(iconImage, standIn, fragment->prize_image);
     if (tipText) tipText->SetText(TipOf(*fragment));
 }
 

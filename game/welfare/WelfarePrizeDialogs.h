@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -15,6 +16,7 @@ namespace engine {
 class Button;
 class Image;
 class SceneObject;
+class Sprite;
 class Text;
 }  // namespace engine
 
@@ -27,9 +29,11 @@ public:
     engine::Ref<engine::Image> iconImage;
     engine::Ref<engine::Text> numText;
     engine::Ref<engine::Text> nameText;
+    std::shared_ptr<engine::Sprite> standIn;  // the template's picture, shown until the prize's arrives
 
     void Awake() override;
-    // Shows the tile with the prize; the picture shows once it has arrived.
+    // Shows the tile with the prize and its count; the prize's picture replaces the template's once it has
+    // arrived.
     void SetData(const WelfareCenterPrize& prize);
     void Hide();
 };
@@ -39,6 +43,7 @@ class WelfareGiftItemCpt : public engine::Component {
 public:
     engine::Ref<engine::Image> iconImage;
     engine::Ref<engine::Text> nameText;
+    std::shared_ptr<engine::Sprite> standIn;
 
     void Awake() override;
     void SetData(const WelfareCenterPrize& prize);
@@ -136,6 +141,7 @@ public:
 
     engine::Ref<engine::Button> confirmBtn;
     engine::Ref<engine::Image> iconImage;
+    std::shared_ptr<engine::Sprite> standIn;
     engine::Ref<engine::Text> tipText;
     std::optional<WelfareCenterFragment> fragment;
 

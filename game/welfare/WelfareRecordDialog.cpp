@@ -9,27 +9,18 @@
 #include "engine/ui/Text.h"
 #include "game/cash/CashController.h"
 #include "game/cash/OrderRows.h"
-#include "game/framework/SelfCall.h"
+#include "game/framework/ClickBinding.h"
+#include "game/framework/FindComponent.h"
 #include "game/framework/UIManager.h"
 
 namespace game {
 
-namespace {
-
-template <class T>
-engine::Ref<T> ChildComponent(engine::SceneObject* root, std::string_view name) {
-    engine::SceneObject* o = root->FindChild(name);
-    return engine::Ref<T>(o ? o->GetComponent<T>() : nullptr);
-}
-
-}  // namespace
-
 void WelfareRecordItem::Awake() {
     engine::SceneObject* root = Owner();
-    titleText = ChildComponent<engine::Text>(root, "Title");
-    tipText = ChildComponent<engine::Text>(root, "Tip");
-    nameText = ChildComponent<engine::Text>(root, "Name");
-    iconImage = ChildComponent<engine::Image>(root, "Image");
+    titleText = FindWidget<engine::Text>(root, "Title");
+    tipText = FindWidget<engine::Text>(root, "Tip");
+    nameText = FindWidget<engine::Text>(root, "Name");
+    iconImage = FindWidget<engine::Image>(root, "Image");
 }
 
 void WelfareRecordItem::RefreshUI(const CashOrder& order) {
@@ -39,7 +30,7 @@ void WelfareRecordItem::RefreshUI(const CashOrder& order) {
 
 void WelfareRecordDialog::Awake() {
     engine::SceneObject* root = Owner();
-    backBtn = ChildComponent<engine::Button>(root, "Panel/Top/BackBtn");
+    backBtn = FindWidget<engine::Button>(root, "Panel/Top/BackBtn");
     if (engine::SceneObject* view = root->FindChild("Panel/ScrollView")) {
         scrollRect = engine::Ref<engine::ScrollRect>(view->GetComponent<engine::ScrollRect>());
         scrollContnet = engine::Ref<engine::SceneObject>(view->FindChild("Viewport/Content"));

@@ -20,36 +20,37 @@
 
 namespace game {
 
-void RegisterTaskComponents() {
-    engine::ComponentRegistry::Register<TaskBar>("TaskBar");
-    engine::ComponentRegistry::Register<TaskCompleteAlertUI>("TaskCompleteAlertUI");
-    engine::ComponentRegistry::Register<AchievementAlertUI>("AchievementAlertUI");
-    engine::ComponentRegistry::Register<AchievementTaskItem>("AchievementTaskItem");
-    engine::ComponentRegistry::Register<AchievementTopItem>("AchievementTopItem");
-    engine::ComponentRegistry::Register<AchievementCompleteAlertUI>("AchievementCompleteAlertUI");
-    engine::ComponentRegistry::Register<SignInListDialog>("SignInListDialog");
-    engine::ComponentRegistry::Register<SignInItem>("SignInItem");
-    engine::ComponentRegistry::Register<SignInNewItem>("SignInNewItem");
-    engine::ComponentRegistry::Register<SignInRemindCloseDialog>("SignInRemindCloseDialog");
-    engine::ComponentRegistry::Register<WelfareCenter>("WelfareCenter");
-    engine::ComponentRegistry::Register<WelfareMyReward>("WelfareMyReward");
-    engine::ComponentRegistry::Register<WelfareMyRewardItem>("WelfareMyRewardItem");
-    engine::ComponentRegistry::Register<WelfareSignReward>("WelfareSignReward");
-    engine::ComponentRegistry::Register<WelfareSignDayItem>("WelfareSignDayItem");
-    engine::ComponentRegistry::Register<WelfareSignDayItem14>("WelfareSignDayItem14");
-    engine::ComponentRegistry::Register<WelfareDailyTask>("WelfareDailyTask");
-    engine::ComponentRegistry::Register<WelfareNewUserTask>("WelfareNewUserTask");
-    engine::ComponentRegistry::Register<WelfareTaskItem>("WelfareTaskItem");
-    engine::ComponentRegistry::Register<WelfareFragmentItemCpt>("WelfareFragmentItemCpt");
-    engine::ComponentRegistry::Register<WelfareGiftItemCpt>("WelfareGiftItemCpt");
-    engine::ComponentRegistry::Register<WelfareFragmentGetDialog>("WelfareFragmentGetDialog");
-    engine::ComponentRegistry::Register<WelfareSignSuccessDialog>("WelfareSignSuccessDialog");
-    engine::ComponentRegistry::Register<WelfareGiftBoxDialog>("WelfareGiftBoxDialog");
-    engine::ComponentRegistry::Register<WelfareFragmentNotEnoughDialog>("WelfareFragmentNotEnoughDialog");
-    engine::ComponentRegistry::Register<WelfareNewerRewardDialog>("WelfareNewerRewardDialog");
-    engine::ComponentRegistry::Register<WelfareNewerGetRewardDialog>("WelfareNewerGetRewardDialog");
-    engine::ComponentRegistry::Register<WelfareRecordDialog>("WelfareRecordDialog");
-    engine::ComponentRegistry::Register<WelfareRecordItem>("WelfareRecordItem");
+void RegisterWelfareComponents() {
+    using engine::ComponentRegistry;
+    ComponentRegistry::Register<TaskBar>("TaskBar");
+    ComponentRegistry::Register<TaskCompleteAlertUI>("TaskCompleteAlertUI");
+    ComponentRegistry::Register<AchievementAlertUI>("AchievementAlertUI");
+    ComponentRegistry::Register<AchievementTaskItem>("AchievementTaskItem");
+    ComponentRegistry::Register<AchievementTopItem>("AchievementTopItem");
+    ComponentRegistry::Register<AchievementCompleteAlertUI>("AchievementCompleteAlertUI");
+    ComponentRegistry::Register<SignInListDialog>("SignInListDialog");
+    ComponentRegistry::Register<SignInItem>("SignInItem");
+    ComponentRegistry::Register<SignInNewItem>("SignInNewItem");
+    ComponentRegistry::Register<SignInRemindCloseDialog>("SignInRemindCloseDialog");
+    ComponentRegistry::Register<WelfareCenter>("WelfareCenter");
+    ComponentRegistry::Register<WelfareMyReward>("WelfareMyReward");
+    ComponentRegistry::Register<WelfareMyRewardItem>("WelfareMyRewardItem");
+    ComponentRegistry::Register<WelfareSignReward>("WelfareSignReward");
+    ComponentRegistry::Register<WelfareSignDayItem>("WelfareSignDayItem");
+    ComponentRegistry::Register<WelfareSignDayItem14>("WelfareSignDayItem14");
+    ComponentRegistry::Register<WelfareDailyTask>("WelfareDailyTask");
+    ComponentRegistry::Register<WelfareNewUserTask>("WelfareNewUserTask");
+    ComponentRegistry::Register<WelfareTaskItem>("WelfareTaskItem");
+    ComponentRegistry::Register<WelfareFragmentItemCpt>("WelfareFragmentItemCpt");
+    ComponentRegistry::Register<WelfareGiftItemCpt>("WelfareGiftItemCpt");
+    ComponentRegistry::Register<WelfareFragmentGetDialog>("WelfareFragmentGetDialog");
+    ComponentRegistry::Register<WelfareSignSuccessDialog>("WelfareSignSuccessDialog");
+    ComponentRegistry::Register<WelfareGiftBoxDialog>("WelfareGiftBoxDialog");
+    ComponentRegistry::Register<WelfareFragmentNotEnoughDialog>("WelfareFragmentNotEnoughDialog");
+    ComponentRegistry::Register<WelfareNewerRewardDialog>("WelfareNewerRewardDialog");
+    ComponentRegistry::Register<WelfareNewerGetRewardDialog>("WelfareNewerGetRewardDialog");
+    ComponentRegistry::Register<WelfareRecordDialog>("WelfareRecordDialog");
+    ComponentRegistry::Register<WelfareRecordItem>("WelfareRecordItem");
 }
 
 }  // namespace game

@@ -2,7 +2,8 @@
 
 namespace game {
 
-// The task bar and the task and achievement dialogs.
-void RegisterTaskComponents();
+// The welfare feature's component classes under their type names: the welfare center and its dialogs,
+// sign-in, the task bar and the task and achievement dialogs.
+void RegisterWelfareComponents();
 
 }  // namespace game

@@ -6,17 +6,14 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
-#include "game/framework/SelfCall.h"
+#include "game/framework/ClickBinding.h"
 #include "game/framework/UIManager.h"
+#include "game/framework/WidgetUtils.h"
 #include "game/platform/Usager.h"
 
 namespace game {
 
 namespace {
-
-void SetShown(const engine::Ref<engine::SceneObject>& o, bool shown) {
-    if (o) o->SetActive(shown);
-}
 
 // The award at `index`; none past the list.
 std::optional<WelfareCenterSignInAward> AwardAt(const WelfareCenterSignInInfo& info, int index) {
@@ -29,11 +26,6 @@ enum class DayState { Signed, Next, Later };
 DayState StateOf(const WelfareCenterSignInAward& award, int total) {
     if (award.day_num <= total) return DayState::Signed;
     return award.day_num == total + 1 ? DayState::Next : DayState::Later;
-}
-
-void BindOwnButton(engine::Component* item, std::function<void()> onClick) {
-    if (auto* button = item->Owner()->GetComponent<engine::Button>())
-        button->onClick.AddListener(std::move(onClick));
 }
 
 }  // namespace
@@ -51,7 +43,7 @@ void WelfareSignDayItem::Describe(engine::FieldVisitor& v) {
 }
 
 void WelfareSignDayItem::Awake() {
-    BindOwnButton(this, SelfCall(this, &WelfareSignDayItem::SignDayItemClick));
+    BindClick(Owner()->GetComponent<engine::Button>(), this, &WelfareSignDayItem::SignDayItemClick);
 }
 
 void WelfareSignDayItem::UpdateItem(int index, const WelfareCenterSignInInfo& info) {
@@ -87,7 +79,7 @@ void WelfareSignDayItem14::Describe(engine::FieldVisitor& v) {
 }
 
 void WelfareSignDayItem14::Awake() {
-    BindOwnButton(this, SelfCall(this, &WelfareSignDayItem14::SignDayItemClick));
+    BindClick(Owner()->GetComponent<engine::Button>(), this, &WelfareSignDayItem14::SignDayItemClick);
 }
 
 void WelfareSignDayItem14::UpdateItem(int index, const WelfareCenterSignInInfo& info) {

@@ -1,5 +1,5 @@
 // The app's Java lottery module: its init with the game's proxies, the fragment-task page, the rule
-// pages, the fragment query and the module's events. Every proxy call runs on the UI thread.
+// pages (RulePage.h), the fragment query and the module's events. Every proxy call runs on the UI thread.
 
 #include <map>
 #include <mutex>
@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "sim/android/LotteryClasses.h"
 #include "sim/android/PlatformSim.h"
+#include "sim/android/RulePage.h"
 #include "sim/android/Script.h"
 #include "sim/android/UiThread.h"
 
@@ -361,6 +362,7 @@ void RegisterAppLottery() {
             .Method("gotoRuleActivity", {activity, str, str},
                     [](const Object&, const Args& a) -> Value {
                         platform::Recorded(kLottery, "gotoRuleActivity", a);
+                        RulePage::Open(a[1].AsString(), a[2].AsOptionalString());
                         std::lock_guard lock(S().mutex);
                         S().rulePages.emplace_back(a[1].AsString(), a[2].AsOptionalString());
                         return {};

@@ -8,12 +8,16 @@
 //                           again"), or {"grant": [names], "deny": [names], "forever": bool} (names not
 //                           listed are granted)
 //   "permissions.answerSeconds"  delay of an answer on the UI thread (default 0)
-// A name refused for ever is refused at once by later requests, without asking.
+// A name refused for ever is refused at once by later requests, without asking. As on a phone, what the
+// player granted or refused stays across starts (a file in the data folder).
 
 #include <algorithm>
 #include <mutex>
 #include <set>
 
+#include "engine/core/Log.h"
+#include "engine/io/File.h"
+#include "engine/io/Paths.h"
 #include "sim/android/PlatformRecord.h"
 #include "sim/android/PlatformSim.h"
 #include "sim/android/Script.h"
@@ -33,6 +37,7 @@ using engine::java::Value;
 constexpr const char* kPermissionUtils = "com.Pelto.games.android.gameplugin.utils.PermissionUtils";
 constexpr const char* kCallback =
     "com.Pelto.games.android.gameplugin.utils.PermissionUtils$CheckPermissionCallback";
+constexpr const char* kStateFile = "sim-permissions.json";
 
 struct State {
     std::mutex mutex;
@@ -45,6 +50,41 @@ struct State {
 State& S() {
     static State s;
     return s;
+}
+
+std::filesystem::path StateFile() {
+    return engine::Paths::PersistentData() / kStateFile;
+}
+
+void SaveLocked() {
+    const State& s = S();
+    nlohmann::json j = {{"granted", s.granted}, {"deniedOnce", s.deniedOnce}, {"forever", s.forever}};
+    try {
+        engine::File::WriteAtomic(StateFile(), j.dump());
+    } catch (const std::exception& e) {
+        engine::Log::Warning(std::string("PermissionUtils: state not stored: ") + e.what());
+    }
+}
+
+// The names of a stored list; a list that is not one of names is skipped.
+void LoadNames(const nlohmann::json& j, const char* key, std::set<std::string>& into) {
+    auto it = j.find(key);
+    if (it == j.end() || !it->is_array()) return;
+    for (const auto& v : *it)
+        if (v.is_string()) into.insert(v.get<std::string>());
+}
+
+void LoadLocked() {
+    auto text = engine::File::ReadText(StateFile());
+    if (!text) return;
+    auto j = nlohmann::json::parse(*text, nullptr, false);
+    if (!j.is_object()) {
+        engine::Log::Warning("PermissionUtils: stored state is not a JSON object; starting afresh");
+        return;
+    }
+    LoadNames(j, "granted", S().granted);
+    LoadNames(j, "deniedOnce", S().deniedOnce);
+    LoadNames(j, "forever", S().forever);
 }
 
 bool Contains(const nlohmann::json& list, const std::string& name) {
@@ -81,6 +121,7 @@ void Answer(const StringArray& names, StringArray& granted, StringArray& denied)
             granted.push_back(name);
         }
     }
+    SaveLocked();
 }
 
 bool Granted(const std::string& name) {
@@ -97,6 +138,7 @@ void RegisterAppPermissions() {
         S().deniedOnce.clear();
         S().forever.clear();
         S().requests = 0;
+        LoadLocked();
         if (auto start = Script::Get("permissions.granted"); start && start->is_array()) {
             for (const auto& v : *start)
                 if (v.is_string()) S().granted.insert(v.get<std::string>());
@@ -161,6 +203,7 @@ void StartupSim::SetPermissionGranted(const std::string& permission, bool grante
     } else {
         S().granted.erase(permission);
     }
+    SaveLocked();
 }
 
 int StartupSim::PermissionRequestCount() {

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "engine/core/Config.h"
+#include "engine/text/Base64.h"
 
 namespace sim::android {
 
@@ -22,27 +23,6 @@ int HexDigit(char c) {
     if (c >= 'a' && c <= 'f') return c - 'a' + 10;
     if (c >= 'A' && c <= 'F') return c - 'A' + 10;
     return -1;
-}
-
-std::string Base64(const std::vector<uint8_t>& bytes) {
-    std::string out(4 * ((bytes.size() + 2) / 3), '\0');
-    int n = EVP_EncodeBlock(reinterpret_cast<unsigned char*>(out.data()), bytes.data(),
-                            static_cast<int>(bytes.size()));
-    out.resize(static_cast<size_t>(n));
-    return out;
-}
-
-std::optional<std::vector<uint8_t>> FromBase64(std::string_view text) {
-    if (text.empty() || text.size() % 4 != 0) return std::nullopt;
-    std::vector<uint8_t> out(text.size() / 4 * 3);
-    int n = EVP_DecodeBlock(out.data(), reinterpret_cast<const unsigned char*>(text.data()),
-                            static_cast<int>(text.size()));
-    if (n < 0) return std::nullopt;
-    size_t size = static_cast<size_t>(n);
-    if (text.back() == '=') --size;
-    if (text.size() >= 2 && text[text.size() - 2] == '=') --size;
-    out.resize(size);
-    return out;
 }
 
 }  // namespace
@@ -78,12 +58,12 @@ std::optional<std::string> CashCipher::Seal(std::string_view plain, const std::v
     if (EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_GET_TAG, static_cast<int>(kTagBytes),
                             out.data() + kNonceBytes + plain.size()) != 1)
         return std::nullopt;
-    return Base64(out);
+    return engine::Base64Encode(std::string_view(reinterpret_cast<const char*>(out.data()), out.size()));
 }
 
 std::optional<std::string> CashCipher::Open(std::string_view sealed, const std::vector<uint8_t>& key) {
     if (key.size() != kKeyBytes) return std::nullopt;
-    auto bytes = FromBase64(sealed);
+    auto bytes = engine::Base64Decode(sealed);
     if (!bytes || bytes->size() < kNonceBytes + kTagBytes) return std::nullopt;
     size_t textBytes = bytes->size() - kNonceBytes - kTagBytes;
     CipherContext ctx(EVP_CIPHER_CTX_new(), EVP_CIPHER_CTX_free);

@@ -202,6 +202,9 @@ Json LimitAward(RouteContext& ctx) {
     for (auto& award : p["level_award"]) {
         if (IntOf(award, "level") != level) continue;
         if (award.value("award", false)) throw RouteError(kProfitAwardTaken, "奖励已领取");
+        // As the game counts it: no floor, or one, is level 1.
+        if (level > std::max(1, ReachedFloors(account)))
+            throw RouteError(kProfitLevelNotReached, "楼层未达到");
         const int paid = IntOf(award, "amount") * (doubled ? 2 : 1);
         award["award"] = true;
         account["cash_fen"] = account.value("cash_fen", 0) + paid;

@@ -13,7 +13,8 @@
 //                    the cash routes) at every new server day while a profit building owned still pays
 //   "compound_cats"  the fu-cats owned; "draws" how many draws were made, "next_prize" (optional) the
 //                    prize of the next draw ({"kind": "cat"|"coin", "award_type": type})
-//   "level_award"    the time-limited awards by level (amount, minute, award)
+//   "level_award"    the time-limited awards by level (amount, minute, award); a level pays only to an
+//                    account that reached it (ReachedFloors, PlayerState.h)
 //   "day"            the server day the day counters belong to
 // Tests change it with GameServer::UpdateAccountState (CashProfitState brings the part up to date) and
 // script refusals with GameServer::ScriptNext.
@@ -25,10 +26,11 @@ inline constexpr const char* kProfitCompoundPath = "/zuv/building/profit-cat/com
 inline constexpr const char* kProfitConvertPath = "/zuv/building/profit-cat/convert";
 inline constexpr const char* kProfitLimitAwardPath = "/zuv/building/profit-cat/time-limit/award";
 
-inline constexpr int32_t kProfitTaskDone = 75001;        // the task counts no more (today or in all)
-inline constexpr int32_t kProfitConvertRefused = 75002;  // the progress is not full, or a fu-cat is missing
-inline constexpr int32_t kProfitAwardTaken = 75003;      // the level's award was claimed already
-inline constexpr int32_t kProfitNoSuchLevel = 75004;     // no time-limited award of that level
+inline constexpr int32_t kProfitTaskDone = 75001;         // the task counts no more (today or in all)
+inline constexpr int32_t kProfitConvertRefused = 75002;   // the progress is not full, or a fu-cat is missing
+inline constexpr int32_t kProfitAwardTaken = 75003;       // the level's award was claimed already
+inline constexpr int32_t kProfitNoSuchLevel = 75004;      // no time-limited award of that level
+inline constexpr int32_t kProfitLevelNotReached = 75005;  // the account has not built that many floors
 
 inline constexpr int kFullUserExp = 10000;
 

@@ -181,6 +181,8 @@ Json DoCashTask(RouteContext& ctx) {
     Json& counts = cash["tasks_today"];
     int done = IntOf(counts, task.c_str());
     if (done >= rule->second.perDay) throw RouteError(kCashTaskDoneToday, "今日任务已完成");
+    // What the account built (see ReachedFloors).
+    if (task == "build_new_floor") CountFloorReport(ctx.State());
     counts[task] = done + 1;
     cash["active_score"] = IntOf(cash, "active_score") + rule->second.score;
     ctx.MarkChanged();
@@ -214,17 +216,45 @@ Json ReadWithdrawRequest(RouteContext& ctx) {
     return request;
 }
 
-Json DealWithdraw(RouteContext& ctx) {
-    Json request = ReadWithdrawRequest(ctx);
-    auto& account = ctx.State();
-    Json& cash = CashState(account, ctx.Now());
-    int goodsId = request["goods_id"].get<int>();
-    std::string bank = request["bank"].get<std::string>();
+// A withdraw that passed every check: what the apply step changes.
+struct Withdrawal {
+    Json* good = nullptr;  // the option, in the account's goods
+    std::string bank, payee, name, idCard, phone;
+    double price = 0;  // its ticket price
+    int priceScore = 0;
+    int barter = 0;
+    int amount = 0;  // fen
+};
 
-    Json* good = nullptr;
+bool PriceMet(RouteContext& ctx, const Json& cash, int barter, double price, int priceScore) {
+    switch (barter) {
+        case 0:
+            return IntOf(cash, "active_score") >= priceScore;
+        case 1:
+            return IntOf(cash["tasks_today"], "watch_ad") >= price;
+        case 2: {
+            auto& account = ctx.State();
+            RefreshDaily(account, ctx.Now());
+            int days = 0;
+            if (account.contains("common_info") && account["common_info"].contains("sign_in"))
+                days = IntOf(account["common_info"]["sign_in"], "continuous_num");
+            return days >= price;
+        }
+    }
+    return false;
+}
+
+// Every check of a withdraw, in the order the server makes them; the first that fails refuses it and
+// nothing is changed.
+Withdrawal CheckWithdraw(RouteContext& ctx, const Json& request, Json& cash) {
+    auto& account = ctx.State();
+    Withdrawal w;
+    int goodsId = request["goods_id"].get<int>();
+    w.bank = request["bank"].get<std::string>();
     for (auto& g : cash["goods"])
-        if (IntOf(g, "goods_id") == goodsId && g.value("show", false) && TextOf(g, "bank") == bank) good = &g;
-    if (!good) throw RouteError(kWithdrawNoOption, "提现档位不存在");
+        if (IntOf(g, "goods_id") == goodsId && g.value("show", false) && TextOf(g, "bank") == w.bank)
+            w.good = &g;
+    if (!w.good) throw RouteError(kWithdrawNoOption, "提现档位不存在");
 
     if (const auto device = request.find("device"); device != request.end() && device->is_object()) {
         if (device->value("is_root", false) || device->value("is_xposed_exist", false))
@@ -233,7 +263,7 @@ Json DealWithdraw(RouteContext& ctx) {
     if (IntOf(cash, "withdrawals_today") >= IntOf(cash, "account_day_max", kAccountDayMax))
         throw RouteError(kWithdrawDailyLimit, "今日提现次数已达上限，请明天再来");
 
-    Json& g = *good;
+    const Json& g = *w.good;
     if (TextOf(g, "goods_type") == "once" && IntOf(g, "current_withdraw_num") >= IntOf(g, "max_withdraw_num"))
         throw RouteError(kWithdrawOnceUsed, "该档位已提现");
     if (IntOf(g, "current_day_withdraw_num") >= IntOf(g, "day_max_withdraw_num"))
@@ -241,42 +271,37 @@ Json DealWithdraw(RouteContext& ctx) {
     if (IntOf(g, "current_day_withdraw_num") >= HourStepMax(g, ChinaHour(ctx.Now())))
         throw RouteError(kWithdrawHourFull, "该档位当前时段名额已满");
 
-    double price = NumberOf(g, "ticket_num");
-    int barter = IntOf(g, "barter");
-    int activeScore = IntOf(cash, "active_score");
-    int priceScore = static_cast<int>(std::lround(price * 100));
-    bool priceMet = false;
-    if (barter == 0) {
-        priceMet = activeScore >= priceScore;
-    } else if (barter == 1) {
-        priceMet = IntOf(cash["tasks_today"], "watch_ad") >= price;
-    } else if (barter == 2) {
-        RefreshDaily(account, ctx.Now());
-        int days = 0;
-        if (account.contains("common_info") && account["common_info"].contains("sign_in"))
-            days = IntOf(account["common_info"]["sign_in"], "continuous_num");
-        priceMet = days >= price;
-    }
-    if (!priceMet) throw RouteError(kWithdrawPriceNotMet, "未满足该档位的提现条件");
+    w.price = NumberOf(g, "ticket_num");
+    w.barter = IntOf(g, "barter");
+    w.priceScore = static_cast<int>(std::lround(w.price * 100));
+    if (!PriceMet(ctx, cash, w.barter, w.price, w.priceScore))
+        throw RouteError(kWithdrawPriceNotMet, "未满足该档位的提现条件");
 
-    int amount = IntOf(g, "amount");
-    int balance = account.value("cash_fen", 0);
-    if (balance < amount) throw RouteError(kWithdrawBalanceShort, "余额不足");
+    w.amount = IntOf(g, "amount");
+    if (account.value("cash_fen", 0) < w.amount) throw RouteError(kWithdrawBalanceShort, "余额不足");
 
-    std::string payee = TextOf(request, "bank_account");
-    std::string name = TextOf(request, "name");
-    std::string idCard = TextOf(request, "id_card");
-    std::string phone = TextOf(request, "phone");
-    if (IsWechatBank(bank)) {
+    w.payee = TextOf(request, "bank_account");
+    w.name = TextOf(request, "name");
+    w.idCard = TextOf(request, "id_card");
+    w.phone = TextOf(request, "phone");
+    if (IsWechatBank(w.bank)) {
         std::string own = account.value("wx_openid", std::string());
-        if (own.empty() || payee != own) throw RouteError(kWithdrawWrongPayee, "收款账号与当前账号不符");
-    } else if (IsAlipayBank(bank)) {
-        if (payee.empty() || name.empty() || idCard.size() != 18 || phone.size() != 11 || !AllDigits(phone))
+        if (own.empty() || w.payee != own) throw RouteError(kWithdrawWrongPayee, "收款账号与当前账号不符");
+    } else if (IsAlipayBank(w.bank)) {
+        if (w.payee.empty() || w.name.empty() || w.idCard.size() != 18 || w.phone.size() != 11 ||
+            !AllDigits(w.phone))
             throw RouteError(kWithdrawIdentity, "实名信息不完整，请重新填写");
     }
+    return w;
+}
 
-    account["cash_fen"] = balance - amount;
-    if (barter == 0) cash["active_score"] = activeScore - priceScore;
+// Pays a checked withdraw: the balance and the price are taken, the counters move on and the order is
+// kept; the answer names the order.
+Json ApplyWithdraw(RouteContext& ctx, Json& cash, const Withdrawal& w) {
+    auto& account = ctx.State();
+    Json& g = *w.good;
+    account["cash_fen"] = account.value("cash_fen", 0) - w.amount;
+    if (w.barter == 0) cash["active_score"] = IntOf(cash, "active_score") - w.priceScore;
     g["current_withdraw_num"] = IntOf(g, "current_withdraw_num") + 1;
     g["current_day_withdraw_num"] = IntOf(g, "current_day_withdraw_num") + 1;
     cash["withdrawals_today"] = IntOf(cash, "withdrawals_today") + 1;
@@ -289,16 +314,16 @@ Json DealWithdraw(RouteContext& ctx) {
     order["id"] = std::to_string(number);
     order["order_no"] = orderNo;
     order["uid"] = ctx.Uid();
-    order["amount"] = amount;
+    order["amount"] = w.amount;
     order["status"] = 0;
     order["goods_type"] = TextOf(g, "goods_type");
-    order["bank"] = bank;
-    order["bank_account"] = IsWechatBank(bank) ? Masked(payee, 3, 4) : Masked(payee, 2, 2);
-    order["name"] = MaskedName(name);
-    order["phone"] = Masked(phone, 3, 4);
-    order["id_card"] = Masked(idCard, 3, 4);
+    order["bank"] = w.bank;
+    order["bank_account"] = IsWechatBank(w.bank) ? Masked(w.payee, 3, 4) : Masked(w.payee, 2, 2);
+    order["name"] = MaskedName(w.name);
+    order["phone"] = Masked(w.phone, 3, 4);
+    order["id_card"] = Masked(w.idCard, 3, 4);
     char tickets[32];
-    std::snprintf(tickets, sizeof tickets, "%.2f", price);
+    std::snprintf(tickets, sizeof tickets, "%.2f", w.price);
     order["tickets"] = tickets;
     order["comment"] = "";
     order["app_name"] = "stackora";
@@ -314,11 +339,18 @@ Json DealWithdraw(RouteContext& ctx) {
     answerOrder["order_no"] = orderNo;
     answerOrder["order_id"] = std::to_string(number);
     Json data;
-    data["amount"] = amount;
+    data["amount"] = w.amount;
     data["ticket_num"] = IntOf(cash, "active_score") / 100.0;
     data["goods"] = g;
     data["order"] = std::move(answerOrder);
     return data;
+}
+
+Json DealWithdraw(RouteContext& ctx) {
+    Json request = ReadWithdrawRequest(ctx);
+    Json& cash = CashState(ctx.State(), ctx.Now());
+    Withdrawal w = CheckWithdraw(ctx, request, cash);
+    return ApplyWithdraw(ctx, cash, w);
 }
 
 }  // namespace

@@ -25,6 +25,8 @@ namespace sim::server {
 namespace {
 
 constexpr size_t kKeptRequests = 1000;
+constexpr size_t kRememberedIds = 4096;
+constexpr const char* kRequestIdHeader = "X-Request-Id";
 constexpr size_t kWorkers = 96;
 constexpr const char* kPolicyPath = "/Jolvo/stackora/privacypolicy.html";
 constexpr const char* kJson = "application/json; charset=utf-8";
@@ -51,6 +53,15 @@ std::string Dump(const nlohmann::ordered_json& j) {
 struct Account {
     std::string uid;
     nlohmann::ordered_json state;
+};
+
+// The first answer to a request id: filled in once its route has answered. A request whose first try
+// got a scripted answer is forgotten, so its repeat runs the route.
+struct Remembered {
+    bool done = false;
+    bool forgotten = false;
+    int status = 200;
+    std::string body;
 };
 
 }  // namespace
@@ -147,6 +158,8 @@ struct GameServer::Impl {
     std::map<std::string, std::deque<std::pair<std::string, Answer>>>
         script;  // by path: (method or "*", answer)
     std::deque<RecordedRequest> requests;
+    std::map<std::string, std::shared_ptr<Remembered>> remembered;  // by token digest and request id
+    std::deque<std::string> rememberedOrder;
     ServerInfo info;
     bool customPolicy = false;
     std::filesystem::path persistFile;
@@ -417,6 +430,24 @@ struct GameServer::Impl {
         SendEnvelope(res, envelope, status);
     }
 
+    // The key under which the first answer to the request's id is kept; empty without an id or a token.
+    static std::string RememberKey(const RecordedRequest& rec) {
+        std::string id = rec.Header(kRequestIdHeader).value_or("");
+        std::string token = rec.Cookie("auth_token").value_or("");
+        if (id.empty() || token.empty()) return {};
+        return TokenDigest(token) + "/" + id;
+    }
+
+    void RememberLocked(const std::string& key, std::shared_ptr<Remembered> entry) {
+        remembered[key] = std::move(entry);
+        rememberedOrder.push_back(key);
+        while (rememberedOrder.size() > kRememberedIds) {
+            auto it = remembered.find(rememberedOrder.front());
+            if (it != remembered.end() && it->second->done) remembered.erase(it);
+            rememberedOrder.pop_front();
+        }
+    }
+
     void Handle(const httplib::Request& req, httplib::Response& res) {
         RecordedRequest rec;
         rec.method = req.method;
@@ -429,6 +460,50 @@ struct GameServer::Impl {
             requests.push_back(rec);
             while (requests.size() > kKeptRequests) requests.pop_front();
         }
+        std::shared_ptr<Remembered> mine;
+        std::string key = RememberKey(rec);
+        if (!key.empty()) {
+            std::unique_lock lock(mutex);
+            while (!mine) {
+                auto it = remembered.find(key);
+                if (it == remembered.end()) {
+                    mine = std::make_shared<Remembered>();
+                    RememberLocked(key, mine);
+                    break;
+                }
+                std::shared_ptr<Remembered> first = it->second;
+                stopCv.wait(lock, [&] { return first->done || first->forgotten || stopping; });
+                if (stopping) {
+                    lock.unlock();
+                    SendError(res, kInternal, Envelope::Message(kInternal), 503);
+                    return;
+                }
+                if (first->done) {
+                    res.status = first->status;
+                    res.set_content(first->body, kJson);
+                    return;
+                }
+            }
+        }
+        // Whatever this request ends with, a repeat waiting for it goes on.
+        struct Settle {
+            Impl& d;
+            const std::string& key;
+            const std::shared_ptr<Remembered>& mine;
+            ~Settle() {
+                if (!mine) return;
+                {
+                    std::lock_guard lock(d.mutex);
+                    if (!mine->done) {
+                        mine->forgotten = true;
+                        if (auto it = d.remembered.find(key); it != d.remembered.end() && it->second == mine)
+                            d.remembered.erase(it);
+                    }
+                }
+                d.stopCv.notify_all();
+            }
+        } settle{*this, key, mine};
+
         std::optional<Answer> answer = TakeScripted(rec.method, rec.path);
         if (answer && answer->delaySeconds > 0) {
             std::unique_lock lock(mutex);
@@ -439,10 +514,23 @@ struct GameServer::Impl {
                 return;
             }
         }
-        if (answer && answer->kind != Answer::Kind::Normal)
+        if (answer && answer->kind != Answer::Kind::Normal) {
             ServeScripted(*answer, res);
-        else
+        } else {
             ServeRoute(rec, res);
+            if (mine) {
+                std::lock_guard lock(mutex);
+                mine->status = res.status;
+                mine->body = res.body;
+                mine->done = true;
+            }
+            stopCv.notify_all();
+        }
+        if (answer && answer->drop) {
+            res.body.clear();
+            res.headers.clear();
+            ServeScripted(Answer::Close(), res);
+        }
         if (answer && answer->holdSeconds > 0) {
             std::unique_lock lock(mutex);
             stopCv.wait_for(lock, std::chrono::duration<double>(answer->holdSeconds),

@@ -47,6 +47,12 @@ struct Answer {
         holdSeconds = seconds;
         return *this;
     }
+    // Does the work (with Normal: the route runs and its answer is remembered for the request id) and then
+    // closes the connection without the answer: a call the server took whose answer was lost.
+    Answer& Drop() {
+        drop = true;
+        return *this;
+    }
 
     Kind kind = Kind::Normal;
     nlohmann::ordered_json data;
@@ -58,6 +64,7 @@ struct Answer {
     std::vector<std::pair<std::string, std::string>> headers;
     double delaySeconds = 0;
     double holdSeconds = 0;
+    bool drop = false;
 };
 
 // A request as the server received it.
@@ -78,6 +85,9 @@ struct RecordedRequest {
 // {"error_code", "msg", "result_message", "time_unix", "data"}; a request needs the cookie "auth_token" of
 // a known account. Routes come from InstallRoutes; a path of no route answers error 1004 (HTTP 404), a
 // known path with another method error 1003 (HTTP 405), a bad body error 1002, an unknown token 1001.
+// A request with the header "X-Request-Id" is run once per account and id: a repeat gets the first
+// answer of the route again (a repeat that comes while the first still runs waits for it); scripted
+// answers are not remembered, so a repeat of a request the server never ran runs it.
 // State lives per account in memory, optionally persisted to a JSON file after every change (a request
 // that changes nothing writes nothing). All methods are thread-safe.
 class GameServer {

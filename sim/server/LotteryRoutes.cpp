@@ -32,10 +32,10 @@ constexpr std::array<Spot, 8> kSpots = {{
     {2, "谢谢参与", "thanks", "thanks", 0},
     {3, "电视碎片", "fragment", "tv", 2.0},
     {4, "抽奖机会", "free_draw", "free_draw", 1},
-    {5, "手机", "fragment", "mobile", 2.5},
+    {5, "手机", "fragment", "mobile", 3.0},
     {6, "现金红包", "amount", "amount", 0.3},
     {7, "谢谢参与", "thanks", "thanks", 0},
-    {8, "电视碎片", "fragment", "tv", 0.5},
+    {8, "电视碎片", "fragment", "tv", 1.0},
 }};
 
 int IntOf(const Json& object, const char* key, int def = 0) {

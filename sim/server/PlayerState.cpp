@@ -1,8 +1,15 @@
 #include "sim/server/PlayerState.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
+#include <limits>
 
 #include "engine/core/Clock.h"
+#include "sim/server/CashProfitRoutes.h"
+#include "sim/server/CashRoutes.h"
+#include "sim/server/LotteryRoutes.h"
+#include "sim/server/WelfareRoutes.h"
 
 namespace sim::server {
 
@@ -165,8 +172,115 @@ nlohmann::ordered_json NewPlayerState(const std::string& uid, int64_t now) {
     state["feedback"] = nlohmann::ordered_json::array();
     state["bubble_day"] = today;
     state["sign_in_carry"] = 0;
+    state["floors_reported"] = 0;
     state["common_info"] = std::move(info);
     return state;
+}
+
+void CountFloorReport(nlohmann::ordered_json& state) {
+    auto it = state.find("floors_reported");
+    int64_t n = it != state.end() && it->is_number_integer() ? it->get<int64_t>() : 0;
+    state["floors_reported"] = n + 1;
+}
+
+int ReachedFloors(const nlohmann::ordered_json& state) {
+    int64_t reached = 0;
+    if (auto it = state.find("floors_reported"); it != state.end() && it->is_number_integer())
+        reached = it->get<int64_t>();
+    auto info = state.find("common_info");
+    if (info == state.end() || !info->is_object()) return static_cast<int>(reached);
+    // Floor rows are keyed by the floor, stage rows by floor × 10 + stage.
+    for (auto [kind, divisor] : {std::pair{"unlock_floor", 1}, std::pair{"unlock_floor_v2", 10}}) {
+        auto activity = info->find(kind);
+        if (activity == info->end() || !activity->is_object()) continue;
+        auto rows = activity->find("reward_list");
+        if (rows == activity->end() || !rows->is_array()) continue;
+        for (const auto& row : *rows) {
+            if (!row.is_object()) continue;
+            auto key = row.find("unlock_num");
+            auto taken = row.find("user_get_amount");
+            if (key == row.end() || !key->is_number_integer() || taken == row.end() || !taken->is_number() ||
+                taken->get<double>() == 0)
+                continue;
+            reached = std::max<int64_t>(reached, key->get<int64_t>() / divisor);
+        }
+    }
+    return static_cast<int>(std::min<int64_t>(reached, std::numeric_limits<int>::max()));
+}
+
+namespace {
+
+// Integers and fractions are one kind: a number read back from a file may have either form.
+const char* KindOf(const nlohmann::ordered_json& v) {
+    if (v.is_null()) return "null";
+    if (v.is_boolean()) return "a boolean";
+    if (v.is_number()) return "a number";
+    if (v.is_string()) return "text";
+    if (v.is_array()) return "a list";
+    return "an object";
+}
+
+// The value as a refusal quotes it.
+std::string Quoted(const nlohmann::ordered_json& v) {
+    std::string text = v.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+    return text.size() > 60 ? text.substr(0, 60) + "…" : text;
+}
+
+}  // namespace
+
+std::vector<std::string> RefuseMalformedState(nlohmann::ordered_json& state, int64_t now) {
+    std::vector<std::string> refused;
+    if (!state.is_object()) return refused;
+    auto refuse = [&refused](const std::string& what, const nlohmann::ordered_json& value,
+                             const std::string& why) {
+        refused.push_back(what + " " + Quoted(value) + " " + why);
+    };
+
+    if (auto cash = state.find("cash_fen"); cash != state.end()) {
+        constexpr int64_t kMost = std::numeric_limits<int32_t>::max();
+        bool balance = cash->is_number_unsigned() ? cash->get<uint64_t>() <= uint64_t(kMost)
+                       : cash->is_number_integer()
+                           ? cash->get<int64_t>() >= 0 && cash->get<int64_t>() <= kMost
+                           : false;
+        if (!balance) {
+            refuse("cash_fen", *cash, "is no balance; it is set to 0");
+            *cash = 0;
+        }
+    }
+    if (auto openid = state.find("wx_openid"); openid != state.end() && !openid->is_string()) {
+        refuse("wx_openid", *openid, "is no openid; it is removed (the player binds WeChat again)");
+        state.erase(openid);
+    }
+
+    // Every part as a fresh account has it.
+    nlohmann::ordered_json fresh = NewPlayerState("", now);
+    LotteryState(fresh, now);
+    WelfareState(fresh, now);
+    CashState(fresh, now);
+    CashProfitState(fresh, now);
+    for (const auto& [key, model] : fresh.items()) {
+        if (key == "cash_fen") continue;
+        auto part = state.find(key);
+        if (part == state.end() || model.is_null()) continue;
+        if (std::string(KindOf(*part)) != KindOf(model)) {
+            refuse(
+                key, *part,
+                std::string("is ") + KindOf(*part) + ", not " + KindOf(model) + "; a new account's is used");
+            *part = model;
+            continue;
+        }
+        if (!model.is_object()) continue;
+        for (const auto& [field, fieldModel] : model.items()) {
+            auto value = part->find(field);
+            if (value == part->end() || fieldModel.is_null()) continue;
+            if (std::string(KindOf(*value)) == KindOf(fieldModel)) continue;
+            refuse(key + "." + field, *value,
+                   std::string("is ") + KindOf(*value) + ", not " + KindOf(fieldModel) +
+                       "; a new account's is used");
+            *value = fieldModel;
+        }
+    }
+    return refused;
 }
 
 void RefreshDaily(nlohmann::ordered_json& state, int64_t now) {

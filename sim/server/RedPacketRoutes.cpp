@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 
 #include "sim/server/Envelope.h"
 #include "sim/server/PlayerState.h"
@@ -159,12 +160,38 @@ Json Bubble(RouteContext& ctx) {
     return data;
 }
 
+// The account's countdown slots of the server day: {"day", "num" (slots paid), "last" (unix seconds of
+// the last payment)}, started afresh on a new day.
+Json& CountdownSlots(RouteContext& ctx) {
+    Json& slots = ctx.State()["countdown"];
+    const std::string today = ctx.Today();
+    auto day = slots.is_object() ? slots.find("day") : slots.end();
+    if (!slots.is_object() || day == slots.end() || !day->is_string() || day->get<std::string>() != today)
+        slots = Json{{"day", today}, {"num", 0}, {"last", 0}};
+    return slots;
+}
+
+// The device paces the countdown packet (three a day, 60, 180 and 300 s of play apart), so each of the
+// day's slots pays once: a claim sooner than the wait since the last payment is that slot again.
+void TakeCountdownSlot(RouteContext& ctx) {
+    Json& slots = CountdownSlots(ctx);
+    const int num = IntOf(slots, "num");
+    if (num >= kCountdownPerDay) throw RouteError(kRedPacketLimit, "今日红包已领完");
+    auto last = slots.find("last");
+    const int64_t lastPaid = last != slots.end() && last->is_number_integer() ? last->get<int64_t>() : 0;
+    if (num > 0 && ctx.Now() - lastPaid < kCountdownWaits[num])
+        throw RouteError(kRedPacketClaimed, "红包已领取");
+    slots["num"] = num + 1;
+    slots["last"] = ctx.Now();
+}
+
 // Rain, countdown, energy, gift and free box: capped in total, a fixed amount each.
 RouteHandler Capped(const char* kind, int fen) {
     return [kind, fen](RouteContext& ctx) {
         Json& record = Part(Info(ctx), kind);
         int total = IntOf(record, "total_num");
         if (total >= IntOf(record, "total_max_num")) throw RouteError(kRedPacketLimit, "红包已领完");
+        if (std::string_view(kind) == "gift_rain_s1") TakeCountdownSlot(ctx);
         record["total_num"] = total + 1;
         Json data;
         data["current_amount"] = Credit(ctx, fen);

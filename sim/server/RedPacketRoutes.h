@@ -9,7 +9,9 @@
 // the account's "common_info" (see PlayerState.h) and its balance "cash_fen" (shared with the cash
 // routes). Each claim raises the balance by the amount it credits: a reward row's or the new-player
 // award's amount (twice that with "is_double", half with "is_halve"), a sign-in day's amount (doubled
-// likewise), or the kind's fixed amount for bubbles, rain, countdown, energy, gifts and free boxes.
+// likewise), or the kind's fixed amount for bubbles, rain, countdown, energy, gifts and free boxes. The
+// countdown packet pays one slot at a time: kCountdownPerDay a server day, each at least the wait after
+// the last (state "countdown": the day, the slots paid and when the last was paid).
 // Tests change the state with GameServer::UpdateAccountState and script refusals with
 // GameServer::ScriptNext(path, Answer::Error(kRedPacketLimit, …)).
 namespace sim::server {
@@ -41,6 +43,10 @@ inline constexpr int32_t kCountdownFen = 30;
 inline constexpr int32_t kEnergyFen = 50;
 inline constexpr int32_t kGiftFen = 20;
 inline constexpr int32_t kFreeBoxFen = 15;
+
+// Countdown slots a day, and the seconds that must pass after slot n (index n) before the next pays.
+inline constexpr int kCountdownPerDay = 3;
+inline constexpr int64_t kCountdownWaits[kCountdownPerDay] = {0, 180, 300};
 
 void InstallRedPacketRoutes(RouteTable& table);
 

@@ -238,14 +238,12 @@ bool Waiting(const Json& f) {
 }
 
 Json ClaimProp(RouteContext& ctx) {
+    const std::string wanted = ctx.RequireString("award_type");
     Json& w = WelfareState(ctx.State(), ctx.Now());
     Json* set = nullptr;
     for (auto& f : w["fragment"])
-        if (Waiting(f)) {
-            set = &f;
-            break;
-        }
-    if (!set) throw RouteError(kWelfareNothingToClaim, "碎片不足");
+        if (f.value("award_type", std::string()) == wanted) set = &f;
+    if (!set || !Waiting(*set)) throw RouteError(kWelfareNothingToClaim, "碎片不足");
     (*set)["user_get_num"] = IntOf(*set, "user_get_num") - IntOf(*set, "min_claim_num");
     (*set)["claim_prize_num"] = IntOf(*set, "claim_prize_num") + 1;
     const std::string type = set->value("award_type", std::string());
@@ -254,6 +252,7 @@ Json ClaimProp(RouteContext& ctx) {
     ctx.MarkChanged();
     Json data;
     data["fragment"] = w["fragment"];
+    data["award_type"] = type;
     return data;
 }
 

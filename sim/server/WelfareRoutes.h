@@ -16,8 +16,8 @@
 //   "hot"          the hot award types offered to new players, "max_do_count" a day, "today_do_cnt"
 //   "todayPrize"   per award type, the prizes still to be had today (reset each day)
 //   "video_count"  the video tasks done in all (which type the next one gives); "day" the day counted
-// A claim redeems one full set: the prop's when it is full (any number of times), else the first other
-// full set not yet redeemed (once each).
+// A claim redeems the full set it names ("award_type"): the prop's any number of times, any other once;
+// a set that is not full, or redeemed already, is refused (kWelfareNothingToClaim).
 // Tests change the state with GameServer::UpdateAccountState (WelfareState brings it up to date) and
 // script refusals with GameServer::ScriptNext.
 namespace sim::server {

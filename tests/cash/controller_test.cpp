@@ -82,7 +82,8 @@ TEST_F(ControllerTest, WithdrawInfoIsCachedAndAnnouncedOnceAndFailuresLeaveTheCa
 
     // A refusal, and a success without data, are failures: no event, the cache as it was.
     const std::string before = engine::Settings::GetString("KEY_CASH_WITHDRAW_INFO_CACHE");
-    for (Answer answer : {Answer::Error(1500, "服务器错误"), Answer::Data(nullptr), Answer::Malformed()}) {
+    for (Answer answer : {Answer::Error(1500, "服务器错误"), Answer::Data(nullptr),
+                          Answer::Data(Json::object()), Answer::Malformed()}) {
         log.heard.clear();
         server().ScriptNext(sim::server::kWithdrawInfoPath, answer);
         cash().QueryCashWithdrawInfo();
@@ -113,6 +114,14 @@ TEST_F(ControllerTest, QueuedTaskReportsGoOutOneAfterAnotherAsAnswersArrive) {
     server().ScriptNext(sim::server::kCashTaskPath, Answer::Data(Json{{"score", 3050}}));
     cash().AddDoCashTask(TaskType::build_new_floor);
     ASSERT_TRUE(Settle());
+    EXPECT_FLOAT_EQ(cash().ticketNumCache(), 30.5f);
+
+    // A success without its score raised nothing: the active value stays.
+    std::optional<bool> ok;
+    server().ScriptNext(sim::server::kCashTaskPath, Answer::Data(Json::object()));
+    game::CashApi::DoCashTask("build_new_floor", [&](bool success, int) { ok = success; });
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(ok, false);
     EXPECT_FLOAT_EQ(cash().ticketNumCache(), 30.5f);
 }
 

@@ -179,32 +179,37 @@ TEST_F(WithdrawTest, TheTwoRefusingCodesLockTheWithdrawForTheRestOfTheDay) {
     EXPECT_EQ(LastPlainRequest()["device"]["is_root"], true);
 }
 
-// The mask shows while a withdraw is in flight and a second tap sends nothing. Without a timely or
-// readable answer the balance and the orders are asked for: what the server did is what is shown.
+// The mask shows while a withdraw is in flight and a second tap sends nothing. Without a timely answer
+// the withdraw asks the server once more with its request id and shows what the server did; without a
+// readable answer the balance and the orders are asked for.
 TEST_F(WithdrawTest, AWithdrawWithoutATimelyAnswerShowsWhatTheServerDid) {
     engine::Config::Set("net.timeoutSeconds", 2);
     struct Restore {
         ~Restore() { engine::Config::Set("net.timeoutSeconds", 30); }
     } restore;
-    Account([](Json& account, Json&) {
-        account["cash_fen"] = 5000;
-        account["wx_openid"] = "oPLAYER";
-    });
-    CacheInfo(5000, 0, "oPLAYER");
     const auto good = Option(1, "origin_wxpay", 30, 0, "once");
     struct Case {
         const char* name;
         Answer answer;
         bool paid;
-        int balance;
+        size_t withdrawals;  // requests sent
+        size_t checks;       // order-list checks
     };
     const Case cases[] = {
-        {"paid, answered after the time-out", Answer::Normal().Hold(4), true, 4970},
-        {"a success without its amount", Answer::Data(Json::object()), false, 4970},
-        {"never reached the route", Answer::Close(), false, 4970},
+        {"paid, answered after the time-out", Answer::Normal().Hold(4), true, 2, 0},
+        {"paid, the answer dropped", Answer::Normal().Drop(), true, 2, 0},
+        {"a success without its amount", Answer::Data(Json::object()), false, 1, 1},
+        {"dropped before the route ran: the question runs it", Answer::Close(), true, 2, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        Account([](Json& account, Json& cash) {
+            account["cash_fen"] = 5000;
+            account["wx_openid"] = "oPLAYER";
+            cash["withdrawals_today"] = 0;
+            for (auto& g : cash["goods"]) g["current_withdraw_num"] = g["current_day_withdraw_num"] = 0;
+        });
+        CacheInfo(5000, 0, "oPLAYER");
         server().ClearRequests();
         ClearToast();
         server().ScriptNext(sim::server::kDealWithdrawPath, c.answer);
@@ -213,10 +218,12 @@ TEST_F(WithdrawTest, AWithdrawWithoutATimelyAnswerShowsWhatTheServerDid) {
         cash().ProcessDealCashWithdrawGood(good, std::nullopt);  // a tap through the mask
         ASSERT_TRUE(Settle());
         EXPECT_FALSE(Loading());
-        EXPECT_EQ(Requests(sim::server::kDealWithdrawPath), 1u);
+        EXPECT_EQ(Requests(sim::server::kDealWithdrawPath), c.withdrawals);
         EXPECT_EQ(Requests(sim::server::kWithdrawInfoPath), 1u);
-        EXPECT_EQ(Requests(sim::server::kOrderListPath), 1u);
-        EXPECT_EQ(cash().cashAmountCache(), c.balance) << "the bar shows the server's balance";
+        EXPECT_EQ(Requests(sim::server::kOrderListPath), c.checks);
+        const int balance = c.paid ? 4970 : 5000;
+        EXPECT_EQ(AccountState()["cash_fen"], balance) << "paid once at most";
+        EXPECT_EQ(cash().cashAmountCache(), balance) << "the bar shows the server's balance";
         if (c.paid) {
             ASSERT_TRUE(Tip());
             EXPECT_EQ(Tip()->titleStr, "0.30元提现成功啦");
@@ -273,6 +280,25 @@ TEST_F(WithdrawTest, AWeChatPayoutWithoutAnOpenIdLogsInFirst) {
                                 game::CashUserInfo{kPhone, kName, kIdCard, "a@b.cn"});
     Settle();
     EXPECT_EQ(Requests(sim::server::kDealWithdrawPath), 0u);
+}
+
+// An exchange answer without an openid binds nothing: no form, the cached openid as it was.
+TEST_F(WithdrawTest, AnOpenIdAnswerWithoutAnOpenIdBindsNothing) {
+    CacheInfo(0, 0);
+    const std::string path = "/zuv/building/wechat/code-openid";
+    size_t sent = 0;
+    for (const Json& data : {Json::object(), Json{{"openid", ""}}}) {
+        SCOPED_TRACE(data.dump());
+        server().ScriptNext(path, Answer::Data(data));
+        game::CashWidthdrawButtonHelper::ProcessGoodClick(Option(2, "yun_wechat", 100, 0, "daily"));
+        ++sent;
+        ASSERT_TRUE(RunUntil([&] { return Requests(path) == sent && !game::WXApi::IsGettingWXOpenId; }));
+        Step(0.2);
+        EXPECT_FALSE(Showing(CashWithdrawInfoDialog::DialogId));
+        EXPECT_EQ(cash().wxOpenId(), "");
+        EXPECT_FALSE(Loading());
+        Step(1.1);  // past any repeat guard of the tap
+    }
 }
 
 TEST_F(WithdrawTest, AFailedLoginIsToastedAndOpensNoForm) {

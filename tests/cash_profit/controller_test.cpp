@@ -1,3 +1,5 @@
+#include "game/cash/CashController.h"
+#include "sim/server/Envelope.h"
 #include "tests/cash_profit/CashProfitFixture.h"
 
 namespace cashprofit {
@@ -102,8 +104,8 @@ TEST_F(ControllerTest, AReportThatFailsOnTheNetworkIsSentAgainOnceItIsBack) {
     ASSERT_TRUE(Settle());
     const auto sent = TaskRequests();
     EXPECT_EQ(std::count(sent.begin(), sent.end(), "cat_new_floor"),
-              game::CashProfitController::kMaxTransportRetries + 1)
-        << "then it is dropped";
+              2 * (game::CashProfitController::kMaxTransportRetries + 1))
+        << "each report asks the server once more, then it is dropped";
 }
 
 TEST_F(ControllerTest, WithoutCachedTasksAReportAsksForTheInfoFirst) {
@@ -131,6 +133,19 @@ TEST_F(ControllerTest, WithoutCachedTasksAReportAsksForTheInfoFirst) {
     EXPECT_EQ(ok, false);
     EXPECT_EQ(code, -1);
     EXPECT_EQ(Requests(sim::server::kProfitDoTaskPath), 0u);
+
+    // An info query the server fails, online, refuses nothing: the report stays queued and goes later.
+    engine::Settings::DeleteKey(CashProfitController::KEY_CASH_PROFIT_TASKS);
+    server().ClearRequests();
+    server().ScriptNext(sim::server::kProfitInfoPath, Answer::Error(sim::server::kInternal, "busy"));
+    cat().AddDoTask("cat_new_floor");
+    ASSERT_TRUE(
+        RunUntil([&] { return Requests(sim::server::kProfitInfoPath) == 1 && !CashProfitApi::IsQueryInfo; }));
+    h->Frames(2);
+    EXPECT_EQ(cat().QueuedTasks(), std::vector<std::string>{"cat_new_floor"});
+    h->Step(game::CashProfitController::kRetryDelaySeconds + 0.1);
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(TaskRequests(), std::vector<std::string>{"cat_new_floor"});
 }
 
 TEST_F(ControllerTest, ASuccessWithoutDataIsAFailureAndChangesNoCache) {
@@ -155,14 +170,18 @@ TEST_F(ControllerTest, ASuccessWithoutDataIsAFailureAndChangesNoCache) {
              CashProfitApi::GetLimitAward(3, false, [&ok](bool s, const auto&) { ok = s; });
          }},
     };
+    const int balance = game::CashController::GetInstance().cashAmountCache();
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.path);
-        server().ScriptNext(c.path, Answer::Data(nullptr));
-        std::optional<bool> ok;
-        c.call(ok);
-        ASSERT_TRUE(RunUntil([&] { return ok.has_value(); }));
-        EXPECT_FALSE(*ok);
+        for (const Json& empty : {Json(nullptr), Json::object()}) {
+            SCOPED_TRACE(std::string(c.path) + " " + empty.dump());
+            server().ScriptNext(c.path, Answer::Data(empty));
+            std::optional<bool> ok;
+            c.call(ok);
+            ASSERT_TRUE(RunUntil([&] { return ok.has_value(); }));
+            EXPECT_FALSE(*ok);
+        }
     }
+    EXPECT_EQ(game::CashController::GetInstance().cashAmountCache(), balance) << "no balance of 0 written";
     EXPECT_EQ(cat().userExpCache(), 300);
     EXPECT_EQ(engine::Settings::GetString(CashProfitController::KEY_CASH_PROFIT_TASKS), tasks);
     EXPECT_FALSE(cat().cashProfitLimitInfo()->level_award->front().award);

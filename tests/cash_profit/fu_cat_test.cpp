@@ -94,6 +94,23 @@ TEST_F(FuCatTest, ATopLevelMergeGivesAFuCatOrTheWorkersCoins) {
     EXPECT_TRUE(h->Logs().Contains("unknown prize kind \"gem\""));
 }
 
+// Two top-level merges in one moment: the second waits for the first's draw, and each gets its own.
+TEST_F(FuCatTest, EveryTopLevelMergeGetsItsOwnDraw) {
+    Boot();
+    auto& board = game::MergeGameLogic::Instance();
+    const int topId = 10000 + board.maxWorkerLevel;
+    const BigInteger price = game::WorkShopManager::Instance().GetBasePrice(board.maxWorkerLevel);
+    const int draws = AccountState()["profit_cat"].value("draws", 0);
+    server().ClearRequests();
+    const BigInteger before = Coins();
+    board.OnMergeMaxCashProfit(topId);
+    board.OnMergeMaxCashProfit(topId);
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(Requests(sim::server::kProfitCompoundPath), 2u);
+    EXPECT_EQ(AccountState()["profit_cat"]["draws"], draws + 2);
+    EXPECT_EQ(Coins() - before, price) << "the server's draws alternate a fu-cat and coins";
+}
+
 TEST_F(FuCatTest, AFuCatResultLeadsToTheMainPageAndALevelFourResultHidesTheProgress) {
     Boot();
     CashProfitMergeResultAleartUI::ShowCashProfitMergeResult(false, "coin", 0, "1.2K", 4);

@@ -145,10 +145,13 @@ TEST_F(LimitEntryTest, AFailedAutomaticClaimIsNotRetriedButATapClaims) {
     EXPECT_FALSE(Entry()->isScoring);
 
     server().ScriptNext(sim::server::kProfitLimitAwardPath, Answer::Error(5000, "busy"));
+    test::ClearToast();
     Entry()->ProcessGetLimitAward(InPlay(), true);
     Entry()->ProcessGetLimitAward(InPlay(), false);  // one claim at a time
     ASSERT_TRUE(Settle());
     EXPECT_EQ(Requests(sim::server::kProfitLimitAwardPath), 1u);
+    h->Step(0.1);
+    EXPECT_EQ(test::LastToast(), "请求失败，稍后再试") << "the automatic claim's failure is told too";
     Entry()->ProcessGetLimitAward(InPlay(), true);
     EXPECT_FALSE(CashProfitApi::IsGetLimitAward) << "an automatic claim is tried once while shown";
 

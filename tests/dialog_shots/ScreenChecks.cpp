@@ -1,19 +1,29 @@
 #include "tests/dialog_shots/ScreenChecks.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <set>
 
 #include "engine/input/EventHandlers.h"
 #include "engine/render/Window.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/RichText.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TextAnchor.h"
+#include "engine/ui/Toggle.h"
 #include "game/framework/ButtonEx.h"
+#include "sim/android/PlatformRecord.h"
+#include "tests/support/Harness.h"
+#include "tests/support/Probes.h"
 
 namespace shots {
 
@@ -89,6 +99,113 @@ void CheckText(engine::SceneObject* root, engine::Text& text, Findings& out) {
     if (!OnScreen(drawn)) out.offScreen.push_back(path);
 }
 
+// Where a text's letters are drawn on the screen: its measured lines placed in its box by its alignment.
+std::optional<engine::Rect> LettersRect(engine::Text& text) {
+    auto drawn = VisibleRect(text.Owner());
+    auto box = ScreenRectOf(text.Owner());
+    if (!drawn || !box) return std::nullopt;
+    engine::Rect local = text.Owner()->GetRectTransform()->GetRect();
+    std::optional<float> wrap;
+    if (text.HorizontalOverflow() == engine::HorizontalWrapMode::Wrap) wrap = local.width;
+    engine::Vector2 size = engine::TextMetrics::Measure(text.Runs(static_cast<float>(text.FittedFontSize())),
+                                                        text.LineSpacing(), wrap);
+    float sx = local.width > 0 ? box->width / local.width : 1,
+          sy = local.height > 0 ? box->height / local.height : 1;
+    float w = std::min(box->width, size.x * sx), h = std::min(box->height, size.y * sy);
+    engine::TextAnchor a = text.Alignment();
+    engine::Rect letters{box->x + (box->width - w) * engine::HorizontalFraction(a),
+                         box->y + (box->height - h) * engine::VerticalFractionFromTop(a), w, h};
+    return Intersect(letters, *drawn);
+}
+
+bool Below(const engine::SceneObject* object, const engine::SceneObject* ancestor) {
+    for (const engine::SceneObject* o = object; o; o = o->Parent())
+        if (o == ancestor) return true;
+    return false;
+}
+
+// The graphics a player sees under `root`, in the order they are drawn (parents before children, siblings in
+// order).
+void CollectDrawn(engine::SceneObject* object, std::vector<engine::Graphic*>& out) {
+    if (!object->ActiveInHierarchy()) return;
+    for (const auto& c : object->Components())
+        if (auto* g = dynamic_cast<engine::Graphic*>(c.get()); g && g->Enabled()) out.push_back(g);
+    for (int i = 0; i < object->ChildCount(); ++i) CollectDrawn(object->Child(i), out);
+}
+
+float SeenAlpha(const engine::Graphic& g) {
+    return g.GetColor().a * g.RendererAlpha() * engine::CanvasGroup::EffectiveAlpha(g.Owner());
+}
+
+// A switch's mark drawn over the label that reads while it is off ("关" under the "开" mark).
+bool ToggleMarkOver(const engine::Text& text, const engine::Graphic& over) {
+    for (const engine::SceneObject* o = text.Owner()->Parent(); o; o = o->Parent())
+        if (const auto* toggle = o->GetComponent<engine::Toggle>())
+            return toggle->graphic && Below(over.Owner(), toggle->graphic->Owner());
+    return false;
+}
+
+// A text is covered when a picture (not a text) drawn after it, and not part of it, hides more than a
+// sixth of its letters.
+void CheckCovered(engine::SceneObject* root, Findings& out) {
+    std::vector<engine::Graphic*> drawn;
+    CollectDrawn(root, drawn);
+    for (size_t i = 0; i < drawn.size(); ++i) {
+        auto* text = dynamic_cast<engine::Text*>(drawn[i]);
+        if (!text || text->PlainText().empty() || SeenAlpha(*text) < 0.5f) continue;
+        auto letters = LettersRect(*text);
+        if (!letters || letters->width * letters->height <= 0) continue;
+        for (size_t j = i + 1; j < drawn.size(); ++j) {
+            engine::Graphic* over = drawn[j];
+            if (dynamic_cast<engine::Text*>(over) || Below(over->Owner(), text->Owner()) ||
+                SeenAlpha(*over) < 0.5f || ToggleMarkOver(*text, *over))
+                continue;
+            auto seen = VisibleRect(over->Owner());
+            auto hidden = seen ? Intersect(*letters, *seen) : std::nullopt;
+            if (!hidden || hidden->width * hidden->height < letters->width * letters->height / 6) continue;
+            out.covered.push_back(PathBelow(root, text->Owner()) + " under " +
+                                  PathBelow(root, over->Owner()) + " (\"" + text->PlainText() + "\")");
+            break;
+        }
+    }
+}
+
+// Closing punctuation on its own at the start of a wrapped line.
+void CheckBreaks(engine::SceneObject* root, engine::Text& text, Findings& out) {
+    if (text.HorizontalOverflow() != engine::HorizontalWrapMode::Wrap || !VisibleRect(text.Owner())) return;
+    engine::Rect local = text.Owner()->GetRectTransform()->GetRect();
+    auto lines =
+        engine::TextMetrics::Lines(text.Runs(static_cast<float>(text.FittedFontSize())), local.width);
+    static const std::string kClosing[] = {"。", "，", "、", "！", "？", "；", "：", "）", "”"};
+    for (size_t i = 1; i < lines.size(); ++i) {
+        std::string first = lines[i].empty() ? std::string() : lines[i].front().text;
+        for (const std::string& c : kClosing)
+            if (first.rfind(c, 0) == 0) {
+                out.badBreak.push_back(PathBelow(root, text.Owner()) + " \"" + text.PlainText() + "\"");
+                return;
+            }
+    }
+}
+
+void CollectSeen(engine::SceneObject* root, engine::SceneObject* object, Seen& out) {
+    if (!object->ActiveInHierarchy()) return;
+    std::string line;
+    for (const auto& c : object->Components()) {
+        if (auto* text = dynamic_cast<engine::Text*>(c.get()); text && text->Enabled())
+            line += " text \"" + text->PlainText() + "\"";
+        if (auto* image = dynamic_cast<engine::Image*>(c.get()); image && image->Enabled())
+            line += " picture " +
+                    std::to_string(reinterpret_cast<std::uintptr_t>(image->ActiveSprite().get())) + " fill " +
+                    std::to_string(image->FillAmount());
+        if (auto* toggle = dynamic_cast<engine::Toggle*>(c.get())) line += toggle->IsOn() ? " on" : " off";
+        if (auto* button = dynamic_cast<engine::Button*>(c.get()); button && button->Enabled())
+            line += button->IsInteractable() ? " tappable" : " greyed";
+    }
+    std::string& seen = out[PathBelow(root, object)];
+    seen += seen.empty() ? line : " |" + line;  // siblings of one name share a path
+    for (int i = 0; i < object->ChildCount(); ++i) CollectSeen(root, object->Child(i), out);
+}
+
 void CheckButton(engine::SceneObject* root, engine::Button& button, Findings& out) {
     const std::string path = PathBelow(root, button.Owner());
     auto visible = VisibleRect(button.Owner());
@@ -116,13 +233,68 @@ std::optional<engine::Rect> ScreenRectOf(engine::SceneObject* object) {
     return engine::RectTransformUtility::ScreenRect(rt, canvas->EventCamera());
 }
 
+Seen SeenState(engine::SceneObject* root) {
+    Seen out;
+    CollectSeen(root, root, out);
+    out["(toast)"] = test::LastToast();
+    for (const auto& call : sim::android::PlatformRecord::Calls())
+        if (call.method != "record" && call.method != "onEvent")
+            out["(android) " + call.className + "." + call.method] += "I";
+    return out;
+}
+
+std::vector<std::string> WhatATapChanges(test::Harness& harness, engine::Button& button,
+                                         engine::SceneObject* root) {
+    test::ClearToast();
+    // What changes by itself over a second before the tap or after it (a countdown, the coins' income) is
+    // moving, not the tap's doing.
+    Seen before = SeenState(root);
+    harness.Step(1.1);
+    Seen idle = SeenState(root);
+    button.Press();
+    harness.Step(0.5);
+    harness.Frames(1);
+    Seen after = SeenState(root);
+    harness.Step(1.1);
+    Seen later = SeenState(root);
+    auto moved = [](const Seen& a, const Seen& b, const std::string& path) {
+        auto ia = a.find(path), ib = b.find(path);
+        if (ia == a.end() || ib == b.end()) return (ia == a.end()) != (ib == b.end());
+        return ia->second != ib->second;
+    };
+    std::set<std::string> paths;
+    for (const Seen* s : {&before, &idle, &after, &later})
+        for (const auto& [path, seen] : *s) paths.insert(path);
+    std::vector<std::string> changed;
+    for (const std::string& path : paths)
+        if (moved(idle, after, path) && !moved(before, idle, path) && !moved(after, later, path))
+            changed.push_back(path);
+    return changed;
+}
+
 Findings Inspect(engine::SceneObject* root) {
     Findings out;
     for (engine::Text* text : root->GetComponentsInChildren<engine::Text>())
-        if (text->Enabled()) CheckText(root, *text, out);
+        if (text->Enabled()) {
+            CheckText(root, *text, out);
+            CheckBreaks(root, *text, out);
+        }
+    CheckCovered(root, out);
     for (engine::Button* button : root->GetComponentsInChildren<engine::Button>())
         if (button->Enabled()) CheckButton(root, *button, out);
     return out;
+}
+
+const Exceptions& CoveredExceptions() {
+    static const Exceptions exceptions = {
+        {"WelfareCenter:Panel/ScrollView/Viewport/Content/NewUserTask/Items/TaskItem/Video/Text under "
+         "Panel/ScrollView/Viewport/Content/NewUserTask/Finger",
+         "the hint finger points at the new-user task's video button, over its label"},
+        {"MainScreen:BottomBar/RankingMainButton/Text under BottomBar/ShareRed",
+         "the rich list's entry and the share entry never show together (one arm of \"share_location\" "
+         "each); the check shows every entry at once"},
+    };
+    return exceptions;
 }
 
 const Exceptions& DeadButtonExceptions() {

@@ -8,7 +8,12 @@
 #include "engine/math/Vector.h"
 
 namespace engine {
+class Button;
 class SceneObject;
+}  // namespace engine
+
+namespace test {
+class Harness;
 }
 
 namespace shots {
@@ -19,6 +24,9 @@ struct Findings {
     std::vector<std::string> offScreen;   // an active text or button not wholly on the 1080×1920 screen
     std::vector<std::string> overflow;    // a text whose measured lines do not fit its box
     std::vector<std::string> deadButton;  // an active, interactable button that nothing answers
+    std::vector<std::string> covered;     // a text whose letters a picture drawn after it hides in part:
+                                          // "text path under picture path (\"text\")"
+    std::vector<std::string> badBreak;    // a wrapped line that begins with closing punctuation ("。")
 };
 
 // Texts and buttons clipped away by a mask (a scrolled-off row) are not looked at; the part a mask
@@ -31,9 +39,24 @@ std::string PathBelow(const engine::SceneObject* root, const engine::SceneObject
 // The object's rectangle on the screen (through its canvas), or none when it is no UI object.
 std::optional<engine::Rect> ScreenRectOf(engine::SceneObject* object);
 
+// What a player can see of the game at one moment, by path below `root`: every active object with its
+// texts, pictures, switches and whether it takes taps; the toast; the pages the simulated Android side was
+// asked to open (its calls, the usage records aside).
+using Seen = std::map<std::string, std::string>;
+Seen SeenState(engine::SceneObject* root);
+
+// The paths under `root` whose look tapping the button changes (its press, then half a second): a window
+// opens or closes, a toast, a text, picture or switch changes, or the Android side opens a page; empty
+// when the tap changes nothing a player sees. What changes untouched in a second before the tap or after
+// it (a countdown, a spinning light) is left out.
+std::vector<std::string> WhatATapChanges(test::Harness& harness, engine::Button& button,
+                                         engine::SceneObject* root);
+
 // Buttons by path whose click nothing answers, each with the reason it cannot be built here.
 using Exceptions = std::map<std::string, std::string>;
 const Exceptions& DeadButtonExceptions();
+// Texts under a picture by "screen:text path under picture path", each with the reason it is meant so.
+const Exceptions& CoveredExceptions();
 
 // Writes the screen to $TOWER_SHOTS/<name>.png when TOWER_SHOTS is set (offscreen window); false when
 // it is set and the picture cannot be written.

@@ -37,29 +37,7 @@ protected:
     // A player with the first floor open for business, so that every entry may be used.
     static void SaveTowerWithOneFloor() { ASSERT_TRUE(test::SaveTowerInBusiness(1)); }
 
-    // Runs until no request is on its way, then long enough for opening animations to end.
-    void Settle() {
-        for (int quiet = 0; quiet < 3;) {
-            RunUntil([] { return engine::WebRequest::ActiveCount() == 0; }, 5);
-            h->Step(0.3);
-            quiet = engine::WebRequest::ActiveCount() == 0 ? quiet + 1 : 0;
-        }
-        h->Step(0.5);
-    }
-
-    void CloseAll() {
-        game::UIManager& ui = game::UIManager::GetInstance();
-        for (int guard = 0; guard < 20 && ui.GetShowingWindowsCount() > 0; ++guard) {
-            for (auto& [id, window] : ui.uiCache)
-                if (window && window->windowShowing) ui.CloseDialog(id);
-            for (int i = 0; ui.DialogRoot && i < ui.DialogRoot->ChildCount(); ++i)
-                if (auto* window = ui.DialogRoot->Child(i)->GetComponent<game::UIWindow>();
-                    window && window->windowShowing)
-                    window->Close(false);
-            h->Step(0.5);
-        }
-        h->Step(0.3);
-    }
+    void CloseAll() { CloseAllWindows(); }
 
     // The showing window of a dialog path, cached or not; none when it is not showing.
     static game::UIWindow* ShowingWindow(const std::string& id) {
@@ -83,6 +61,11 @@ protected:
         };
         for (const std::string& s : f.offScreen) report("off screen: " + s);
         for (const std::string& s : f.overflow) report("text overflows: " + s);
+        for (const std::string& s : f.covered) {
+            const std::string key = screen + ":" + s.substr(0, s.find(" (\""));
+            if (!CoveredExceptions().count(key)) report("text covered: " + s);
+        }
+        for (const std::string& s : f.badBreak) report("line begins with punctuation: " + s);
         const Exceptions& known = DeadButtonExceptions();
         for (const std::string& s : f.deadButton)
             if (!known.count(screen + ":" + s)) report("nothing answers " + s);

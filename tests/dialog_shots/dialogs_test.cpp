@@ -371,10 +371,19 @@ TEST_F(ShotsTest, EveryDialogIsOnScreenReadableAndAnswersEveryTap) {
             CloseAll();
             continue;
         }
-        // Once opened, and again once its answers are in when it is still up (some close themselves).
+        // Once opened, and again once its answers are in when it is still up (some close themselves); a
+        // frame more each time, so that widgets shown by the last frame have had their first frame. A
+        // button may wait for the window's answer before it does anything, so only the second look
+        // asks that every button answers.
         h->Step(0.4);
-        if (game::UIWindow* window = ShowingWindow(c.id)) ExpectClean(c.name, Inspect(window->Owner()));
+        h->Frames(1);
+        if (game::UIWindow* window = ShowingWindow(c.id)) {
+            Findings opened = Inspect(window->Owner());
+            opened.deadButton.clear();
+            ExpectClean(c.name, opened);
+        }
         Settle();
+        h->Frames(1);
         if (game::UIWindow* window = ShowingWindow(c.id)) ExpectClean(c.name, Inspect(window->Owner()));
         EXPECT_TRUE(Shot(c.name));
         CloseAll();

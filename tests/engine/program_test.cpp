@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <string>
 
@@ -17,6 +18,8 @@
 #include "engine/text/Format.h"
 #include "sim/server/GameServer.h"
 #include "tests/support/Harness.h"
+
+#include <sqlite3.h>
 
 namespace {
 
@@ -76,6 +79,33 @@ Result RunUntilSignalled(const std::string& args, const std::string& marker, int
 
 std::filesystem::path Asset(const std::string& path) {
     return engine::Paths::SourceDir() / "assets" / path;
+}
+
+// A resource root at `dir`: the shipped one, with a copy of its tables changed by `change`.
+void AssetsWithTables(const std::filesystem::path& dir,
+                      const std::function<void(const std::filesystem::path& csv)>& change) {
+    std::filesystem::create_directories(dir);
+    for (const auto& entry : std::filesystem::directory_iterator(Asset("")))
+        if (entry.path().filename() != "CSV")
+            std::filesystem::create_symlink(entry.path(), dir / entry.path().filename());
+    std::filesystem::copy(Asset("CSV"), dir / "CSV");
+    change(dir / "CSV");
+}
+
+// Keeps the lines of a table file that `keep` (given the line and its number from 1) holds for.
+void KeepLines(const std::filesystem::path& file, const std::function<bool(const std::string&, int)>& keep) {
+    std::ifstream in(file);
+    std::string text, line;
+    for (int n = 1; std::getline(in, line); ++n)
+        if (keep(line, n)) text += line + "\n";
+    in.close();
+    std::ofstream(file) << text;
+}
+void Truncate(const std::filesystem::path& file, int lines) {
+    KeepLines(file, [lines](const std::string&, int n) { return n <= lines; });
+}
+void DropRow(const std::filesystem::path& file, const std::string& id) {
+    KeepLines(file, [&id](const std::string& line, int) { return line.rfind(id + ",", 0) != 0; });
 }
 
 // The tower save's "DATA_SAVE_TIME" as Unix seconds, read from the stored settings of `dir`.
@@ -270,7 +300,19 @@ TEST(Program, StartUpRefusesWhatCannotWorkWithAClearMessage) {
     std::filesystem::copy(Asset(""), data.Path() / "assets2", std::filesystem::copy_options::recursive);
     std::ofstream(data.Path() / "assets2/CSV/floornew.csv", std::ios::app) << "not-a-number,1,1,10\n";
     std::ofstream(data.Path() / "file") << "not a folder";
+    // Tables cut short or without the rows the game looks up (three header lines, then the rows).
+    AssetsWithTables(data.Path() / "workers", [](const auto& csv) { Truncate(csv / "MergeItem.csv", 6); });
+    AssetsWithTables(data.Path() / "floors", [](const auto& csv) { Truncate(csv / "floornew.csv", 27); });
+    AssetsWithTables(data.Path() / "breakfast",
+                     [](const auto& csv) { DropRow(csv / "investment.csv", "10001"); });
+    AssetsWithTables(data.Path() / "claims", [](const auto& csv) { DropRow(csv / "redCashValue.csv", "2"); });
+    AssetsWithTables(data.Path() / "rivals", [](const auto& csv) {
+        std::ofstream(csv / "cashValueList.csv", std::ios::app) << "10,钱**,10.5,0\n";
+    });
+    std::filesystem::create_directories(data.Path() / "port");
+    std::ofstream(data.Path() / "port/config.json") << R"({"sim": {"server": {"port": 70000}}})";
     const std::string run = "--headless --fast --seconds 1 ";
+    const std::string withData = " --data-dir " + data.Path().string();
     struct Case {
         std::string args;
         int status;
@@ -290,6 +332,18 @@ TEST(Program, StartUpRefusesWhatCannotWorkWithAClearMessage) {
          "static data table 'I18N'"},
         {run + "--assets " + (data.Path() / "assets2").string() + " --data-dir " + data.Path().string(), 1,
          "static data table 'floornew'"},
+        {run + "--assets " + (data.Path() / "workers").string() + withData, 1,
+         "static data table 'MergeItem': row 10003 leads to 10004, not 0"},
+        {run + "--assets " + (data.Path() / "floors").string() + withData, 1,
+         "static data table 'floornew': no row for floor 25"},
+        {run + "--assets " + (data.Path() / "breakfast").string() + withData, 1,
+         "static data table 'investment': no row 10001"},
+        {run + "--assets " + (data.Path() / "claims").string() + withData, 1,
+         "static data table 'redCashValue': row 3 stands where claim 2 belongs"},
+        {run + "--assets " + (data.Path() / "rivals").string() + withData, 1,
+         "static data table 'cashValueList': more than 9 rivals"},
+        {run + "--config sim.server.port=70000" + withData, 2, "--config sim.server.port needs 0"},
+        {run + "--data-dir " + (data.Path() / "port").string(), 1, "sim.server.port 70000 is no port"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.args);
@@ -299,15 +353,45 @@ TEST(Program, StartUpRefusesWhatCannotWorkWithAClearMessage) {
     }
 }
 
-TEST(Program, AHeadlessScriptedRunEndsWithItsScript) {
+// A store that takes no writes loses the session: it ends with a message and a non-zero exit.
+TEST(Program, ASessionWhoseSettingsCannotBeWrittenEndsNonZero) {
     test::TempDir data;
-    std::ofstream(data.Path() / "short.json") << R"([{"wait": 1.5}, {"log": "done"}])";
-    auto r = RunProgram("--headless --fast --seconds 30 --script " + (data.Path() / "short.json").string() +
-                        " --data-dir " + data.Path().string());
-    EXPECT_EQ(r.status, 0) << r.output;
-    EXPECT_NE(r.output.find("script: done"), std::string::npos) << r.output;
-    EXPECT_NE(r.output.find("t=1.0s"), std::string::npos) << r.output;
-    EXPECT_EQ(r.output.find("t=2.0s"), std::string::npos) << "the run went on after its script\n" << r.output;
+    engine::Settings::Open(data.Path());
+    engine::Settings::Close();
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open((data.Path() / "settings.db").c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db,
+                           "CREATE TRIGGER full BEFORE INSERT ON settings "
+                           "BEGIN SELECT RAISE(ABORT, 'disk is full'); END",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(db);
+    auto r = RunProgram("--headless --fast --seconds 2 --data-dir " + data.Path().string());
+    EXPECT_EQ(r.status, 1) << r.output;
+    EXPECT_NE(r.output.find("the stored settings are not on disk"), std::string::npos) << r.output;
+}
+
+// The run lasts as long as its script, a wait at its end included.
+TEST(Program, AHeadlessScriptedRunEndsWithItsScript) {
+    struct Case {
+        const char* script;
+        const char* reached;
+        const char* notReached;
+    } cases[] = {{R"([{"wait": 1.5}, {"log": "done"}])", "t=1.0s", "t=2.0s"},
+                 {R"([{"log": "done"}, {"wait": 2.5}])", "t=2.0s", "t=3.0s"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.script);
+        test::TempDir data;
+        std::ofstream(data.Path() / "short.json") << c.script;
+        auto r = RunProgram("--headless --fast --seconds 30 --script " +
+                            (data.Path() / "short.json").string() + " --data-dir " + data.Path().string());
+        EXPECT_EQ(r.status, 0) << r.output;
+        EXPECT_NE(r.output.find("script: done"), std::string::npos) << r.output;
+        EXPECT_NE(r.output.find(c.reached), std::string::npos) << "the script's wait was cut short\n"
+                                                               << r.output;
+        EXPECT_EQ(r.output.find(c.notReached), std::string::npos) << "the run went on after its script\n"
+                                                                  << r.output;
+    }
 }
 
 // A script made of others, what it tells the Android side, and a session on a chosen day.

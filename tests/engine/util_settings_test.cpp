@@ -13,6 +13,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/io/Settings.h"
+#include "engine/io/StoreNotice.h"
 
 #include <sqlite3.h>
 
@@ -279,8 +280,15 @@ TEST_F(SettingsTest, AStoreThatCannotBeUsedIsMovedAsideAndAFreshOneMade) {
          [](const fs::path& db) {
              RunSql(db, "CREATE TABLE settings (id INTEGER PRIMARY KEY, name TEXT, data BLOB NOT NULL)");
          }},
-        {"key not the primary key",
-         [](const fs::path& db) { RunSql(db, "CREATE TABLE settings (key TEXT, value)"); }},
+        // SQLite reads a file of a few bytes, or none, as an empty database.
+        {"one byte", [](const fs::path& db) { std::ofstream(db) << "x"; }},
+        {"an empty file", [](const fs::path& db) { std::ofstream(db).close(); }},
+        {"its table dropped",
+         [](const fs::path& db) {
+             RunSql(db,
+                    "CREATE TABLE settings (key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID; "
+                    "INSERT INTO settings VALUES ('coins', '9000'); DROP TABLE settings");
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -321,12 +329,56 @@ TEST_F(SettingsTest, StoredValuesOfAnotherSqliteTypeAreConvertedOrLogged) {
     EXPECT_FALSE(warnings.Has("\"coins\"")) << "a sound conversion is not a fault";
 }
 
-TEST_F(SettingsTest, AnEmptyStoreFileIsReported) {
-    std::ofstream(dir_ / "settings.db").close();
-    LogProbe errors(engine::LogLevel::Error);
+// A table of other columns besides key and value still holds the player's settings: they are read, and
+// the store is rebuilt in its own form, the old file kept aside.
+TEST_F(SettingsTest, AStoreOfOtherColumnsKeepsItsKeys) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"an extra column",
+         "CREATE TABLE settings (key TEXT PRIMARY KEY NOT NULL, value, note TEXT NOT NULL)"},
+        {"key not the primary key", "CREATE TABLE settings (key TEXT, value, note TEXT)"},
+    };
+    for (const auto& [name, table] : cases) {
+        SCOPED_TRACE(name);
+        Settings::Close();
+        for (auto& entry : fs::directory_iterator(dir_)) fs::remove_all(entry.path());
+        std::string sql = std::string(table) + ";";
+        for (int i = 0; i < 63; ++i)
+            sql += "INSERT INTO settings VALUES ('key" + std::to_string(i) + "', " + std::to_string(i) +
+                   ", 'n');";
+        RunSql(dir_ / "settings.db", sql);
+        {
+            LogProbe errors(engine::LogLevel::Error);
+            Settings::Open(dir_);
+            EXPECT_TRUE(errors.Has("its 63 keys are read"))
+                << (errors.messages.empty() ? "" : errors.messages[0]);
+        }
+        EXPECT_EQ(AsideCount(dir_), 1);
+        Settings::SetInt("fresh", 7);
+        Reopen();
+        for (int i = 0; i < 63; ++i) EXPECT_EQ(Settings::GetInt("key" + std::to_string(i), -1), i);
+        EXPECT_EQ(Settings::GetInt("fresh"), 7);
+        EXPECT_EQ(AsideCount(dir_), 1) << "the new store is used as it is";
+    }
+}
+
+// A kill keeps what Save asked for and loses what waits for the writer's interval.
+TEST_F(SettingsTest, AbandoningTheStoreKeepsOnlyWhatSaveAskedFor) {
     Settings::Open(dir_);
-    EXPECT_TRUE(Settings::IsOpen());
-    EXPECT_TRUE(errors.Has("0 bytes"));
+    Settings::SetInt("first", 0);
+    Settings::Flush();  // a commit now: the next waits for the interval
+    Settings::SetInt("waiting", 1);
+    Settings::FrameCommit();
+    Settings::Abandon();
+    Settings::Open(dir_);
+    EXPECT_FALSE(Settings::HasKey("waiting"));
+    EXPECT_EQ(Settings::GetInt("first", -1), 0);
+    Settings::SetInt("saved", 2);
+    Settings::Save();
+    Settings::SetInt("after the save", 3);
+    Settings::Abandon();
+    Settings::Open(dir_);
+    EXPECT_EQ(Settings::GetInt("saved"), 2);
+    EXPECT_FALSE(Settings::HasKey("after the save"));
 }
 
 TEST_F(SettingsTest, ASaveInsideAFrameWaitsForTheRestOfTheFrame) {
@@ -361,16 +413,22 @@ TEST_F(SettingsTest, ChangesAFailedWriteRefusedAreWrittenByTheNextOne) {
     RunSql(file,
            "CREATE TRIGGER full BEFORE INSERT ON settings BEGIN SELECT RAISE(ABORT, 'disk is full'); END");
     LogProbe errors(engine::LogLevel::Error);
+    engine::StoreNotice::Clear();
     Settings::SetInt("while-full", 2);
     Settings::Flush();
     EXPECT_TRUE(errors.Has("cannot write"));
     EXPECT_EQ(CommittedKeys(file), (std::vector<std::string>{"before"}));
+    EXPECT_NE(Settings::WriteFailure().find("disk is full"), std::string::npos) << Settings::WriteFailure();
 
     Settings::SetInt("also-while-full", 3);
     Settings::Flush();
+    // The player is told once while the writes fail.
+    EXPECT_TRUE(engine::StoreNotice::Take());
+    EXPECT_FALSE(engine::StoreNotice::Take());
     RunSql(file, "DROP TRIGGER full");
     Settings::SetInt("after", 4);
     Settings::Flush();
+    EXPECT_EQ(Settings::WriteFailure(), "");
     EXPECT_EQ(CommittedKeys(file),
               (std::vector<std::string>{"after", "also-while-full", "before", "while-full"}));
     Reopen();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "engine/core/Log.h"
@@ -149,6 +150,43 @@ TEST_F(CoinsTest, AddingAndSpending) {
     }
 }
 
+// A purchase checks the balance and pays in one step: too few coins run nothing and take nothing, a
+// purchase that is not made takes nothing, and only a made one is paid (and stored).
+TEST_F(CoinsTest, TrySpendPaysOnlyForAPurchaseTheCoinsCover) {
+    using Spend = CurrencyManager::Spend;
+    struct Case {
+        const char* name;
+        const char* price;
+        int purchase;  // -1: none, 0: not made, 1: made
+        Spend result;
+        const char* coins;
+        bool ran;
+    } cases[] = {
+        {"covered", "20000", -1, Spend::Paid, "30000", false},
+        {"the whole balance", "50000", -1, Spend::Paid, "0", false},
+        {"one coin short", "50001", 1, Spend::TooFewCoins, "50000", false},
+        {"made", "20000", 1, Spend::Paid, "30000", true},
+        {"not made", "20000", 0, Spend::NotMade, "50000", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::Settings::DeleteAll();
+        CurrencyManager wallet;
+        bool ran = false;
+        std::function<bool()> purchase;
+        if (c.purchase >= 0)
+            purchase = [&ran, &c] {
+                ran = true;
+                return c.purchase == 1;
+            };
+        EXPECT_EQ(wallet.TrySpend(Big(c.price), purchase), c.result);
+        EXPECT_EQ(ran, c.ran);
+        EXPECT_EQ(wallet.coins.ToString(), c.coins);
+        EXPECT_EQ(CurrencyManager().coins.ToString(), c.coins);
+        EXPECT_EQ(wallet.total, 50000);
+    }
+}
+
 TEST_F(CoinsTest, ResetStoresZeros) {
     CurrencyManager wallet;
     wallet.AddCoins(5);
@@ -160,7 +198,8 @@ TEST_F(CoinsTest, ResetStoresZeros) {
 }
 
 TEST_F(CoinsTest, DamagedOrNegativeStoredAmountIsKeptAsideAndFallsBack) {
-    const std::vector<std::string> bad = {"12x", "-300", "", "1e5"};
+    // 10^300 is beyond any amount a tower earns.
+    const std::vector<std::string> bad = {"12x", "-300", "", "1e5", "1" + std::string(300, '0')};
     for (const char* key : {"COINS_DATA", "COINS_TOTAL"}) {
         for (const std::string& text : bad) {
             SCOPED_TRACE(std::string(key) + " '" + text + "'");
@@ -170,7 +209,7 @@ TEST_F(CoinsTest, DamagedOrNegativeStoredAmountIsKeptAsideAndFallsBack) {
             CurrencyManager wallet;
             EXPECT_EQ(wallet.coins, 50000);
             EXPECT_EQ(wallet.total, 50000);
-            EXPECT_TRUE(logs.Contains("'" + text + "'"));
+            EXPECT_TRUE(logs.Contains("'" + text.substr(0, 60)));
             EXPECT_EQ(engine::Settings::GetString(std::string(key) + "_BACKUP"), text);
             // Written back: the next start finds a sound amount.
             EXPECT_EQ(engine::Settings::GetString(key), "50000");

@@ -235,15 +235,34 @@ TEST(TimeTextTest, YuanTexts) {
         int fen;
         const char* yuan;
         const char* noneZero;
-    } cases[] = {{0, "0.00", "0"},        {5, "0.05", "0.05"},      {30, "0.30", "0.3"},
-                 {100, "1.00", "1"},      {150, "1.50", "1.5"},     {1200, "12.00", "12"},
-                 {1230, "12.30", "12.3"}, {1234, "12.34", "12.34"}, {-250, "-2.50", "-2.5"}};
+    } cases[] = {{0, "0.00", "0"},        {5, "0.05", "0.05"},
+                 {30, "0.30", "0.3"},     {100, "1.00", "1"},
+                 {150, "1.50", "1.5"},    {1200, "12.00", "12"},
+                 {1230, "12.30", "12.3"}, {1234, "12.34", "12.34"},
+                 {-250, "-2.50", "-2.5"}, {1999999999, "19999999.99", "19999999.99"}};
     for (const Case& c : cases) {
         EXPECT_EQ(game::StringUtils::CashMoneyToYuan(c.fen), c.yuan) << c.fen;
         EXPECT_EQ(game::StringUtils::CashMoneyNoneZero(c.fen), c.noneZero) << c.fen;
     }
     EXPECT_EQ(game::StringUtils::ToNoneZero(100.0f, "F0"), "100");  // no point: nothing trimmed
     EXPECT_EQ(game::StringUtils::ToNoneZero(2.5f, "0.000"), "2.5");
+}
+
+// Decimal texts keep their digits: halves round away from zero, as written, not as a double holds them.
+TEST(TimeTextTest, DecimalTextsRoundTheirOwnDigits) {
+    struct Case {
+        const char* text;
+        int decimals;
+        const char* shown;
+    } cases[] = {{"0.15", 1, "0.2"},    {"0.149", 1, "0.1"},  {"0.25", 1, "0.3"},   {"0.1", 1, "0.1"},
+                 {"9.95", 1, "10.0"},   {"3", 2, "3.00"},     {"-2.55", 1, "-2.6"}, {"-0.04", 1, "0.0"},
+                 {"1.5e-01", 1, "0.2"}, {"2E3", 0, "2000"},   {"4e-05", 1, "0.0"},  {".5", 0, "1"},
+                 {"+0.125", 2, "0.13"}, {"007.10", 2, "7.10"}};
+    for (const Case& c : cases)
+        EXPECT_EQ(game::StringUtils::DecimalText(c.text, c.decimals), std::optional<std::string>(c.shown))
+            << c.text;
+    for (const char* bad : {"", ".", "-", "abc", "1.2.3", "1e", "0.1元", " 1"})
+        EXPECT_EQ(game::StringUtils::DecimalText(bad, 1), std::nullopt) << bad;
 }
 
 TEST(SettingsExtTest, BooleansAsOneAndZero) {

@@ -18,6 +18,7 @@
 #include "game/cash/WithdrawCashPage.h"
 #include "game/common/BuildGameDefine.h"
 #include "game/framework/InfoView.h"
+#include "game/framework/TextConst.h"
 #include "game/tower/GameLifeCycle.h"
 #include "sim/android/PlatformRecord.h"
 #include "sim/android/Script.h"
@@ -104,7 +105,7 @@ TEST_F(CashExtrasTest, TheRaiseIsToldOnlyWhenTheServerCountedTheClosedVideo) {
     h->Server()->ScriptNext(sim::server::kCashTaskPath, Answer::Error(1500, "服务器错误"));
     reports = TaskReports();
     ASSERT_TRUE(WatchVideo(reports + 1));
-    EXPECT_NE(test::LastToast(), "活力值已增加");
+    EXPECT_EQ(test::LastToast(), game::TextConst::NETWORK_ERROR) << "the failed report is told";
     EXPECT_EQ(page->activeValueText->GetText(), shown);
 
     // Refused as done for today, and then not reported at all: no raise told either time.
@@ -117,6 +118,8 @@ TEST_F(CashExtrasTest, TheRaiseIsToldOnlyWhenTheServerCountedTheClosedVideo) {
         reports = TaskReports();
         ASSERT_TRUE(WatchVideo(refusedBefore ? reports : reports + 1));
         EXPECT_NE(test::LastToast(), "活力值已增加");
+        EXPECT_NE(test::LastToast(), game::TextConst::NETWORK_ERROR)
+            << "a video of a day already counted is no failure";
     }
     EXPECT_EQ(TaskReports(), reports) << "a task done today is not reported again";
 }

@@ -55,6 +55,20 @@ protected:
         ASSERT_TRUE(test::RunUntil(h, [] { return !game::RedPacketApi::IsQueryCommonInfo; }));
         engine::Settings::DeleteKey(game::RedPacketController::KEY_RED_PACKET_COMMON_INFO);
         for (const Answer& a : answers) Server().ScriptNext(sim::server::kCommonInfoPath, a);
+        MergeTwoWorkers();
+    }
+    // A new player whose common information came at the start; `onServer` changes the account then.
+    void MergeWithCommonInfo(const std::function<void(Json& account)>& onServer) {
+        Boot();
+        h.Step(0.6);
+        ASSERT_TRUE(test::RunUntil(h, [] { return !game::RedPacketApi::IsQueryCommonInfo; }));
+        ASSERT_TRUE(game::RedPacketController::GetInstance().commonInfo());
+        if (onServer) {
+            ASSERT_TRUE(Server().UpdateAccountState(Script::ConfiguredToken(), onServer));
+        }
+        MergeTwoWorkers();
+    }
+    void MergeTwoWorkers() {
         Server().ClearRequests();
         for (int i = 0; i < 2; ++i) {
             h.Tap("Canvas/MainUI/BottomBar/SpawnButton");
@@ -106,8 +120,41 @@ TEST_F(GuideServerTest, WhenTheCommonInformationNeverComesTheGuideSkipsTheRedPac
     EXPECT_FALSE(Showing(kLevelPacket));
 }
 
+// The level packet of level 2 was paid on the server (an earlier try whose answer never came): the
+// claim is answered "already claimed", which reads as claimed.
+TEST_F(GuideServerTest, AnAlreadyClaimedLevelPacketClosesShowsTheServersBalanceAndTheGuideGoesOn) {
+    MergeWithCommonInfo([](Json& account) {
+        account["cash_fen"] = 52;
+        for (Json& row : account["common_info"]["unlock_worker"]["reward_list"])
+            if (row.value("unlock_num", 0) == 2) row["user_get_amount"] = 52;
+    });
+    ASSERT_TRUE(test::RunUntil(h, [] { return Showing(kLevelPacket); }));
+    ASSERT_EQ(game::CashController::GetInstance().cashAmountCache(), 0);
+
+    TapWhenShown("Canvas/DialogRoot/RedPacketNewDialog/Container/BtnOpen");
+    ASSERT_TRUE(test::RunUntil(h, [] { return !Showing(kLevelPacket); })) << test::LastToast();
+    EXPECT_EQ(test::LastToast(), "红包已领取");
+    ASSERT_TRUE(test::RunUntil(h, [] { return Current() == S::propertyTip; })) << "the guide goes on";
+    ASSERT_TRUE(test::RunUntil(h, [] { return game::CashController::GetInstance().cashAmountCache() == 52; }))
+        << "the cash bar shows the server's balance";
+    EXPECT_EQ(Requests(sim::server::kUnlockWorkerPath), 1u);
+    EXPECT_EQ(Server().AccountState(Script::ConfiguredToken())->value("cash_fen", 0), 52) << "paid once";
+}
+
+TEST_F(GuideServerTest, ALevelPacketTheServerRefusesForGoodDoesNotHoldTheGuide) {
+    MergeWithCommonInfo({});
+    ASSERT_TRUE(test::RunUntil(h, [] { return Showing(kLevelPacket); }));
+    Server().ScriptNext(sim::server::kUnlockWorkerPath,
+                        Answer::Error(sim::server::kRedPacketActivityOff, "活动未开启"));
+    TapWhenShown("Canvas/DialogRoot/RedPacketNewDialog/Container/BtnOpen");
+    ASSERT_TRUE(test::RunUntil(h, [] { return Current() == S::propertyTip; }))
+        << "the guide goes on without it";
+    EXPECT_FALSE(Showing(kLevelPacket));
+    EXPECT_EQ(game::CashController::GetInstance().cashAmountCache(), 0);
+}
+
 // In the game scene: the loading mask covers a withdraw in flight, and one the server paid but answered
-// after the time-out is shown as paid.
+// after the time-out is asked about and shown as paid.
 TEST_F(GuideServerTest, AWithdrawAnsweredAfterTheTimeOutShowsTheMaskThenThePayout) {
     test::StoreGuideFinished();
     engine::Config::Set("net.timeoutSeconds", 2);
@@ -132,7 +179,7 @@ TEST_F(GuideServerTest, AWithdrawAnsweredAfterTheTimeOutShowsTheMaskThenThePayou
 
     Server().ScriptNext(sim::server::kDealWithdrawPath, Answer::Normal().Hold(4));
     page->withdrawButton->Press();  // the free option: a WeChat login first, then the withdraw
-    ASSERT_TRUE(test::RunUntil(h, [] { return game::CashApi::IsDealWithdraw; }));
+    ASSERT_TRUE(test::RunUntil(h, []() -> bool { return game::CashApi::IsDealWithdraw; }));
     auto& ui = game::UIManager::GetInstance();
     EXPECT_TRUE(ui.LoadingView && ui.LoadingView->ActiveInHierarchy()) << "the mask covers the request";
     ASSERT_TRUE(test::RunUntil(h, [&ui] {
@@ -144,8 +191,9 @@ TEST_F(GuideServerTest, AWithdrawAnsweredAfterTheTimeOutShowsTheMaskThenThePayou
     EXPECT_EQ(tip->titleStr, "0.30元提现成功啦");
     EXPECT_FALSE(ui.LoadingView->ActiveInHierarchy());
     EXPECT_EQ(Server().AccountState(Script::ConfiguredToken())->value("cash_fen", 0), 4970);
-    EXPECT_EQ(cash.cashAmountCache(), 4970);
-    EXPECT_EQ(Requests(sim::server::kDealWithdrawPath), 1u);
+    EXPECT_TRUE(test::RunUntil(h, [&cash] { return cash.cashAmountCache() == 4970; }))
+        << "the balance follows";
+    EXPECT_EQ(Requests(sim::server::kDealWithdrawPath), 2u) << "asked about once, with the same request id";
 }
 
 }  // namespace

@@ -1,11 +1,14 @@
 // The draw view's spin through the real page: where the wheel lands for each answer of the draw, and
 // that a failed draw is shown as a failure, not as a losing draw.
 
+#include "engine/core/Clock.h"
+#include "engine/core/Config.h"
 #include "game/framework/UICornerImage.h"
 #include "game/lottery/Lottery.h"
 #include "game/lottery/LotteryConst.h"
 #include "game/lottery/LotteryGetRewardDialog.h"
 #include "game/lottery/LotteryTipDialog.h"
+#include "sim/server/LotteryRoutes.h"
 #include "tests/lottery/LotteryPageFixture.h"
 
 namespace lotterypage {
@@ -56,7 +59,11 @@ TEST_F(DrawViewTest, TheWheelLandsOnTheDrawnSpotOrTheThanksSpotAndAFailedDrawLan
          false, ""},
         {"another refusal: its message, nothing drawn", Answer::Error(5001, "活动太火爆了"), -1,
          Opens::Nothing, false, "活动太火爆了"},
-        {"no answer: the network toast", Answer::Close(), -1, Opens::Nothing, false,
+        {"no answer, even when asked again: the network toast", Answer::Close(), -1, Opens::Nothing, false,
+         "网络异常，请检查网络连接"},
+        {"an empty success is no draw: no thanks tip", Answer::Data(Json::object()), -1, Opens::Nothing,
+         false, "网络异常，请检查网络连接"},
+        {"a success without data is no draw either", Answer::Data(nullptr), -1, Opens::Nothing, false,
          "网络异常，请检查网络连接"},
         {"a prize of site 3 stops on its slot", Answer::Data(Drawn(3, "fragment")), 2, Opens::RewardDialog,
          true, ""},
@@ -72,6 +79,8 @@ TEST_F(DrawViewTest, TheWheelLandsOnTheDrawnSpotOrTheThanksSpotAndAFailedDrawLan
         server().ClearRequests();
         test::ClearToast();
         server().ScriptNext(kRoute + "play", c.answer);
+        // A draw left without an answer asks once more with its request id; this one is dropped too.
+        if (c.answer.kind == Answer::Kind::Close) server().ScriptNext(kRoute + "play", Answer::Close());
 
         PlayButton()->onClick.Invoke();
         EXPECT_TRUE(Play()->isRotating) << "the spin starts with the request";
@@ -98,10 +107,50 @@ TEST_F(DrawViewTest, TheWheelLandsOnTheDrawnSpotOrTheThanksSpotAndAFailedDrawLan
         }
         EXPECT_EQ(game::Lottery::GetInstance().hasLottery, c.counted);
         EXPECT_EQ(test::LastToast(), c.toast);
-        EXPECT_EQ(Requests("play"), 1u);
+        EXPECT_EQ(Requests("play"), c.answer.kind == Answer::Kind::Close ? 2u : 1u);
 
         if (tipShown) tip->closeBtn->onClick.Invoke();
         if (Showing(game::LotteryGetRewardDialog::DialogId)) reward->closeBtn->onClick.Invoke();
+        h->Step(0.5);
+    }
+}
+
+// The server made the draw but its answer was lost, or came after the time-out: the draw is asked about
+// with its request id, made once, and lands as drawn.
+TEST_F(DrawViewTest, ADrawWhoseAnswerWasLostOrLateIsMadeOnceAndShown) {
+    // The late answer comes a second after the first try gives up, well inside the second try.
+    engine::Config::Set("net.timeoutSeconds", 3);
+    struct Restore {
+        ~Restore() { engine::Config::Set("net.timeoutSeconds", 30); }
+    } restore;
+    ASSERT_NO_FATAL_FAILURE(Boot());
+    ASSERT_NO_FATAL_FAILURE(OpenPage());
+    auto serverChances = [this] {
+        nlohmann::ordered_json account = *server().AccountState(sim::android::Script::ConfiguredToken());
+        return sim::server::LotteryState(account, engine::Clock::UnixSeconds()).value("free_draw", -1);
+    };
+    for (Answer lost : {Answer::Normal().Drop(), Answer::Normal().Hold(4)}) {
+        SCOPED_TRACE(lost.drop ? "dropped" : "late");
+        server().ClearRequests();
+        test::ClearToast();
+        const int before = serverChances();
+        server().ScriptNext(kRoute + "play", lost);
+        PlayButton()->onClick.Invoke();
+        ASSERT_TRUE(RunUntil([this] { return !Play()->isRotating && !Play()->isRequestResult; }, 20));
+        h->Frames(2);
+        EXPECT_EQ(Requests("play"), 2u) << "asked again";
+        EXPECT_EQ(serverChances(), before - 1) << "one draw";
+        EXPECT_EQ(game::LotteryController::GetInstance().lotteryPageInfo()->free_draw, before - 1);
+        EXPECT_TRUE(game::Lottery::GetInstance().hasLottery);
+        EXPECT_EQ(test::LastToast(), "") << "no failure told";
+        EXPECT_TRUE(Showing(game::LotteryGetRewardDialog::DialogId) ||
+                    Showing(game::LotteryTipDialog::DialogId))
+            << "the draw lands on what the server drew";
+        if (Showing(game::LotteryGetRewardDialog::DialogId))
+            Window<game::LotteryGetRewardDialog>(game::LotteryGetRewardDialog::DialogId)
+                ->closeBtn->onClick.Invoke();
+        if (Showing(game::LotteryTipDialog::DialogId))
+            Window<game::LotteryTipDialog>(game::LotteryTipDialog::DialogId)->closeBtn->onClick.Invoke();
         h->Step(0.5);
     }
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/ui/Button.h"
+#include "game/GameRegistration.h"
 #include "game/common/BuildGameDefine.h"
 #include "game/framework/ParamMap.h"
 #include "game/merge/ShopItemDatamodel.h"

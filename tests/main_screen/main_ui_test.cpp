@@ -7,8 +7,10 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
 #include "game/cash/CashController.h"
+#include "game/cash/CashRecords.h"
 #include "game/common/BuildGameDefine.h"
 #include "game/framework/ButtonEx.h"
+#include "game/net/JsonMapper.h"
 #include "game/welfare/WelfareCenter.h"
 #include "tests/main_screen/MainScreenFixture.h"
 
@@ -183,12 +185,19 @@ TEST_F(MainScreenTest, SupermanButtonGrowsInAndHidesOnlyAfterItsShrink) {
 TEST_F(MainScreenTest, CashTextShowsYuanWithTwoDecimals) {
     BuildScreen();
     auto* text = Part("TopBar/headImage/CashTextContainer/CashText")->GetComponent<engine::Text>();
-    for (auto [fen, shown] : {std::pair{0, "0.00元"}, {5, "0.05元"}, {1234, "12.34元"}}) {
-        engine::Settings::SetString(game::CashController::KEY_CASH_WITHDRAW_INFO_CACHE,
-                                    nlohmann::json{{"amount", fen}}.dump());
+    auto cache = [](int fen) {
+        game::CashWithdrawInfo info;
+        info.amount = fen;
+        return game::JsonMapper::Write(info).dump();
+    };
+    // A balance below zero is no balance: it is kept aside, not shown.
+    for (auto [fen, shown] : {std::pair{0, "0.00元"}, {5, "0.05元"}, {1234, "12.34元"}, {-100, "0.00元"}}) {
+        engine::Settings::SetString(game::CashController::KEY_CASH_WITHDRAW_INFO_CACHE, cache(fen));
         game::EventManager::Instance().DispatchEvent(game::BuildGameDefine::EVEENT_REFRESH_CASH_AMOUNT);
         EXPECT_EQ(text->GetText(), shown);
     }
+    EXPECT_EQ(engine::Settings::GetString(game::CashController::KEY_CASH_WITHDRAW_INFO_CACHE + "_BACKUP"),
+              cache(-100));
 }
 
 // Mend: the bottom bar's listeners go with it.

@@ -8,7 +8,6 @@
 #include "engine/net/WebRequest.h"
 #include "game/net/CommonConfigApi.h"
 #include "game/net/SwitchPersonalApi.h"
-#include "sim/android/Android.h"
 #include "sim/android/Script.h"
 #include "tests/support/Probes.h"
 
@@ -17,7 +16,6 @@ namespace nettest {
 void NetFixture::SetUp() {
     harness = std::make_unique<test::Harness>();
     sim::android::Script::Reset();
-    sim::android::Install();
     sim::android::PlatformRecord::Clear();
     int port = server.Start();
     engine::Config::Set("server.production", server.BaseUrl());
@@ -33,7 +31,6 @@ void NetFixture::TearDown() {
     engine::Engine::RemoveHook(hook);
     harness.reset();
     server.Stop();
-    sim::android::Shutdown();
 }
 
 bool NetFixture::RunUntil(const std::function<bool()>& done, double seconds) {

@@ -1,9 +1,18 @@
+#include <arpa/inet.h>
 #include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <mutex>
 #include <nlohmann/json.hpp>
+#include <thread>
 
 #include "engine/core/Config.h"
 #include "engine/core/Network.h"
@@ -166,6 +175,129 @@ TEST_F(WebRequestTest, ConnectionRefusedAndClosed) {
     auto closed = SendAndWait(WebRequest::Get(Url("/close")));
     EXPECT_EQ(closed->Result(), WebRequestResult::ConnectionError);
     EXPECT_FALSE(closed->Error().empty());
+}
+
+// An HTTP/1.1 server that keeps its connections open: "/ok" is answered, any other path is read whole and
+// its connection closed without an answer (the server took the request, the answer was lost).
+class KeepAliveServer {
+public:
+    KeepAliveServer() {
+        listener_ = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in addr{};
+        addr.sin_family = AF_INET;
+        addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        ::bind(listener_, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
+        ::listen(listener_, 16);
+        socklen_t len = sizeof addr;
+        ::getsockname(listener_, reinterpret_cast<sockaddr*>(&addr), &len);
+        port_ = ntohs(addr.sin_port);
+        acceptor_ = std::thread([this] { Accept(); });
+    }
+    ~KeepAliveServer() {
+        stop_ = true;
+        acceptor_.join();
+        for (auto& t : connections_) t.join();
+        ::close(listener_);
+    }
+    std::string Url(const std::string& path) const {
+        return "http://127.0.0.1:" + std::to_string(port_) + path;
+    }
+    int Seen(const std::string& path) {
+        std::lock_guard lock(mutex_);
+        return seen_[path];
+    }
+
+private:
+    void Accept() {
+        while (!stop_) {
+            pollfd p{listener_, POLLIN, 0};
+            if (::poll(&p, 1, 20) <= 0) continue;
+            int fd = ::accept(listener_, nullptr, nullptr);
+            if (fd >= 0) connections_.emplace_back([this, fd] { Serve(fd); });
+        }
+    }
+    void Serve(int fd) {
+        std::string in;
+        char buffer[4096];
+        while (!stop_) {
+            size_t end = in.find("\r\n\r\n");
+            if (end == std::string::npos) {
+                pollfd p{fd, POLLIN, 0};
+                if (::poll(&p, 1, 20) <= 0) continue;
+                ssize_t n = ::recv(fd, buffer, sizeof buffer, 0);
+                if (n <= 0) break;
+                in.append(buffer, static_cast<size_t>(n));
+                continue;
+            }
+            size_t length = 0;
+            if (size_t at = in.find("Content-Length: "); at != std::string::npos && at < end)
+                length = std::stoul(in.substr(at + 16));
+            if (in.size() < end + 4 + length) {
+                ssize_t n = ::recv(fd, buffer, sizeof buffer, 0);
+                if (n <= 0) break;
+                in.append(buffer, static_cast<size_t>(n));
+                continue;
+            }
+            std::string line = in.substr(0, in.find("\r\n"));
+            std::string path = line.substr(line.find(' ') + 1);
+            path = path.substr(0, path.find(' '));
+            in.erase(0, end + 4 + length);
+            {
+                std::lock_guard lock(mutex_);
+                ++seen_[path];
+            }
+            if (path != "/ok") break;
+            const std::string answer = "HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nok";
+            ::send(fd, answer.data(), answer.size(), MSG_NOSIGNAL);
+        }
+        ::close(fd);
+    }
+
+    int listener_ = -1;
+    int port_ = 0;
+    std::atomic<bool> stop_{false};
+    std::thread acceptor_;
+    std::vector<std::thread> connections_;
+    std::mutex mutex_;
+    std::map<std::string, int> seen_;
+};
+
+// libcurl sends a request again when a reused connection dies before any answer; a request that changes
+// state must reach the server once, its lost answer a connection error.
+TEST(WebRequestSendOnce, ARequestThatChangesStateIsNeverSentTwice) {
+    KeepAliveServer server;
+    auto warm = [&] {
+        auto ok = SendAndWait(WebRequest::Get(server.Url("/ok")));
+        ASSERT_EQ(ok->Result(), WebRequestResult::Success) << ok->Error();
+    };
+    // The fixture reaches the re-send: a plain GET on the reused connection arrives twice.
+    warm();
+    auto read = WebRequest::Get(server.Url("/read"));
+    EXPECT_FALSE(read->SendOnce());
+    SendAndWait(read);
+    EXPECT_EQ(read->Result(), WebRequestResult::ConnectionError);
+    ASSERT_EQ(server.Seen("/read"), 2) << "libcurl did not re-send; the test shows nothing";
+
+    struct Case {
+        const char* name;
+        WebRequest::Ptr request;
+        std::string path;
+    };
+    auto markedGet = WebRequest::Get(server.Url("/claim-get"));
+    markedGet->SetSendOnce(true);
+    const Case cases[] = {
+        {"POST", WebRequest::Post(server.Url("/claim-post"), std::string("{}")), "/claim-post"},
+        {"PUT", WebRequest::Put(server.Url("/claim-put"), "{}"), "/claim-put"},
+        {"a GET marked as changing state", markedGet, "/claim-get"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        warm();
+        EXPECT_TRUE(c.request->SendOnce());
+        SendAndWait(c.request);
+        EXPECT_EQ(c.request->Result(), WebRequestResult::ConnectionError);
+        EXPECT_EQ(server.Seen(c.path), 1);
+    }
 }
 
 TEST_F(WebRequestTest, RedirectsStayOnTheSameHost) {

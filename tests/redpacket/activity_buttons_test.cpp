@@ -7,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/world/Animator.h"
+#include "game/GameRegistration.h"
 #include "game/common/BuildGameDefine.h"
 #include "game/merge/MergeGameEventDefine.h"
 #include "game/redpacket/ActivityManager.h"

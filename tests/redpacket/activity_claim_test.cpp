@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "game/GameRegistration.h"
 #include "game/redpacket/ActivityManager.h"
 #include "tests/redpacket/dialog_fixture.h"
 

@@ -6,6 +6,7 @@
 
 #include "engine/input/PointerEventData.h"
 #include "engine/io/Settings.h"
+#include "game/GameRegistration.h"
 #include "game/common/BuildGameDefine.h"
 #include "game/redpacket/FloorCloudRedPacket.h"
 #include "game/redpacket/FloorConstructionRedPacket.h"

@@ -17,15 +17,17 @@ using sim::server::Answer;
 struct Outcome {
     int calls = 0;
     bool ok = false;
+    game::ClaimEnd::Kind end = game::ClaimEnd::Failed;
     int incr = 0;
     bool sent = false;
 
     template <class Resp>
     RedPacketApi::Result<Resp> Callback() {
-        return [this](bool success, std::optional<Resp> resp) {
+        return [this](game::ClaimEnd claimEnd, std::optional<Resp> resp) {
             ++calls;
-            ok = success;
-            EXPECT_EQ(success, resp.has_value());
+            ok = claimEnd;
+            end = claimEnd.kind;
+            EXPECT_EQ(end == game::ClaimEnd::Paid, resp.has_value()) << "a record comes with a payment only";
             incr = resp ? resp->incr_amount : 0;
         };
     }
@@ -240,7 +242,7 @@ TEST_F(ClaimTest, AnswersWithoutDataAndRefusalsAreFailures) {
         const char* path;
         Answer answer;
         std::function<bool(Outcome&)> claim;
-        bool* flag;
+        game::InFlightFlag* flag;
     };
     const Case cases[] = {
         {"countdown without data", sim::server::kCountdownPath, Answer::Data(Json()),
@@ -276,18 +278,27 @@ TEST_F(ClaimTest, AnswersWithoutDataAndRefusalsAreFailures) {
         ASSERT_TRUE(Settled(o)) << c.name;
         EXPECT_EQ(o.calls, 1) << c.name;
         EXPECT_FALSE(o.ok) << c.name;
+        EXPECT_EQ(o.end,
+                  c.answer.kind == Answer::Kind::Error ? game::ClaimEnd::Refused : game::ClaimEnd::Failed)
+            << c.name;
         EXPECT_FALSE(*c.flag) << c.name;
         EXPECT_EQ(Balance(), 77) << c.name;
         EXPECT_EQ(StoredInfo(), storedBefore) << c.name;
     }
-    // The server's own refusal: the new-player award is taken once.
+    // The new-player award is paid once; asked again, the server's "already claimed" reads as claimed,
+    // without a record, and the balance is the server's again.
     Outcome award, again;
     ASSERT_TRUE(RedPacketApi::GotRedPacketNewUser(false, award.Callback<game::GotRedPacketNewUserResp>()));
     ASSERT_TRUE(Settled(award));
-    EXPECT_TRUE(award.ok);
+    EXPECT_EQ(award.end, game::ClaimEnd::Paid);
+    const int paid = Balance();
+    game::CashController::GetInstance().UpdateCashAmountCache(0);
     ASSERT_TRUE(RedPacketApi::GotRedPacketNewUser(false, again.Callback<game::GotRedPacketNewUserResp>()));
     ASSERT_TRUE(Settled(again));
-    EXPECT_FALSE(again.ok);
+    EXPECT_EQ(again.end, game::ClaimEnd::AlreadyClaimed);
+    EXPECT_TRUE(again.ok);
+    EXPECT_EQ(again.incr, 0);
+    EXPECT_TRUE(RunUntil([&] { return Balance() == paid; })) << "the balance asked for again";
 }
 
 // A success whose data lacks the amounts (or counters) the claim reads pays nothing: no defaults reach the

@@ -117,6 +117,7 @@ TEST_F(RoutesTest, CappedKindsCountUpToTheirCaps) {
         Info()[c.kind]["total_max_num"] = 2;
         int before = Cash();
         for (int n = 1; n <= 2; ++n) {
+            now += kCountdownWaits[n - 1];  // a countdown slot opens after its wait
             Json data = Call(c.path);
             EXPECT_EQ(data["total_num"], n) << c.kind;
             EXPECT_EQ(data["incr_amount"], c.fen) << c.kind;

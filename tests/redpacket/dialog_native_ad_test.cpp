@@ -1,5 +1,6 @@
 // The native ad over the detail page, and what the guide changes in the dialog.
 
+#include "engine/core/Clock.h"
 #include "game/platform/AdsHelper.h"
 #include "tests/redpacket/dialog_fixture.h"
 
@@ -50,6 +51,7 @@ TEST_F(DialogTest, TheDetailPageLaysTheNativeAdOverItsAdArea) {
         EXPECT_FALSE(Active(d->adArea));
         EXPECT_EQ(d->detailContainer->GetTransform()->LocalPosition().y, 0.0f);
         h.Step(1.1);
+        engine::Clock::Advance(sim::server::kCountdownWaits[2] * 1000);  // the server's next countdown slot
     }
 }
 

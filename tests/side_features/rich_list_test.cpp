@@ -228,13 +228,25 @@ TEST_F(RichListTest, BuyingARivalThroughItsDialogsPaysWhatTheResultDialogAnnounc
     EXPECT_TRUE(row->buyedImage->ActiveSelf());
     EXPECT_FALSE(row->buyButton->Interactable());
 
-    // Rivals whose reward cannot be paid now stay unbought and cost nothing.
+    // Rivals whose reward cannot be paid now, or whose price was spent elsewhere after the offer, stay
+    // unbought and cost nothing.
+    BigInteger kept;
+    auto spendAll = [&kept] {  // one coin left
+        kept = Coins();
+        BuildGameLogic::Instance().currency.SubCoins(kept - 1);
+    };
+    auto giveBack = [&kept] { BuildGameLogic::Instance().currency.coins = kept; };
     struct Case {
         const char* what;
         RankRewardType type;
         std::function<void()> spoil, mend;
         const char* log;
+        const char* toast = nullptr;
     } cases[] = {
+        {"a building rival's price spent elsewhere", RankRewardType::Building, spendAll, giveBack, nullptr,
+         "资金不足，赶快去修楼赚钱吧"},
+        {"a worker rival's price spent elsewhere", RankRewardType::Worker, spendAll, giveBack, nullptr,
+         "资金不足，赶快去修楼赚钱吧"},
         {"a worker level the shop has not", RankRewardType::Worker,
          [] { game::MergeGameLogic::Instance().data.DiscoverLevel = 999; },
          [] { game::MergeGameLogic::Instance().data.DiscoverLevel = 1; }, "there is no worker of level 999"},
@@ -261,10 +273,15 @@ TEST_F(RichListTest, BuyingARivalThroughItsDialogsPaysWhatTheResultDialogAnnounc
         coins = Coins();
         TapIn(kBuy, "Panel/ConfirmBtn");
         h->Step(0.4);
-        c.mend();
         EXPECT_FALSE(rival->isBuyed);
         EXPECT_EQ(Coins(), coins);
-        EXPECT_TRUE(h->Logs().Contains(c.log));
+        if (c.log) {
+            EXPECT_TRUE(h->Logs().Contains(c.log));
+        }
+        if (c.toast) {
+            EXPECT_EQ(test::LastToast(), c.toast);
+        }
+        c.mend();
     }
 
     // Not enough coins: the toast, no dialog.

@@ -2,15 +2,18 @@
 #include <string>
 
 #include "engine/scene/Transform.h"
+#include "game/cash/CashController.h"
 #include "game/common/BuildGameDefine.h"
 #include "game/common/CurrencyManager.h"
 #include "game/features/GiftManager.h"
 #include "game/features/GiftRewardAleartUI.h"
 #include "game/features/NoticeUI.h"
 #include "game/framework/ParamMap.h"
+#include "game/framework/TextConst.h"
 #include "game/merge/MergeItemSData.h"
 #include "game/redpacket/RedPacketController.h"
 #include "sim/server/GameServer.h"
+#include "sim/server/RedPacketRoutes.h"
 #include "tests/side_rewards/SideRewardsFixture.h"
 #include "tests/support/Probes.h"
 
@@ -133,10 +136,54 @@ TEST_F(FlyingGiftTest, EachKindGrantsItsRewardAfterTheVideo) {
     gift->currentRedPacketIndex = 0;
     h->Server()->ClearRequests();
     TapGiftOf(GiftType::RedPacket);
-    EXPECT_EQ(TextIn("GiftRewardAlertUI/Panel/Info/RedPacket/Tip"), "0.1元");
+    EXPECT_EQ(TextIn("GiftRewardAlertUI/Panel/Info/RedPacket/Tip"), "0.2元") << "0.15 with one decimal";
     TapIn("GiftRewardAlertUI/Panel/ConfirmBtn", 1.0);
     ASSERT_TRUE(test::RunUntil(*h, [&] { return h->Server()->LastRequest(kGiftPath).has_value(); }));
     EXPECT_EQ(Usage("Airplane_Pop_Get").size(), 3u);
+}
+
+// A red packet won with a video and then not paid stays on offer, without a second video, until paid.
+TEST_F(FlyingGiftTest, AWonRedPacketWhoseClaimFailedIsOfferedAgainWithoutAnotherVideo) {
+    game::MergeGameLogic::Instance().UpdateDiscoverLevel(9);
+    RedPackets(0, 50);
+    gift->currentRedPacketIndex = 0;
+    h->Server()->ClearRequests();
+    const int balance = game::CashController::GetInstance().cashAmountCache();
+    PlatformRecord::Clear();
+    TapGiftOf(GiftType::RedPacket);
+    const std::string shown = TextIn("GiftRewardAlertUI/Panel/Info/RedPacket/Tip");
+    using sim::server::Answer;
+    // A claim left without an answer asks once more: "no answer" drops both.
+    for (const std::vector<Answer>& answers : std::vector<std::vector<Answer>>{
+             {Answer::Error(1500, "服务器错误")}, {Answer::Close(), Answer::Close()}}) {
+        for (const Answer& answer : answers) h->Server()->ScriptNext(kGiftPath, answer);
+        test::ClearToast();
+        TapIn("GiftRewardAlertUI/Panel/ConfirmBtn", 0.2);
+        ASSERT_TRUE(test::RunUntil(*h, [&] { return !test::LastToast().empty(); }));
+        h->Step(1.1);  // the offer again, past the button's repeat guard
+        EXPECT_TRUE(Showing("GiftRewardAlertUI")) << "offered again";
+        EXPECT_EQ(test::LastToast(), game::TextConst::NETWORK_ERROR);
+        EXPECT_EQ(TextIn("GiftRewardAlertUI/Panel/Info/RedPacket/Tip"), shown) << "the same packet";
+        EXPECT_EQ(TextIn("GiftRewardAlertUI/Panel/ConfirmBtn/Text"), "领取") << "no video this time";
+        EXPECT_FALSE(Dialog("GiftRewardAlertUI/Panel/ConfirmBtn/AdIcon")->ActiveSelf());
+        EXPECT_EQ(game::CashController::GetInstance().cashAmountCache(), balance);
+    }
+    TapIn("GiftRewardAlertUI/Panel/ConfirmBtn", 0.2);
+    ASSERT_TRUE(test::RunUntil(*h, [&] {
+        return game::CashController::GetInstance().cashAmountCache() == balance + sim::server::kGiftFen;
+    }));
+    EXPECT_EQ(PlatformRecord::Count("showIncentive"), 1u) << "one video for the packet";
+    EXPECT_EQ(Usage("Airplane_Pop_Get").size(), 3u);
+    h->Step(0.5);
+    EXPECT_FALSE(Showing("GiftRewardAlertUI"));
+    size_t claims = 0;
+    for (const auto& r : h->Server()->Requests()) claims += r.path == kGiftPath;
+    EXPECT_EQ(claims, 4u) << "the refused claim, the unanswered one asked again, the paid one";
+
+    TapGiftOf(GiftType::Money);
+    EXPECT_EQ(TextIn("GiftRewardAlertUI/Panel/ConfirmBtn/Text"), "看视频领取")
+        << "the next gift asks its video";
+    EXPECT_TRUE(Dialog("GiftRewardAlertUI/Panel/ConfirmBtn/AdIcon")->ActiveSelf());
 }
 
 TEST_F(FlyingGiftTest, TheRedPacketPriceStaysInItsTableForAnyServerCount) {
@@ -145,7 +192,7 @@ TEST_F(FlyingGiftTest, TheRedPacketPriceStaysInItsTableForAnyServerCount) {
         float price;
         const char* shown;
     } cases[] = {
-        {0, 0.15f, "0.1元"}, {1, 0.1f, "0.1元"}, {2, 0.1f, "0.1元"}, {3, 0.1f, "0.1元"}, {40, 0.1f, "0.1元"}};
+        {0, 0.15f, "0.2元"}, {1, 0.1f, "0.1元"}, {2, 0.1f, "0.1元"}, {3, 0.1f, "0.1元"}, {40, 0.1f, "0.1元"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.claimed);
         RedPackets(c.claimed, 50);
@@ -206,7 +253,7 @@ TEST_F(GiftDialogTest, EachKindShowsItsViewAndUsesItsVideo) {
         {{{"giftType", std::string("2")}, {"redpacket_price", std::string("0.25")}},
          "RedPacket",
          "RedPacket/Tip",
-         "0.2元",
+         "0.3元",
          "redpacket",
          1000129},
         {{{"giftType", std::string("3")}, {"redpacket_price", std::string("0.5")}},

@@ -170,7 +170,7 @@ TEST_F(InvestmentsTest, TheBreakfastIsClaimedByVideoUpToItsCountAndAgainAfterMid
         EXPECT_EQ(TextIn(std::string(kReturn) + "RewardButton/Text"), "开心收下");
         EXPECT_FALSE(Dialog(std::string(kReturn) + "GetButton")->ActiveSelf());
         TapIn(std::string(kReturn) + "RewardButton");
-        EXPECT_EQ(Coins(), coins + BigInteger(5000 * i));
+        EXPECT_EQ(Coins(), coins + BigInteger(static_cast<int64_t>(breakfast->model->data.money) * i));
     }
     EXPECT_EQ(breakfast->getCountText->GetText(), "明日再来");
     EXPECT_EQ(breakfast->adButton->Owner()->GetComponent<engine::Image>()->GetSprite(),
@@ -257,6 +257,50 @@ TEST_F(InvestmentsTest, DurationTextsAndStates) {
         EXPECT_EQ(InvestmentModel(row).GetTimeString(), c.text);
         EXPECT_EQ(InvestmentModel(row).GetDateStyle(), game::DateStyle::None);
     }
+}
+
+// A ready return declined by the dialog's close control or by the back key: nothing is paid and the
+// return stays ready for the next visit.
+TEST_F(InvestmentsTest, ADeclinedReturnStaysReady) {
+    auto* list = OpenList();
+    ASSERT_NE(list, nullptr);
+    Coins() = ShopBasePrice() * 10;
+    TapRow(Row(list, 1), false);
+    engine::Clock::Advance(1800 * 1000);
+    h->Step(1.1);
+    ASSERT_EQ(Row(list, 1)->butonText->GetText(), "领取");
+    for (const bool backKey : {false, true}) {
+        SCOPED_TRACE(backKey ? "the back key" : "the close control");
+        PlatformRecord::Clear();
+        TapRow(Row(list, 1), false);
+        ASSERT_TRUE(Showing("InvestmentRewardAlertUI"));
+        const BigInteger coins = Coins();
+        if (backKey) {
+            h->Back();
+            h->Step(0.5);
+        } else {
+            TapIn(std::string(kReturn) + "BtnClose");
+        }
+        EXPECT_FALSE(Showing("InvestmentRewardAlertUI"));
+        EXPECT_EQ(Coins(), coins);
+        EXPECT_EQ(Usage("Invest_Get_Pop_Close").size(), 1u);
+        EXPECT_TRUE(Usage("Invest_Get_Pop_Btn").empty());
+        EXPECT_TRUE(Stored()[1]["investmenting"].get<bool>());
+        EXPECT_TRUE(InvestmentManager::Instance().HasInvestGet());
+        EXPECT_EQ(Row(list, 1)->butonText->GetText(), "领取");
+    }
+}
+
+// With no worker on sale to price it by, an investment tells the player so and takes nothing.
+TEST_F(InvestmentsTest, WithoutAShopPriceTheInvestmentSaysWhy) {
+    auto* list = OpenList();
+    ASSERT_NE(list, nullptr);
+    Coins() = BigInteger(1000000);
+    game::WorkShopManager::Instance().ShopItems = std::make_shared<game::ShopItemList>();
+    TapRow(Row(list, 1), false);
+    EXPECT_EQ(LastToast(), InvestmentManager::NO_PRICE_TOAST);
+    EXPECT_EQ(Coins(), BigInteger(1000000));
+    EXPECT_FALSE(engine::Settings::HasKey(InvestmentManager::InvestmentDataKey));
 }
 
 }  // namespace

@@ -35,7 +35,7 @@ using sim::android::PlatformRecord;
 using sim::android::Script;
 
 // A headless game with the simulated Android side (the start-up classes too) and, on request, the local
-// game server with the openid route. Scenes are loaded by the test once the hooks are set.
+// game server with the openid route. Each test loads the scenes it needs.
 class StartupTest : public ::testing::Test {
 protected:
     void TearDown() override { harness.reset(); }

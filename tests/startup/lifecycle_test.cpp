@@ -101,6 +101,15 @@ protected:
         return source;
     }
 
+    // The source of the last showing of the settings page, empty when none.
+    static std::string SettingSource() {
+        std::string source;
+        for (const auto& e : PlatformRecord::UsageEvents())
+            if (e.path == "Setting_Pop_Show")
+                for (const auto& [key, value] : e.pairs)
+                    if (key == "source") source = value.empty() ? "(empty)" : value;
+        return source;
+    }
     static int Calls(std::string_view method) { return static_cast<int>(PlatformRecord::Count(method)); }
     static bool ToastShowing() {
         auto& ui = game::UIManager::GetInstance();
@@ -185,18 +194,19 @@ TEST_F(LifecycleTest, LaunchIntentsAreHandledBeforeAppStart) {
         std::string lottery;                 // the lottery entry's source, empty: none
         std::optional<RedPacketType> shown;  // the red packet on screen
         bool cleared;
-        bool push;  // the push flag at "App:Start"
+        bool push;            // the push flag at "App:Start"
+        std::string setting;  // the source the settings page shows with, empty: not shown
     };
     const Case cases[] = {
-        {std::nullopt, false, false, "", std::nullopt, true, false},
+        {std::nullopt, false, false, "", std::nullopt, true, false, ""},
         // The lottery page shows: the push waits for its close (which offers the offline earnings).
-        {"lottery", false, false, "notify", std::nullopt, true, true},
-        {"notify_lottery", false, false, "notify_local", std::nullopt, true, true},
-        {"setting", false, false, "", std::nullopt, true, false},
-        {"notify_main_red_packet", true, false, "", RedPacketType::Grade, false, true},
-        {"outside_dialog_main_red_packet", false, true, "", RedPacketType::Countdown, false, true},
-        {"notify_main_red_packet", false, false, "", std::nullopt, true, false},
-        {"widget_unknown", false, false, "", std::nullopt, true, false},
+        {"lottery", false, false, "notify", std::nullopt, true, true, ""},
+        {"notify_lottery", false, false, "notify_local", std::nullopt, true, true, ""},
+        {"setting", false, false, "", std::nullopt, true, false, "outside_dialog"},
+        {"notify_main_red_packet", true, false, "", RedPacketType::Grade, false, true, ""},
+        {"outside_dialog_main_red_packet", false, true, "", RedPacketType::Countdown, false, true, ""},
+        {"notify_main_red_packet", false, false, "", std::nullopt, true, false, ""},
+        {"widget_unknown", false, false, "", std::nullopt, true, false, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.launchType.value_or("(none)") + (c.gradeOpen ? " grade" : "") +
@@ -215,6 +225,11 @@ TEST_F(LifecycleTest, LaunchIntentsAreHandledBeforeAppStart) {
         EXPECT_EQ(shown, c.shown ? std::optional<int>(static_cast<int>(*c.shown)) : std::nullopt);
         EXPECT_TRUE(listener->heard);
         EXPECT_EQ(listener->pushFlagAtStart, c.push);
+        if (!c.setting.empty()) RunUntil([] { return !SettingSource().empty(); });
+        EXPECT_EQ(SettingSource(), c.setting);
+        EXPECT_EQ(
+            game::UIManager::GetInstance().IsWindowShowing(game::BuildGameDefine::DIALOG_MY_SETTING_NEW),
+            !c.setting.empty());
         std::optional<std::string> left = game::GamePluginUtils::ParseLaunchType();
         if (c.cleared) {
             EXPECT_FALSE(left);

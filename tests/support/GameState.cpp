@@ -1,7 +1,7 @@
 #include "tests/support/GameState.h"
 
+#include "engine/io/StoreNotice.h"
 #include "engine/world/AudioSource.h"
-#include "game/cash/CashApi.h"
 #include "game/cash/CashController.h"
 #include "game/cash/CashProfitApi.h"
 #include "game/cash/CashProfitController.h"
@@ -15,14 +15,12 @@
 #include "game/merge/MergeGameLogic.h"
 #include "game/merge/MergeItemMoveHandler.h"
 #include "game/merge/WorkShopManager.h"
-#include "game/net/CommonConfigApi.h"
-#include "game/net/SwitchPersonalApi.h"
+#include "game/net/InFlightFlag.h"
 #include "game/platform/AdsHelper.h"
 #include "game/platform/AntiAddiction/AntiAddictionHandler.h"
 #include "game/platform/DebugTessik.h"
 #include "game/platform/RouteHelper.h"
 #include "game/platform/StartTimeRecord.h"
-#include "game/platform/WXApi.h"
 #include "game/redpacket/RedCashValueManager.h"
 #include "game/redpacket/RedPacketApi.h"
 #include "game/tower/BuildGameLogic.h"
@@ -30,7 +28,6 @@
 #include "game/tower/DataSourceLoader.h"
 #include "game/welfare/AchievemrntManager.h"
 #include "game/welfare/TaskManager.h"
-#include "game/welfare/WelfareCenterApi.h"
 #include "sim/android/PlatformRecord.h"
 #include "sim/android/Script.h"
 
@@ -50,20 +47,16 @@ void DropSingletons() {
     game::CashController::DestroyInstance();
     game::CashProfitController::DestroyInstance();
     game::Lottery::DestroyInstance();
-    game::VLAds::AntiAddiction::AntiAddictionHandler::DestroyInstance();
     game::LotteryController::GetInstance().Reset();
+    game::VLAds::AntiAddiction::AntiAddictionHandler::DestroyInstance();
 }
 
-// No request outlives the process.
+// No request outlives the process. Every flag of the one server-call road is cleared at once; the
+// calls below keep flags of their own.
 void ClearInFlightFlags() {
+    game::InFlightFlag::ClearAll();
     game::RedPacketApi::ResetFlags();
-    game::CashApi::ResetFlags();
     game::CashProfitApi::Reset();
-    game::CommonConfigApi::IsQueryCommonConfig = false;
-    game::CommonConfigApi::IsQueryBasicInfo = false;
-    game::SwitchPersonalApi::IsSwitchPersonalStatus = false;
-    game::WXApi::IsGettingWXOpenId = false;
-    game::WelfareCenterApi::Reset();
     game::LotteryApi::Reset();
     game::AdsHelper::ResetFlags();
 }
@@ -82,6 +75,7 @@ void ResetGameProcess() {
     game::StaticDataManager::Instance().Clear();
     game::DataSourceLoader::DestroyInstance();
     engine::AudioLog::Clear();
+    engine::StoreNotice::Clear();
     DropSingletons();
     ClearInFlightFlags();
     EndDrags();

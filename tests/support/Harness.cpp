@@ -12,6 +12,7 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Engine.h"
 #include "engine/input/ScreenPoint.h"
+#include "engine/io/Settings.h"
 #include "engine/scene/SceneManager.h"
 #include "sim/android/UiThread.h"
 #include "tests/support/GameState.h"
@@ -151,6 +152,15 @@ void Harness::Quit() {
 void Harness::Restart(double clockAdvanceSeconds) {
     engine::Engine::Quit();
     int64_t now = engine::Clock::UnixMillis() + static_cast<int64_t>(clockAdvanceSeconds * 1000.0);
+    Teardown();
+    ResetGameProcess();
+    Boot(now);
+}
+
+void Harness::Kill(double clockAdvanceSeconds) {
+    engine::Settings::Abandon();
+    int64_t now = engine::Clock::UnixMillis() + static_cast<int64_t>(clockAdvanceSeconds * 1000.0);
+    // What the teardown writes goes to the closed store's memory, which Teardown empties.
     Teardown();
     ResetGameProcess();
     Boot(now);

@@ -78,7 +78,9 @@ public:
     engine::SceneObject* Find(std::string_view path) const;
 
     // Input (implemented with the event system in HarnessInput.cpp): a press and release on the centre of
-    // the object's screen rectangle; a drag in `steps` moves; the back key.
+    // the object's screen rectangle; a drag in `steps` moves; the back key. Tap and Drag first wait, as a
+    // player does, until a window that has just opened there takes presses (at most a second); TapAt and
+    // DragPoints press at once.
     void Tap(std::string_view path);
     void TapAt(float screenX, float screenY);
     void Drag(std::string_view fromPath, std::string_view toPath, int steps = 10);
@@ -93,6 +95,9 @@ public:
     // process would: the game's global state is reset; the simulated Android side's script and record and
     // the local server's accounts stay.
     void Restart(double clockAdvanceSeconds = 0);
+    // As Restart, after a kill instead of a quit: no pause and no quit reach the game, and of the stored
+    // settings only what is on disk stays (what Save asked for; not what waits for the writer's interval).
+    void Kill(double clockAdvanceSeconds = 0);
 
     const std::filesystem::path& DataDir() const { return dataDir_; }
     // The local game server (Options::localServer), else none.

@@ -36,6 +36,18 @@ engine::SceneObject* RequireActive(const Harness& h, std::string_view path, cons
     return o;
 }
 
+// The centre of the object at `path` once a press there reaches what is there: a window that has just
+// opened turns presses away for a moment (and may still be growing). At most a second of frames.
+engine::Vector2 PressablePoint(Harness& h, std::string_view path, const char* what) {
+    engine::Vector2 p = ScreenCentre(RequireActive(h, path, what), path);
+    engine::EventSystem* events = engine::EventSystem::Current();
+    for (int i = 0; events && i < 60 && !events->AcceptsPressAt(p); ++i) {
+        h.Frames(1);
+        p = ScreenCentre(RequireActive(h, path, what), path);
+    }
+    return p;
+}
+
 }  // namespace
 
 void Harness::TapAt(float screenX, float screenY) {
@@ -46,7 +58,7 @@ void Harness::TapAt(float screenX, float screenY) {
 }
 
 void Harness::Tap(std::string_view path) {
-    engine::Vector2 p = ScreenCentre(RequireActive(*this, path, "Tap"), path);
+    engine::Vector2 p = PressablePoint(*this, path, "Tap");
     TapAt(p.x, p.y);
 }
 
@@ -64,7 +76,7 @@ void Harness::DragPoints(float fromX, float fromY, float toX, float toY, int ste
 }
 
 void Harness::Drag(std::string_view fromPath, std::string_view toPath, int steps) {
-    engine::Vector2 from = ScreenCentre(RequireActive(*this, fromPath, "Drag"), fromPath);
+    engine::Vector2 from = PressablePoint(*this, fromPath, "Drag");
     engine::Vector2 to = ScreenCentre(RequireActive(*this, toPath, "Drag"), toPath);
     DragPoints(from.x, from.y, to.x, to.y, steps);
 }

@@ -19,6 +19,10 @@ protected:
     // Loads the saves and the atlases and then the "Game" scene, as the start-up does.
     void LoadGameScene();
     bool RunUntil(const std::function<bool()>& done, double seconds = 10);
+    // Runs until no request is on its way, then long enough for opening animations to end.
+    void Settle();
+    // Closes every showing window (cached or not), again until none is left.
+    void CloseAllWindows();
 
     std::unique_ptr<Harness> h;
 };

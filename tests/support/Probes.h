@@ -7,6 +7,10 @@
 
 #include "sim/android/PlatformRecord.h"
 
+namespace engine {
+class SceneObject;
+}
+
 namespace test {
 
 class Harness;
@@ -25,6 +29,10 @@ sim::android::UsageEvent LastUsage(std::string_view path = {});
 // How many usage records of one path there are.
 int UsageCount(std::string_view path);
 using Pairs = std::vector<std::pair<std::string, std::string>>;
+
+// The texts a player sees on the screen inside the object's rectangle, in drawing order: each drawn text
+// (its visible runs joined) whose centre no opaque shape drawn after it covers.
+std::vector<std::string> SeenTextsIn(engine::SceneObject* object);
 
 // Runs frames until `done` holds, for up to `seconds` of real time (server answers take real time);
 // false when the time ran out first.

@@ -9,6 +9,7 @@
 #include "engine/ui/Ui.h"
 #include "engine/world/SkeletonAnimation.h"
 #include "engine/world/World.h"
+#include "game/GameRegistration.h"
 #include "game/common/BuildGameDefine.h"
 #include "game/framework/UIManager.h"
 #include "game/framework/UIWindow.h"

@@ -6,7 +6,6 @@
 #include "engine/scene/Template.h"
 #include "engine/world/SpriteRenderer.h"
 #include "game/common/BuildGameDefine.h"
-#include "game/framework/LogOnce.h"
 #include "game/tower/BirdAnimation.h"
 #include "game/tower/BuildGameEventArgs.h"
 #include "game/tower/CarAnimation.h"
@@ -115,22 +114,6 @@ TEST_F(SceneObjectsTest, EveryTowerSceneTemplateInstantiates) {
         EXPECT_TRUE(
             fs::exists(engine::Paths::Assets() / "frame_animation_data" / (std::string(text) + ".xml")))
             << text;
-}
-
-}  // namespace
-}  // namespace towertest
-
-namespace towertest {
-namespace {
-
-// The error of an unset hook entry is written once a run, not on every frame that asks the entry.
-TEST_F(TowerSceneTest, AnUnsetEntrysErrorIsLoggedOnce) {
-    // A message of this run alone: the messages already logged are kept for the whole process.
-    const std::string message = "TowerSceneTest: an entry is unset in " + h.DataDir().filename().string();
-    for (int i = 0; i < 3; ++i) game::LogErrorOnce(message);
-    int n = 0;
-    for (const std::string& e : h.Logs().Errors()) n += e.find(message) != std::string::npos;
-    EXPECT_EQ(n, 1);
 }
 
 }  // namespace

@@ -183,11 +183,11 @@ TEST_F(ApiTest, AFullSetIsRedeemedOnceAndThePropAgainAndAgain) {
 
     ListenToEvents();
     std::vector<bool> results;
-    for (int i = 0; i < 4; ++i) {
-        WelfareCenterApi::WelfareCenterClaimProp([&](bool ok, auto) { results.push_back(ok); });
+    for (const char* type : {"Power", "Prop", "Power", "Prop", "Prop"}) {
+        WelfareCenterApi::WelfareCenterClaimProp(type, [&](bool ok, auto) { results.push_back(ok); });
         ASSERT_TRUE(Settle());
     }
-    EXPECT_EQ(results, (std::vector<bool>{true, true, true, false}));
+    EXPECT_EQ(results, (std::vector<bool>{true, true, false, true, false}));
     EXPECT_EQ(events, (std::vector<std::string>(3, "FRAGMENT")));
     auto info = ctl().welfareCenterInfo();
     const WelfareCenterFragment* prop = FragmentOf(*info, "Prop");
@@ -198,7 +198,7 @@ TEST_F(ApiTest, AFullSetIsRedeemedOnceAndThePropAgainAndAgain) {
     EXPECT_EQ(power->claim_prize_num, 1);
     EXPECT_EQ(power->getRedeemStatus(), REDEEM_STATUS::HAS_REDEEM);
     ASSERT_TRUE(server().LastRequest(sim::server::kWelfareClaimPropPath));
-    EXPECT_EQ(server().LastRequest(sim::server::kWelfareClaimPropPath)->body, "{}");
+    EXPECT_EQ(server().LastRequest(sim::server::kWelfareClaimPropPath)->body, R"({"award_type":"Prop"})");
 }
 
 TEST_F(ApiTest, AnswersBeforeTheFirstInfoReachOnlyTheirCallbackAndEvent) {

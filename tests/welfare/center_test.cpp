@@ -1,3 +1,5 @@
+#include "engine/core/Config.h"
+#include "engine/io/Settings.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -14,6 +16,7 @@
 #include "game/welfare/WelfarePrizeDialogs.h"
 #include "game/welfare/WelfareSignReward.h"
 #include "game/welfare/WelfareTaskPanels.h"
+#include "tests/support/GameState.h"
 #include "tests/support/Probes.h"
 #include "tests/welfare/WelfareFixture.h"
 
@@ -192,6 +195,23 @@ TEST_F(CenterTest, TheAutomaticSignInRunsOncePerShowing) {
     EXPECT_EQ(TextOf(Page()->signReward->signText), "您已经签到2天");
 }
 
+// A sign-in the server refused leaves today open: the same showing does not try again on its next
+// refresh; the next showing does.
+TEST_F(CenterTest, ARefusedAutomaticSignInIsTriedAgainOnlyByTheNextShowing) {
+    BootWithWelfare();
+    server().ScriptNext(sim::server::kWelfareSignInPath, Answer::Error(500, "系统繁忙"));
+    OpenPage();
+    ASSERT_EQ(Requests(sim::server::kWelfareSignInPath), 1u);
+    ASSERT_FALSE(ctl().welfareCenterInfo()->sign_in->today_sign_in);
+    WelfareCenterApi::QueryWelfareCenterInfo();
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(Requests(sim::server::kWelfareSignInPath), 1u) << "one try per showing";
+    ClosePage();
+    OpenPage();
+    EXPECT_EQ(Requests(sim::server::kWelfareSignInPath), 2u);
+    EXPECT_TRUE(ctl().welfareCenterInfo()->sign_in->today_sign_in);
+}
+
 // A long-time player: fourteen sign-ins with today open, a set waiting, one redeemed, the videos and the
 // hot tiles of today used up.
 TEST_F(CenterTest, ALongTimePlayersPageShowsWhatIsLeft) {
@@ -247,6 +267,41 @@ TEST_F(CenterTest, ALongTimePlayersPageShowsWhatIsLeft) {
     WelfareCenterApi::QueryWelfareCenterHotFragment();
     ASSERT_TRUE(Settle());
     EXPECT_FALSE(Shown(page->userTask.Get()->Owner()));
+}
+
+// The redeem's coins are written with the frame that pays them: a kill right after keeps them, as the
+// server keeps the redeem.
+TEST_F(CenterTest, ARedeemsCoinsOutliveAKill) {
+    BootWithWelfare();
+    Account([](Json& w) {
+        for (auto& f : w["fragment"])
+            if (f["award_type"] == "P40") f["user_get_num"] = 100;
+    });
+    OpenPage();
+    CloseWindow(game::WelfareSignSuccessDialog::DialogId);
+    auto& wallet = game::BuildGameLogic::Instance().currency;
+    const game::BigInteger paid = wallet.coins + game::WorkShopManager::Instance().GetBasePrice(
+                                                     game::MergeGameLogic::Instance().DiscoverLevel()) *
+                                                     game::BigInteger(10);
+    h->Step(1.1);  // past the repeat guard of the last tap
+    Row("P40")->getButton->onClick.Invoke();
+    // Something is written in every frame, so the settings writer is never idle: a change that is not
+    // committed at once waits for the writer's interval.
+    int frame = 0;
+    ASSERT_TRUE(RunUntil([&] {
+        engine::Settings::SetInt("frame", ++frame);
+        return wallet.coins == paid;
+    }));
+
+    h->Kill();
+    LoadGameScene();
+    EXPECT_EQ(game::BuildGameLogic::Instance().currency.coins, paid);
+    int redeemed = 0;
+    Account([&](Json& w) {
+        for (auto& f : w["fragment"])
+            if (f["award_type"] == "P40") redeemed = f.value("claim_prize_num", 0);
+    });
+    EXPECT_EQ(redeemed, 1);
 }
 
 // A full set pays ten base prices of the discovered worker once; a short one tells what is missing.
@@ -366,7 +421,7 @@ TEST_F(CenterTest, AClaimDroppedWhileAnotherRunsTellsThePlayer) {
     WelfareCenter* page = Page();
     struct BusyCase {
         const char* what;
-        bool* flag;
+        game::InFlightFlag* flag;
         std::function<void()> claim;
         const char* path;
     };
@@ -454,6 +509,146 @@ TEST_F(CenterTest, ListsThatDoNotFitAreShownWithoutReadingPastThem) {
     auto* got = Window<game::WelfareFragmentGetDialog>(game::WelfareFragmentGetDialog::DialogId);
     ASSERT_NE(got, nullptr);
     for (const auto& tile : got->itemCpts) EXPECT_TRUE(Shown(tile));
+}
+
+// Two full sets wait: the redeem names the tapped one, the server redeems exactly that one, and the
+// client pays only for a set the server says it redeemed.
+TEST_F(CenterTest, TheRedeemTakesTheSetThePlayerTapped) {
+    BootWithWelfare();
+    Account([](Json& w) {
+        for (auto& f : w["fragment"]) {
+            if (f["award_type"] == "Prop") f["user_get_num"] = 12;
+            if (f["award_type"] == "Power") f["user_get_num"] = 30;
+        }
+    });
+    OpenPage();
+    CloseWindow(game::WelfareSignSuccessDialog::DialogId);
+    auto& tower = game::BuildGameLogic::Instance();
+    const game::BigInteger before = tower.currency.coins;
+    const game::BigInteger pay =
+        game::WorkShopManager::Instance().GetBasePrice(game::MergeGameLogic::Instance().DiscoverLevel()) *
+        game::BigInteger(10);
+
+    Tap(Row("Power")->getButton.Get());
+    ASSERT_TRUE(RunUntil([] { return Showing(game::WelfareFragmentGetDialog::DialogId); }));
+    EXPECT_EQ(tower.currency.coins, before + pay);
+    Json fragments = (*server().AccountState(Token()))["welfare"]["fragment"];
+    for (const auto& f : fragments) {
+        if (f["award_type"] == "Power") {
+            EXPECT_EQ(f["claim_prize_num"], 1);
+        }
+        if (f["award_type"] == "Prop") {
+            EXPECT_EQ(f["claim_prize_num"], 0) << "the other set stays";
+        }
+    }
+    EXPECT_EQ(FragmentOf(*ctl().welfareCenterInfo(), "Prop")->getRedeemStatus(),
+              game::REDEEM_STATUS::WAIT_REDEEM);
+    CloseWindow(game::WelfareFragmentGetDialog::DialogId);
+
+    // An answer for another set than the one asked for pays nothing and changes no row.
+    Json other = (*server().AccountState(Token()))["welfare"]["fragment"];
+    server().ScriptNext(sim::server::kWelfareClaimPropPath,
+                        Answer::Data(Json{{"fragment", other}, {"award_type", "Power"}}));
+    Tap(Row("Prop")->getButton.Get());
+    ASSERT_TRUE(Settle());
+    h->Frames(2);
+    EXPECT_FALSE(Showing(game::WelfareFragmentGetDialog::DialogId));
+    EXPECT_EQ(tower.currency.coins, before + pay);
+    EXPECT_EQ(TextOf(Row("Prop")->getBtnText), "领取");
+}
+
+// A success that carries none of what it promised is a failure: no dialog, no coins, the fragments as
+// they were.
+TEST_F(CenterTest, AnEmptySuccessOfAClaimCreditsNothing) {
+    Script::Set("ads.playSeconds", 0.05);
+    BootWithWelfare();
+    Account([](Json& w) {
+        for (auto& f : w["fragment"])
+            if (f["award_type"] == "Power") f["user_get_num"] = 30;
+    });
+    server().ScriptNext(sim::server::kWelfareSignInPath, Answer::Data(Json::object()));
+    OpenPage();
+    EXPECT_FALSE(Showing(game::WelfareSignSuccessDialog::DialogId)) << "the sign-in did not happen";
+    WelfareCenter* page = Page();
+    auto& tower = game::BuildGameLogic::Instance();
+    struct Case {
+        const char* what;
+        const char* path;
+        std::function<void()> claim;
+    };
+    const Case cases[] = {
+        {"daily video", sim::server::kWelfareDoTaskPath, [&] { Tap(page->dailyTask->getButton.Get()); }},
+        {"hot tile", sim::server::kWelfareGetHotPath,
+         [&] { Tap(page->userTask->_items[0]->Owner()->GetComponent<engine::Button>()); }},
+        {"full set", sim::server::kWelfareClaimPropPath, [&] { Tap(Row("Power")->getButton.Get()); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const Json& empty : {Json::object(), Json{{"fragment", nullptr}}}) {
+            const game::BigInteger coins = tower.currency.coins;
+            const int fragments = ctl().welfareCenterInfo()->GetTotalFragmentNum();
+            server().ScriptNext(c.path, Answer::Data(empty));
+            c.claim();
+            ASSERT_TRUE(RunUntil([&] { return Requests(c.path) > 0; }));
+            server().ClearRequests();
+            ASSERT_TRUE(Settle());
+            h->Frames(3);
+            EXPECT_FALSE(Showing(game::WelfareFragmentGetDialog::DialogId));
+            EXPECT_EQ(tower.currency.coins, coins);
+            ASSERT_TRUE(ctl().welfareCenterInfo()->fragment) << "the fragment list stays";
+            EXPECT_EQ(ctl().welfareCenterInfo()->GetTotalFragmentNum(), fragments);
+        }
+    }
+}
+
+// A redeem whose answer was lost after the server took it, or came after the client stopped waiting, is
+// asked about with the same request id: the server answers what it did, and it is paid once.
+TEST_F(CenterTest, ALostOrLateAnswerOfAClaimIsAskedAboutAndPaidOnce) {
+    engine::Config::Set("net.timeoutSeconds", 1);
+    struct Restore {
+        ~Restore() { engine::Config::Set("net.timeoutSeconds", 30); }
+    } restore;
+    BootWithWelfare();
+    Account([](Json& w) {
+        for (auto& f : w["fragment"])
+            if (f["award_type"] == "Prop") f["user_get_num"] = 100;
+    });
+    // The sign-in of the showing answers after the client's time-out.
+    server().ScriptNext(sim::server::kWelfareSignInPath, Answer::Normal().Hold(3));
+    OpenPage();
+    ASSERT_TRUE(RunUntil([] { return Showing(game::WelfareSignSuccessDialog::DialogId); }));
+    EXPECT_EQ(Requests(sim::server::kWelfareSignInPath), 2u);
+    EXPECT_EQ((*server().AccountState(Token()))["welfare"]["sign_in"]["total_sign_in_num"], 1);
+    EXPECT_TRUE(ctl().welfareCenterInfo()->sign_in->today_sign_in);
+    CloseWindow(game::WelfareSignSuccessDialog::DialogId);
+
+    auto& tower = game::BuildGameLogic::Instance();
+    const game::BigInteger pay =
+        game::WorkShopManager::Instance().GetBasePrice(game::MergeGameLogic::Instance().DiscoverLevel()) *
+        game::BigInteger(10);
+    for (Answer lost : {Answer::Normal().Drop(), Answer::Normal().Hold(3)}) {
+        const game::BigInteger before = tower.currency.coins;
+        const int redeemed = FragmentOf(*ctl().welfareCenterInfo(), "Prop")->claim_prize_num;
+        server().ClearRequests();
+        server().ScriptNext(sim::server::kWelfareClaimPropPath, lost);
+        Tap(Row("Prop")->getButton.Get());
+        ASSERT_TRUE(RunUntil([] { return Showing(game::WelfareFragmentGetDialog::DialogId); }));
+        std::vector<std::optional<std::string>> ids;
+        for (const auto& r : server().Requests())
+            if (r.path == sim::server::kWelfareClaimPropPath) ids.push_back(r.Header("X-Request-Id"));
+        ASSERT_EQ(ids.size(), 2u) << "one claim, asked about once";
+        EXPECT_TRUE(ids[0] && !ids[0]->empty());
+        EXPECT_EQ(ids[0], ids[1]);
+        EXPECT_EQ(tower.currency.coins, before + pay);
+        EXPECT_EQ(FragmentOf(*ctl().welfareCenterInfo(), "Prop")->claim_prize_num, redeemed + 1);
+        const Json onServer = (*server().AccountState(Token()))["welfare"]["fragment"];
+        for (const auto& f : onServer) {
+            if (f["award_type"] == "Prop") {
+                EXPECT_EQ(f["claim_prize_num"], redeemed + 1);
+            }
+        }
+        CloseWindow(game::WelfareFragmentGetDialog::DialogId);
+    }
 }
 
 }  // namespace

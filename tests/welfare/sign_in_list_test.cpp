@@ -122,6 +122,46 @@ TEST_F(SignInListTest, TheMainEntryOpensTheWeekAndTheOkButtonSignsToday) {
     EXPECT_TRUE(Shown(Dialog()->btnOkDisableObject.Get()));
 }
 
+// A fortnight's list: through its seventh day the first week shows, from its eighth the second, each as
+// days one to seven with today in its place.
+TEST_F(SignInListTest, TheListShowsTheWeekThatHoldsToday) {
+    Boot();
+    StartUpQueried();
+    std::string today;
+    struct Case {
+        int todayIndex, week;  // today's place in the list, the first day shown
+    } cases[] = {{0, 0}, {6, 0}, {7, 7}, {13, 7}};
+    for (const Case& c : cases) {
+        const int todayIndex = c.todayIndex, week = c.week;
+        SCOPED_TRACE(todayIndex);
+        ASSERT_TRUE(server().UpdateAccountState(Token(), [&](Json& account) {
+            auto& signIn = account["common_info"]["sign_in"];
+            auto& days = signIn["sign_in_days"];
+            today = signIn["today"].get<std::string>();
+            Json first = days[0];
+            days = Json::array();
+            for (int i = 0; i < 14; ++i) {
+                Json d = first;
+                d["day"] = sim::server::DayAfter(today, i - todayIndex);
+                d["is_today"] = i == todayIndex;
+                d["status"] = i < todayIndex ? 1 : i == todayIndex ? 0 : 3;
+                days.push_back(std::move(d));
+            }
+            signIn["sign_in_start_day"] = days[0]["day"];
+        }));
+        OpenFromMainScreen();
+        ASSERT_EQ(Dialog()->signInItemList.size(), 7u);
+        for (int k = 0; k < 7; ++k) {
+            SCOPED_TRACE(k);
+            ASSERT_TRUE(Item(k)->detail);
+            EXPECT_EQ(Item(k)->detail->day, sim::server::DayAfter(today, week + k - todayIndex));
+            EXPECT_EQ(Item(k)->detail->dayIndex, k);
+            EXPECT_EQ(Item(k)->detail->is_today, week + k == todayIndex);
+        }
+        CloseAllWindows();
+    }
+}
+
 TEST_F(SignInListTest, AMissedDayIsMadeUpAfterAVideo) {
     Script::Set("ads.playSeconds", 0.2);
     Boot();

@@ -6,6 +6,7 @@
 #include "engine/core/Config.h"
 #include "engine/core/Log.h"
 #include "engine/routine/Routine.h"
+#include "engine/text/Format.h"
 #include "game/framework/DelayUtils.h"
 #include "game/framework/RoutineHolder.h"
 #include "game/framework/StaticRoutine.h"
@@ -61,10 +62,6 @@ std::set<std::string> Holidays() {
         days.insert(text);
     }
     return days;
-}
-
-int64_t DayOf(const engine::DateTime& d) {
-    return engine::Clock::DaysFromCivil(d.year, d.month, d.day);
 }
 
 }  // namespace
@@ -242,9 +239,9 @@ void AntiAddictionHandler::judgeTimeBeyond() {
     check.secondOfDay = now.hour * 3600 + now.minute * 60 + now.second;
     check.duration = d;
     check.holiday = IsHolidayByDate(now);
-    if (lastPlayCheck_ && lastPlayCheckDay_ == DayOf(now)) check.previous = lastPlayCheck_;
+    if (lastPlayCheck_ && lastPlayCheckDay_ == engine::Format::DayOf(now)) check.previous = lastPlayCheck_;
     lastPlayCheck_ = std::make_pair(check.secondOfDay, d);
-    lastPlayCheckDay_ = DayOf(now);
+    lastPlayCheckDay_ = engine::Format::DayOf(now);
     engine::Log::Debug("现在的时间" + Two(now.hour) + ":" + Two(now.minute) + ":" + Two(now.second) +
                        "current=======" + std::to_string(nowSeconds));
     AniAddictionTimeType outcome = JudgePlayTime(check);
@@ -274,7 +271,7 @@ void AntiAddictionHandler::judgeTrialTimeBeyond() {
     engine::DateTime start = engine::Clock::ToLocal(antiAddiction->GetTrialTime());
     engine::DateTime now = engine::Clock::ToLocal(antiAddiction->GetCurrentTime());
     int64_t d = antiAddiction->GetDurationOfDay();
-    bool sameDay = DayOf(start) == DayOf(now);
+    bool sameDay = engine::Format::DayOf(start) == engine::Format::DayOf(now);
     engine::Log::Debug(FullDate(now) + " " + FullDate(start) + " " + std::to_string(d) + " " +
                        (sameDay ? "True" : "False"));
     AniAddictionTimeType outcome = AniAddictionTimeType::None;

@@ -121,7 +121,7 @@ private:
 
     std::unique_ptr<AntiAddiction> antiAddiction;
     std::optional<std::pair<int, int64_t>> lastPlayCheck_;
-    std::optional<int64_t> lastPlayCheckDay_;
+    std::optional<std::string> lastPlayCheckDay_;
     engine::Ref<RoutineHolder> pollHost_;
     engine::RoutineHandle pollHandle_;
 

@@ -53,7 +53,6 @@ struct State {
     std::atomic<bool> autoResetEventFlag{false};
     AutoResetEvent aEvent;
     std::atomic<bool> flag{true};
-    std::atomic<int> writing{0};  // batches in progress
     std::thread writeThread;
 
     State() : filePath(LogUtil::GetFilePath() + "/") {
@@ -143,7 +142,6 @@ void LogUtil::WriteMsg() {
     State& s = S();
     while (s.flag) {
         if (enableLog2File) {
-            ++s.writing;
             s.autoResetEventFlag = false;
             std::error_code ec;
             std::filesystem::create_directories(s.filePath, ec);
@@ -168,24 +166,9 @@ void LogUtil::WriteMsg() {
             }
             file.flush();
             file.close();
-            --s.writing;
         }
         s.autoResetEventFlag = true;
         s.aEvent.WaitOne();
-    }
-}
-
-void LogUtil::FlushForTests() {
-    State& s = S();
-    while (true) {
-        bool empty;
-        {
-            std::lock_guard lock(s.queueLock);
-            empty = s.msgQueue.empty();
-        }
-        if (empty && s.writing == 0) return;
-        s.aEvent.Set();
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
 }
 

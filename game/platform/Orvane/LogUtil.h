@@ -28,8 +28,6 @@ public:
     static bool EnableLog2File();
     static void SetEnableLog2File(bool on);
     static bool IsLogEnabled();
-    // Waits until the writer has written every queued line (tests).
-    static void FlushForTests();
 };
 
 }  // namespace game::Orvane

@@ -1,8 +1,0 @@
-#pragma once
-
-namespace game {
-
-// The flip-card page and its cards.
-void RegisterFlipCardComponents();
-
-}  // namespace game

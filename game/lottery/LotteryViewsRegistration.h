@@ -1,8 +1,0 @@
-#pragma once
-
-namespace game {
-
-// The lottery page, its views and its dialogs. Idempotent.
-void RegisterLotteryViews();
-
-}  // namespace game
