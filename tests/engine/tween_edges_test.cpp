@@ -18,7 +18,6 @@ namespace {
 class TweenEdgesTest : public ::testing::Test {
 protected:
     TweenEdgesTest() {
-        InstallTweens();
         o = SceneObject::Create("o");
         t = o->GetTransform();
     }

@@ -209,7 +209,7 @@ TEST_F(CoinsTest, DamagedOrNegativeStoredAmountIsKeptAsideAndFallsBack) {
             CurrencyManager wallet;
             EXPECT_EQ(wallet.coins, 50000);
             EXPECT_EQ(wallet.total, 50000);
-            EXPECT_TRUE(logs.Contains("'" + text.substr(0, 60)));
+            EXPECT_TRUE(logs.Contains(std::string("'").append(text.substr(0, 60))));
             EXPECT_EQ(engine::Settings::GetString(std::string(key) + "_BACKUP"), text);
             // Written back: the next start finds a sound amount.
             EXPECT_EQ(engine::Settings::GetString(key), "50000");
