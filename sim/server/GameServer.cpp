@@ -6,10 +6,12 @@
 #include <chrono>
 #include <condition_variable>
 #include <deque>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <stdexcept>
 #include <thread>
+#include <vector>
 
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
@@ -33,6 +35,56 @@ constexpr const char* kJson = "application/json; charset=utf-8";
 constexpr const char* kDefaultMalformed =
     "<html><head><title>502 Bad Gateway</title></head><body><center><h1>502 Bad "
     "Gateway</h1></center></body></html>";
+
+// The workers that serve connections, started as they are needed: a connection that finds every worker
+// busy starts one more, up to `max`. A start-up that serves a few requests starts a few threads, and a
+// burst still has `max` workers at once.
+class Workers final : public httplib::TaskQueue {
+public:
+    explicit Workers(size_t max) : max_(max) {}
+
+    void enqueue(std::function<void()> job) override {
+        std::lock_guard lock(mutex_);
+        jobs_.push_back(std::move(job));
+        if (jobs_.size() > idle_ && threads_.size() < max_) threads_.emplace_back([this] { Work(); });
+        wake_.notify_one();
+    }
+
+    // The jobs queued still run; then every worker ends.
+    void shutdown() override {
+        {
+            std::lock_guard lock(mutex_);
+            stopping_ = true;
+        }
+        wake_.notify_all();
+        for (std::thread& t : threads_) t.join();
+    }
+
+private:
+    void Work() {
+        for (;;) {
+            std::function<void()> job;
+            {
+                std::unique_lock lock(mutex_);
+                ++idle_;
+                wake_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });
+                --idle_;
+                if (jobs_.empty()) return;
+                job = std::move(jobs_.front());
+                jobs_.pop_front();
+            }
+            job();
+        }
+    }
+
+    const size_t max_;
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    std::deque<std::function<void()>> jobs_;
+    std::vector<std::thread> threads_;
+    size_t idle_ = 0;
+    bool stopping_ = false;
+};
 
 bool EqualsNoCase(std::string_view a, std::string_view b) {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
@@ -584,7 +636,7 @@ int GameServer::Start(int port) {
     // The wait for a request's first byte is httplib's keep-alive time-out, the rest its read time-out.
     http->set_keep_alive_timeout(d.readTimeout.count());
     http->set_read_timeout(d.readTimeout);
-    http->new_task_queue = [] { return new httplib::ThreadPool(kWorkers); };
+    http->new_task_queue = [] { return new Workers(kWorkers); };
     http->set_write_timeout(5, 0);
 
     int bound =

@@ -1,7 +1,6 @@
 // What the player reads after a draw on the real page against the local server: the prize dialog shows
 // the prize's picture and how many fragments were won, and the page counts fragments as whole pieces.
 
-#include "engine/net/WebRequest.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
 #include "game/lottery/LotteryDrawRewardDialog.h"
@@ -63,10 +62,12 @@ TEST_F(PrizeTextsTest, AFragmentPrizeShowsItsPictureAndCountAndThePageCountsWhol
 
     reward->confirmBtn->onClick.Invoke();
     ASSERT_TRUE(RunUntil([] { return !Showing(game::LotteryGetRewardDialog::DialogId); }, 5));
-    ASSERT_TRUE(RunUntil([] { return engine::WebRequest::ActiveCount() == 0; }, 5));
-    h->Step(0.5);
+    // The page's refresh, not every request: the prize pictures' downloads wait on the outside network.
     game::LotteryMyRewardView* fragments = Page()->myRewardScript.Get();
     ASSERT_TRUE(fragments);
+    EXPECT_TRUE(RunUntil([&] { return fragments->leftCount->GetText() == "(1/10)"; }, 5))
+        << fragments->leftCount->GetText();
+    h->Step(0.5);
     EXPECT_EQ(fragments->leftCount->GetText(), "(1/10)");
     EXPECT_EQ(fragments->rightCount->GetText(), "(0/20)");
 }
