@@ -4,7 +4,9 @@
 
 #include <chrono>
 #include <memory>
+#include <stdexcept>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -132,22 +134,24 @@ protected:
         CloseAllWindows();
         PlatformRecord::Clear();
         test::ClearToast();
-        board = game::MergeGame::Instance();
-        EXPECT_TRUE(board) << "the scene's board";
+        board = Need(game::MergeGame::Instance(), "the scene's board");
         sell = Part<game::SellButton>(kSellButton);
         buffs = game::BuffManager::Instance();
         dialogRoot = h->Find("Canvas/DialogRoot");
         return board;
     }
 
+    // A part the test cannot go on without: a missing one ends the test as failed (not the program).
+    template <class T>
+    static T* Need(T* part, std::string_view what) {
+        if (!part) throw std::runtime_error("missing: " + std::string(what));
+        return part;
+    }
     // A component of the scene at a path.
     template <class C>
     C* Part(std::string_view path) const {
         engine::SceneObject* o = h->Find(path);
-        EXPECT_TRUE(o) << path;
-        C* c = o ? o->GetComponent<C>() : nullptr;
-        EXPECT_TRUE(c) << path;
-        return c;
+        return Need(o ? o->GetComponent<C>() : nullptr, path);
     }
     void Tap(engine::SceneObject* o) {
         engine::Vector2 p = ScreenOf(o);
@@ -171,7 +175,9 @@ protected:
     static constexpr const char* kSellButton = "Canvas/MainUI/SellButton";
     static constexpr const char* kBottomBar = "Canvas/MainUI/BottomBar/";
 
-    game::ItemSlotUI* Slot(int i) const { return board->GetSlotUIFromIndex(i); }
+    game::ItemSlotUI* Slot(int i) const {
+        return Need(board->GetSlotUIFromIndex(i), "slot " + std::to_string(i));
+    }
     game::MergeItemUI* View(int i) const { return board->GetMergeItemInSlot(i); }
 
     static engine::Vector2 ScreenOf(engine::SceneObject* o) {
@@ -190,7 +196,7 @@ protected:
         engine::Vector2 p = SlotPoint(i);
         h->TapAt(p.x, p.y);
     }
-    // A point over nothing that takes pointer events.
+    // A point above the board where only the tower's touch area takes pointer events.
     static engine::Vector2 Nowhere() { return {540, 1700}; }
 
     engine::SceneObject* dialogRoot = nullptr;
