@@ -2,12 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <memory>
 #include <stdexcept>
 #include <string>
 #include <string_view>
-#include <thread>
 #include <vector>
 
 #include "engine/io/Settings.h"
@@ -209,17 +207,13 @@ protected:
     static int BuyRecords() { return game::TaskManager::Instance().buyWorkerCount; }
     static int AutoMergeRecords() { return game::TaskManager::Instance().autoMergeCount; }
     static int DoubleIncomeRecords() { return game::TaskManager::Instance().doubleIncomeCount; }
-    // The merge-result dialog's parameters ("level", "coinsText", ...) once the fu-cat draw in flight is
-    // answered (no server answers here: the draw fails and pays coins); empty when no dialog opened.
+    // The merge-result dialog's parameters ("level", "coinsText", ...) once the fu-cat draw is answered
+    // and the dialog shows; empty when it does not come.
     game::ParamMap FuCatResult() {
-        for (int i = 0; i < 2000 && game::CashProfitApi::IsGetFuCat; ++i) {
-            h->Frames(1);
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        auto& cache = game::UIManager::GetInstance().uiCache;
-        auto it = cache.find("CashProfit/CashProfitMergeResultAlertUI");
-        if (it == cache.end() || !it->second || !it->second->windowShowing) return {};
-        const auto* map = game::AsParamMap(it->second->paramData);
+        const std::string id = "CashProfit/CashProfitMergeResultAlertUI";
+        auto& ui = game::UIManager::GetInstance();
+        if (!RunUntil([&] { return !game::CashProfitApi::IsGetFuCat && ui.IsWindowShowing(id); })) return {};
+        const auto* map = game::AsParamMap(ui.uiCache[id]->paramData);
         return map ? *map : game::ParamMap{};
     }
 };

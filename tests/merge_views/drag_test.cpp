@@ -260,32 +260,41 @@ TEST_F(DragTest, ReleasesThatTakeNoDropFlyHome) {
 }
 
 TEST_F(DragTest, TwoTopLevelWorkersBecomeAProfitCat) {
-    const int top = logic().maxWorkerLevel;
-    Place(1, top);
-    Place(2, top);
-    StartBoard();
-    int changes = 0;
-    game::EventManager::Instance().AddEventListener(BuildGameDefine::EVENT_BOARD_WORKER_CHANGE,
-                                                    [&] { ++changes; });
-    const game::BigInteger before = tower().currency.coins;
-    h->Server()->ScriptNext(sim::server::kProfitCompoundPath, sim::server::Answer::Error(500, "busy"));
-    DragSlot(1, 2);
-    EXPECT_EQ(logic().GetItem(1), nullptr);
-    EXPECT_EQ(logic().GetItem(2), nullptr);
-    const std::string price = game::WorkShopManager::Instance().GetBasePrice(top).ToString();
-    EXPECT_GE(changes, 1);
-    EXPECT_TRUE(merged_.empty());
-    EXPECT_FALSE(board->Moving);
-    h->Frames(1);
-    EXPECT_EQ(View(1), nullptr);
-    game::ParamMap result = FuCatResult();
-    EXPECT_EQ(game::ParamGet<std::string>(result, "level"), "50");
-    EXPECT_EQ(game::ParamGet<std::string>(result, "coinsText"),
-              game::CurrencyManager::GetSuffix(game::WorkShopManager::Instance().GetBasePrice(top)));
-    EXPECT_EQ(game::ParamGet<std::string>(result, "resultWorker"), "False");
-    EXPECT_EQ(tower().currency.coins - before, game::WorkShopManager::Instance().GetBasePrice(top))
-        << "the failed draw pays the coins";
-    EXPECT_EQ(View(2), nullptr);
+    struct Case {
+        const char* name;
+        bool drawFails;  // else the server draws (the account's first draw is a fu-cat)
+    } cases[] = {{"the server draws a fu-cat", false}, {"the draw fails", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Fresh();
+        const int top = logic().maxWorkerLevel;
+        Place(1, top);
+        Place(2, top);
+        StartBoard();
+        int changes = 0;
+        game::EventManager::Instance().AddEventListener(BuildGameDefine::EVENT_BOARD_WORKER_CHANGE,
+                                                        [&] { ++changes; });
+        const game::BigInteger before = tower().currency.coins;
+        const game::BigInteger price = game::WorkShopManager::Instance().GetBasePrice(top);
+        if (c.drawFails)
+            h->Server()->ScriptNext(sim::server::kProfitCompoundPath,
+                                    sim::server::Answer::Error(500, "busy"));
+        DragSlot(1, 2);
+        EXPECT_EQ(logic().GetItem(1), nullptr);
+        EXPECT_EQ(logic().GetItem(2), nullptr);
+        EXPECT_GE(changes, 1);
+        EXPECT_TRUE(merged_.empty());
+        EXPECT_FALSE(board->Moving);
+        h->Frames(1);
+        EXPECT_EQ(View(1), nullptr);
+        EXPECT_EQ(View(2), nullptr);
+        game::ParamMap result = FuCatResult();
+        EXPECT_EQ(game::ParamGet<std::string>(result, "level"), "50");
+        EXPECT_EQ(game::ParamGet<std::string>(result, "coinsText"), game::CurrencyManager::GetSuffix(price));
+        EXPECT_EQ(game::ParamGet<std::string>(result, "resultWorker"), c.drawFails ? "False" : "True");
+        EXPECT_EQ(tower().currency.coins - before, c.drawFails ? price : game::BigInteger(0))
+            << "only the failed draw pays the coins";
+    }
 }
 
 TEST_F(DragTest, PressesDuringAFlightAreRefused) {

@@ -51,7 +51,7 @@ TEST_F(UpgradeTest, TheOfferComesAtTheTenthEqualDropThenAfterFifteenToTwenty) {
             DropPair(drops == 5 ? top : 1);
             h->Frames(2);
             if (drops == 5) {
-                // The fu-cat draw's result (no server: the coins) is closed first.
+                // The fu-cat draw's result is closed first.
                 EXPECT_FALSE(FuCatResult().empty());
                 game::UIManager::GetInstance().CloseDialog("CashProfit/CashProfitMergeResultAlertUI");
                 h->Step(0.3);
