@@ -132,9 +132,9 @@ protected:
         CloseAllWindows();
         PlatformRecord::Clear();
         test::ClearToast();
-        board = Need(game::MergeGame::Instance(), "the scene's board");
+        board = Part<game::MergeGame>("Canvas/MergeGame");
         sell = Part<game::SellButton>(kSellButton);
-        buffs = game::BuffManager::Instance();
+        buffs = Part<game::BuffManager>("BuffManager");
         dialogRoot = h->Find("Canvas/DialogRoot");
         return board;
     }
