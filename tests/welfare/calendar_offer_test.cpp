@@ -102,6 +102,23 @@ TEST_F(CalendarOfferTest, TheDayAfterTheInstallTheFirstShowingOffersTheReminder)
     EXPECT_EQ(test::UsageCount("Sign_Remind_Click"), 0) << "the player touched no switch";
 }
 
+// A reminder the player turned on himself is not offered: the next day's showing asks for nothing.
+TEST_F(CalendarOfferTest, AReminderAlreadyOnIsNotOffered) {
+    ASSERT_TRUE(test::SaveTowerInBusiness(1));
+    ASSERT_NO_FATAL_FAILURE(StartGame());
+    EXPECT_FALSE(ShowListAsks());
+    h->Tap("Canvas/DialogRoot/SignInListNewDialog/Panel/ToggleRemind");
+    ASSERT_TRUE(RunUntil([] { return game::CalendarController::GetInstance().IsOn(); }, 5));
+    CloseList();
+
+    h->Restart(static_cast<double>(EndOfInstallDay() + 3600 - engine::Clock::UnixSeconds()));
+    ASSERT_NO_FATAL_FAILURE(StartGame());
+    EXPECT_FALSE(ShowListAsks());
+    EXPECT_TRUE(game::CalendarController::GetInstance().IsOn());
+    ASSERT_NE(ToggleOf(), nullptr);
+    EXPECT_TRUE(ToggleOf()->IsOn());
+}
+
 // An offer the player turned down is not made again: not at the next showing, not after a restart, not on
 // a later day.
 TEST_F(CalendarOfferTest, AnOfferTurnedDownIsNeverMadeAgain) {
