@@ -112,7 +112,7 @@ protected:
         return out;
     }
     // Usage events of one name, as their pairs "key=value".
-    static std::vector<std::vector<std::string>> Usage(const std::string& path) {
+    static std::vector<std::vector<std::string>> UsageFields(const std::string& path) {
         std::vector<std::vector<std::string>> out;
         for (const auto& e : PlatformRecord::UsageEvents()) {
             if (e.path != path) continue;

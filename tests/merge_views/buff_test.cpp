@@ -43,7 +43,7 @@ TEST_F(BuffDialogTest, TheFirstActivationOfTheDayIsFreeThenAnAdIsNeeded) {
     EXPECT_EQ(dialog->_sureButtonText->Alignment(), engine::TextAnchor::MiddleLeft);
     EXPECT_EQ(dialog->contentText->GetText(), "开启工人自动合成，持续<color=#ff4305>5</color>分钟");
     EXPECT_EQ(Caption(dialog), "立即开启");
-    EXPECT_EQ(Usage("AutoMerge_Dialog_Show"), (std::vector<std::vector<std::string>>{{"type=False"}}));
+    EXPECT_EQ(UsageFields("AutoMerge_Dialog_Show"), (std::vector<std::vector<std::string>>{{"type=False"}}));
 
     dialog->sureButton->Press();
     EXPECT_EQ(buffs->GetBuffTimeWithType(BuffType::AutoMerge), 300);
@@ -51,7 +51,8 @@ TEST_F(BuffDialogTest, TheFirstActivationOfTheDayIsFreeThenAnAdIsNeeded) {
     EXPECT_EQ(LastToast(), "自动合成 已开启");
     EXPECT_FALSE(Showing(id));
     EXPECT_TRUE(ShownAds().empty());
-    EXPECT_EQ(Usage("AutoMerge_Dialog_Btn_Click"), (std::vector<std::vector<std::string>>{{"type=True"}}));
+    EXPECT_EQ(UsageFields("AutoMerge_Dialog_Btn_Click"),
+              (std::vector<std::vector<std::string>>{{"type=True"}}));
 
     h->Step(1.2);
     dialog = Open<game::AutoMergeAlertUI>(id);
@@ -98,7 +99,7 @@ TEST_F(BuffDialogTest, TheDoubleIncomeDialogAddsItsBuff) {
     EXPECT_EQ(dialog->contentText->GetText(), "使店铺产生的收入翻倍，持续<color=#ff4305> 5 </color>分钟");
     dialog->closeButton->Press();
     EXPECT_FALSE(Showing(id));
-    EXPECT_EQ(Usage("Doublecoins_Dialog_Close_Click").size(), 1u);
+    EXPECT_EQ(UsageFields("Doublecoins_Dialog_Close_Click").size(), 1u);
     dialog = Open<game::DoubleInComeAlertUI>(id);
     dialog->DoubleInComeClick();
     EXPECT_EQ(buffs->GetBuffTimeWithType(BuffType::DoubleIncome), 300);
@@ -164,7 +165,8 @@ TEST_F(DoubleIncomeTest, TheButtonTakesTapsOnlyWithAFloorInBusiness) {
     Tap(button->Owner());
     EXPECT_TRUE(Showing(game::DoubleInComeAlertUI::DialogId));
     EXPECT_EQ(dots, 1);
-    EXPECT_EQ(Usage("Doublecoins_Homepage_Click"), (std::vector<std::vector<std::string>>{{"type=False"}}));
+    EXPECT_EQ(UsageFields("Doublecoins_Homepage_Click"),
+              (std::vector<std::vector<std::string>>{{"type=False"}}));
 }
 
 TEST_F(DoubleIncomeTest, ARestoredRunningBuffIsAnnouncedWithinHalfASecond) {

@@ -100,7 +100,7 @@ TEST_F(DragServerTest, DropOnAnEqualWorkerMerges) {
     EXPECT_EQ(LevelAt(0), 0);
     EXPECT_EQ(LevelAt(5), 4);
     EXPECT_EQ(merged_, (std::vector<std::string>{"0>5"}));
-    EXPECT_EQ(Usage("Homepage_Merge_Click"), (std::vector<std::vector<std::string>>{{"highlevel=4"}}));
+    EXPECT_EQ(UsageFields("Homepage_Merge_Click"), (std::vector<std::vector<std::string>>{{"highlevel=4"}}));
     for (int i = 0; i < 100 && CashTaskReports("compound_worker") == 0; ++i) h->Step(0.05);
     EXPECT_EQ(CashTaskReports("compound_worker"), 1);
     EXPECT_FALSE(board->Moving);

@@ -57,11 +57,11 @@ TEST_F(ShopTest, TheRowsComeAQuarterSecondAfterTheFirstOpening) {
                                                     [&] { ++redDots; });
     OpenShop();
     EXPECT_EQ(redDots, 1);
-    EXPECT_EQ(Usage("Market_Homepage_Click").size(), 1u);
+    EXPECT_EQ(UsageFields("Market_Homepage_Click").size(), 1u);
     ASSERT_TRUE(Shop());
     h->Frames(1);
     EXPECT_EQ(Shop()->coinText->GetText(), "1.2万");
-    EXPECT_EQ(Usage("Market_Pop_Show").size(), 1u);
+    EXPECT_EQ(UsageFields("Market_Pop_Show").size(), 1u);
     EXPECT_TRUE(Shop()->Items().empty());
     h->Step(0.3);
     const size_t levels = game::WorkShopManager::Instance().ShopItems->size();
@@ -111,7 +111,7 @@ TEST_F(ShopTest, ACoinPurchaseRaisesTheRowPriceAndCountsOnlyOnSuccess) {
     EXPECT_EQ(ButtonText(row), "107");
     EXPECT_EQ(ShopBuyRecords(), 1);
     EXPECT_EQ(buyEvents, 2);
-    EXPECT_EQ(Usage("Market_Pop_Buy_Click"),
+    EXPECT_EQ(UsageFields("Market_Pop_Buy_Click"),
               (std::vector<std::vector<std::string>>{{"type=coin"}, {"type=coin"}}));
 }
 
@@ -129,7 +129,7 @@ TEST_F(ShopTest, AnAdPurchaseOnAFullBoardIsRefusedBeforeTheAd) {
     EXPECT_EQ(LastToast(), "工人位置已满，请合成或遣散");
     EXPECT_EQ(ShopBuyRecords(), 0);
     EXPECT_EQ(buyEvents, 1);
-    EXPECT_EQ(Usage("Market_Pop_Buy_Click"), (std::vector<std::vector<std::string>>{{"type=ad"}}));
+    EXPECT_EQ(UsageFields("Market_Pop_Buy_Click"), (std::vector<std::vector<std::string>>{{"type=ad"}}));
 }
 
 TEST_F(ShopTest, AnAdPurchaseCountsOnlyAWorkerPlaced) {
@@ -164,7 +164,7 @@ TEST_F(ShopTest, ClosingRecordsHowAndALockedRowDoesNothing) {
     Row(3)->BuyButtonClick();
     EXPECT_EQ(buyEvents, 0);
     EXPECT_EQ(logic().CurrentWorkerCount(), 0);
-    EXPECT_TRUE(Usage("Market_Pop_Buy_Click").empty());
+    EXPECT_TRUE(UsageFields("Market_Pop_Buy_Click").empty());
 
     game::UIManager::GetInstance().HandleBackPress();
     h->Step(0.3);
@@ -175,7 +175,7 @@ TEST_F(ShopTest, ClosingRecordsHowAndALockedRowDoesNothing) {
     Shop()->closeButton->Press();
     h->Step(0.3);
     EXPECT_FALSE(Showing());
-    EXPECT_EQ(Usage("Market_Dialog_Close_Click"),
+    EXPECT_EQ(UsageFields("Market_Dialog_Close_Click"),
               (std::vector<std::vector<std::string>>{{"type=sys"}, {"type=btn"}}));
 }
 

@@ -53,7 +53,8 @@ TEST_F(SpawnTest, WithEnoughCoinsATapBuysTheOfferedWorker) {
     EXPECT_EQ(BuyRecords(), 1);
     EXPECT_NE(LastToast(), "购买成功");
     EXPECT_EQ(spawn->CurrentPrice().ToString(), "107");
-    EXPECT_EQ(Usage("Homepage_Mainbutton_Click"), (std::vector<std::vector<std::string>>{{"type=coin"}}));
+    EXPECT_EQ(UsageFields("Homepage_Mainbutton_Click"),
+              (std::vector<std::vector<std::string>>{{"type=coin"}}));
 }
 
 TEST_F(SpawnTest, AFullBoardRecordsNoSpace) {
@@ -66,7 +67,8 @@ TEST_F(SpawnTest, AFullBoardRecordsNoSpace) {
     EXPECT_EQ(LastToast(), "工人位置已满，请合成或遣散");
     EXPECT_EQ(BuyRecords(), 0);
     EXPECT_EQ(spawn->CurrentPrice().ToString(), "100");
-    EXPECT_EQ(Usage("Homepage_Mainbutton_Click"), (std::vector<std::vector<std::string>>{{"type=nospace"}}));
+    EXPECT_EQ(UsageFields("Homepage_Mainbutton_Click"),
+              (std::vector<std::vector<std::string>>{{"type=nospace"}}));
 }
 
 TEST_F(SpawnTest, ShortCoinsTurnItIntoAnAdButton) {
@@ -87,7 +89,8 @@ TEST_F(SpawnTest, ShortCoinsTurnItIntoAnAdButton) {
     // The tap plays the ad; its close pays ten purchases of the buyable level at the price then.
     logic().data.DiscoverLevel = 7;  // buyable level 3, price 612
     Tap();
-    EXPECT_EQ(Usage("Homepage_Mainbutton_Click"), (std::vector<std::vector<std::string>>{{"type=adbuy"}}));
+    EXPECT_EQ(UsageFields("Homepage_Mainbutton_Click"),
+              (std::vector<std::vector<std::string>>{{"type=adbuy"}}));
     h->Step(0.5);
     EXPECT_EQ(ShownAds(), (std::vector<int>{SpawnButton::AdId}));
     EXPECT_EQ(Coins(), "6120");
@@ -179,15 +182,15 @@ TEST_F(CoinShortageTest, OffersThreePurchasesOfTheBuyableLevelForAnAd) {
     ASSERT_TRUE(dialog);
     EXPECT_EQ(dialog->monoeyText->GetText(), "+300");
     EXPECT_FALSE(dialog->tipToggle->Owner()->ActiveSelf());
-    EXPECT_EQ(Usage("Mainbutton_Pop_Show").size(), 1u);
+    EXPECT_EQ(UsageFields("Mainbutton_Pop_Show").size(), 1u);
     dialog->rewardButton->Press();
     h->Step(0.5);
     EXPECT_EQ(ShownAds(), (std::vector<int>{game::SpawnCoinNotEnoutnAlertUI::AdId}));
     EXPECT_EQ(Coins(), "300");
     EXPECT_EQ(LastToast(), "您的300资金已到账");
     EXPECT_FALSE(Showing());
-    EXPECT_EQ(Usage("Mainbutton_Pop_Get").size(), 1u);
-    EXPECT_EQ(Usage("Mainbutton_Pop_Close"), (std::vector<std::vector<std::string>>{{"source=btn"}}));
+    EXPECT_EQ(UsageFields("Mainbutton_Pop_Get").size(), 1u);
+    EXPECT_EQ(UsageFields("Mainbutton_Pop_Close"), (std::vector<std::vector<std::string>>{{"source=btn"}}));
 }
 
 TEST_F(CoinShortageTest, AFailedAdPaysNothingAndTheBackKeyCloses) {
@@ -204,7 +207,7 @@ TEST_F(CoinShortageTest, AFailedAdPaysNothingAndTheBackKeyCloses) {
     game::UIManager::GetInstance().HandleBackPress();
     h->Step(0.3);
     EXPECT_FALSE(Showing());
-    EXPECT_EQ(Usage("Mainbutton_Pop_Close"), (std::vector<std::vector<std::string>>{{"source=sys"}}));
+    EXPECT_EQ(UsageFields("Mainbutton_Pop_Close"), (std::vector<std::vector<std::string>>{{"source=sys"}}));
 }
 
 }  // namespace

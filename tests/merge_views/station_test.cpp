@@ -49,7 +49,7 @@ TEST_F(StationTest, AWorkerDroppedOnAStationGoesThere) {
     EXPECT_EQ(View(0), nullptr);
     EXPECT_FALSE(board->Moving);
     EXPECT_EQ(game::MergeItemMoveHandler::enterStationIndex, -1);
-    EXPECT_EQ(Usage("Homepage_Worker_Send"),
+    EXPECT_EQ(UsageFields("Homepage_Worker_Send"),
               (std::vector<std::vector<std::string>>{{"type=True", "source=drag"}}));
     // The board takes the next drag.
     Place(4, 2);
@@ -69,7 +69,7 @@ TEST_F(StationTest, RecallTakesTheWorkerFromTheStationThatHoldsIt) {
     StartBoard();
     TapSlot(0);
     EXPECT_EQ(workers, (std::vector<int>{Id(2), -1, -1}));
-    EXPECT_EQ(Usage("Homepage_Worker_Back"), (std::vector<std::vector<std::string>>{{"source=1"}}));
+    EXPECT_EQ(UsageFields("Homepage_Worker_Back"), (std::vector<std::vector<std::string>>{{"source=1"}}));
     // The dimmed copy left and the worker came back through the tower's pool: once, and free.
     h->Step(0.2);
     EXPECT_TRUE(tower().data->workerPool.empty());
