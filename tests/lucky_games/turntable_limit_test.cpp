@@ -14,9 +14,6 @@ using game::BuildSpecialAwardAlertUI;
 using game::BuildSpecialAwardResultAlertUI;
 using game::SpecialTableReward;
 
-const std::string kWheel = "Canvas/DialogRoot/BuildSpecialAwardAlertUI";
-const std::string kResult = "Canvas/DialogRoot/BuildSpecialAwardResultAlertUI";
-
 class TurntableLimitTest : public LuckyGamesTest {
 protected:
     // The server's lottery state of this player.

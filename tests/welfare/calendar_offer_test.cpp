@@ -30,16 +30,6 @@ class CalendarOfferTest : public test::PastGuideGameTest {
 protected:
     static game::UIManager& UI() { return game::UIManager::GetInstance(); }
 
-    void StartGame() {
-        LoadGameScene();
-        ASSERT_TRUE(RunUntil([this] {
-            engine::SceneObject* main = h->Find("Canvas/MainUI");
-            return main && main->ActiveInHierarchy();
-        }));
-        Settle();
-        CloseAllWindows();
-    }
-
     // Midnight that ends the install day, in Unix seconds.
     static int64_t EndOfInstallDay() {
         auto at =
@@ -80,10 +70,10 @@ protected:
 // permission, and the phone's grant turns the reminder on.
 TEST_F(CalendarOfferTest, TheDayAfterTheInstallTheFirstShowingOffersTheReminder) {
     ASSERT_TRUE(test::SaveTowerInBusiness(1));
-    ASSERT_NO_FATAL_FAILURE(StartGame());
+    ASSERT_NO_FATAL_FAILURE(StartOnMainScreen());
     const int64_t midnight = EndOfInstallDay();
     h->Restart(static_cast<double>(midnight - 40 - engine::Clock::UnixSeconds()));
-    ASSERT_NO_FATAL_FAILURE(StartGame());
+    ASSERT_NO_FATAL_FAILURE(StartOnMainScreen());
     ASSERT_LT(engine::Clock::UnixSeconds(), midnight - 6) << "the start took too long for this case";
     h->Step(static_cast<double>(midnight - 6 - engine::Clock::UnixSeconds()));
 
@@ -105,14 +95,14 @@ TEST_F(CalendarOfferTest, TheDayAfterTheInstallTheFirstShowingOffersTheReminder)
 // A reminder the player turned on himself is not offered: the next day's showing asks for nothing.
 TEST_F(CalendarOfferTest, AReminderAlreadyOnIsNotOffered) {
     ASSERT_TRUE(test::SaveTowerInBusiness(1));
-    ASSERT_NO_FATAL_FAILURE(StartGame());
+    ASSERT_NO_FATAL_FAILURE(StartOnMainScreen());
     EXPECT_FALSE(ShowListAsks());
     h->Tap("Canvas/DialogRoot/SignInListNewDialog/Panel/ToggleRemind");
     ASSERT_TRUE(RunUntil([] { return game::CalendarController::GetInstance().IsOn(); }, 5));
     CloseList();
 
     h->Restart(static_cast<double>(EndOfInstallDay() + 3600 - engine::Clock::UnixSeconds()));
-    ASSERT_NO_FATAL_FAILURE(StartGame());
+    ASSERT_NO_FATAL_FAILURE(StartOnMainScreen());
     EXPECT_FALSE(ShowListAsks());
     EXPECT_TRUE(game::CalendarController::GetInstance().IsOn());
     ASSERT_NE(ToggleOf(), nullptr);
@@ -123,9 +113,9 @@ TEST_F(CalendarOfferTest, AReminderAlreadyOnIsNotOffered) {
 // a later day.
 TEST_F(CalendarOfferTest, AnOfferTurnedDownIsNeverMadeAgain) {
     ASSERT_TRUE(test::SaveTowerInBusiness(1));
-    ASSERT_NO_FATAL_FAILURE(StartGame());
+    ASSERT_NO_FATAL_FAILURE(StartOnMainScreen());
     h->Restart(static_cast<double>(EndOfInstallDay() + 3600 - engine::Clock::UnixSeconds()));
-    ASSERT_NO_FATAL_FAILURE(StartGame());
+    ASSERT_NO_FATAL_FAILURE(StartOnMainScreen());
 
     sim::android::Script::Push("permissions.answer", "deny");
     EXPECT_TRUE(ShowListAsks());
@@ -142,7 +132,7 @@ TEST_F(CalendarOfferTest, AnOfferTurnedDownIsNeverMadeAgain) {
         SCOPED_TRACE(c.when);
         if (c.restartAfter > 0) {
             h->Restart(c.restartAfter);
-            ASSERT_NO_FATAL_FAILURE(StartGame());
+            ASSERT_NO_FATAL_FAILURE(StartOnMainScreen());
         }
         EXPECT_FALSE(ShowListAsks());
         EXPECT_FALSE(game::CalendarController::GetInstance().IsOn());
