@@ -54,10 +54,11 @@ TEST_F(RulePageTest, ARuleButtonOpensThePhonesRulePageWhichTheBackKeyCloses) {
         ASSERT_TRUE(RunUntil([&] { return UI().IsWindowShowing(c.window); }));
         h->Step(1.0);
         // What the page opened over itself (the welfare center's sign-in) is closed first.
-        while (UI().showingWindowsName.back() != c.window) {
+        while (!UI().showingWindowsName.empty() && UI().showingWindowsName.back() != c.window) {
             UI().CloseDialog(UI().showingWindowsName.back());
             h->Step(0.5);
         }
+        ASSERT_TRUE(UI().IsWindowShowing(c.window)) << "the page stays under what it opened";
         const std::string root = "Canvas/DialogRoot/" + c.window.substr(c.window.rfind('/') + 1);
         ASSERT_NO_FATAL_FAILURE(TapButton(root, c.button));
         h->Step(0.1);

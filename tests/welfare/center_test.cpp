@@ -107,6 +107,7 @@ TEST_F(CenterTest, ANewPlayersPageSignsInOnceAndShowsTheFourPanels) {
     EXPECT_FALSE(Shown(success->itemCpts[1]));
     EXPECT_FALSE(Shown(success->itemCpts[2]));
     ASSERT_EQ(test::Usage("Benefit_Sign_Pop_Show").size(), 1u);
+    ASSERT_FALSE(test::Usage("Benefit_Sign_Pop_Show")[0].pairs.empty());
     EXPECT_EQ(test::Usage("Benefit_Sign_Pop_Show")[0].pairs.back(),
               (std::pair<std::string, std::string>{"sign", "1"}));
 

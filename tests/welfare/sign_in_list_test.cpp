@@ -96,6 +96,7 @@ TEST_F(SignInListTest, TheMainEntryOpensTheWeekAndTheOkButtonSignsToday) {
     EXPECT_TRUE(Shown(dialog->btnOkObject.Get()));
     EXPECT_FALSE(Shown(dialog->btnOkDisableObject.Get()));
     ASSERT_EQ(test::Usage("Sign_Pop_Show").size(), 1u);
+    ASSERT_FALSE(test::Usage("Sign_Pop_Show")[0].pairs.empty());
     EXPECT_EQ(test::Usage("Sign_Pop_Show")[0].pairs.back(),
               (std::pair<std::string, std::string>{"from", "main_entry"}));
 
