@@ -50,8 +50,9 @@ using Seen = std::map<std::string, std::string>;
 Seen SeenState(engine::SceneObject* root);
 
 // The paths under `root` whose look tapping the button changes (its press, then half a second): a window
-// opens or closes, a toast, a text, picture or switch changes, or the Android side opens a page; empty
-// when the tap changes nothing a player sees. What changes untouched in a second before the tap or after
+// opens or closes, a toast, a text, picture or switch changes, a drawn object moves (a strip, a row
+// unfolding), or the Android side opens a page; empty when the tap changes nothing a player sees (a usage
+// event alone is not seen). What changes untouched in a second before the tap or after
 // it (a countdown, a spinning light) is left out.
 std::vector<std::string> WhatATapChanges(test::Harness& harness, engine::Button& button,
                                          engine::SceneObject* root);
