@@ -1,6 +1,7 @@
 #include "tests/dialog_shots/ScreenChecks.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -187,9 +188,21 @@ void CheckBreaks(engine::SceneObject* root, engine::Text& text, Findings& out) {
     }
 }
 
+// Where a drawn object lies on the screen, in whole pixels (a list scrolled, a strip moved, a row unfolded).
+std::string Placed(engine::SceneObject* object) {
+    engine::RectTransform* rt = object->GetRectTransform();
+    engine::Canvas* canvas = engine::FindCanvas(object);
+    if (!rt || !canvas) return {};
+    engine::Rect r = engine::RectTransformUtility::ScreenRect(rt, canvas->EventCamera());
+    auto px = [](float v) { return std::to_string(static_cast<long>(std::lround(v))); };
+    return " at " + px(r.x) + "," + px(r.y) + " " + px(r.width) + "x" + px(r.height);
+}
+
 void CollectSeen(engine::SceneObject* root, engine::SceneObject* object, Seen& out) {
     if (!object->ActiveInHierarchy()) return;
     std::string line;
+    if (auto* graphic = object->GetComponent<engine::Graphic>(); graphic && graphic->Enabled())
+        line += Placed(object);
     for (const auto& c : object->Components()) {
         if (auto* text = dynamic_cast<engine::Text*>(c.get()); text && text->Enabled())
             line += " text \"" + text->PlainText() + "\"";
@@ -234,6 +247,7 @@ std::optional<engine::Rect> ScreenRectOf(engine::SceneObject* object) {
 }
 
 Seen SeenState(engine::SceneObject* root) {
+    engine::Canvas::ForceUpdateCanvases();
     Seen out;
     CollectSeen(root, root, out);
     out["(toast)"] = test::LastToast();
@@ -272,6 +286,15 @@ std::vector<std::string> WhatATapChanges(test::Harness& harness, engine::Button&
     return changed;
 }
 
+std::vector<engine::Button*> TappableButtons(engine::SceneObject* root) {
+    std::vector<engine::Button*> out;
+    for (engine::Button* button : root->GetComponentsInChildren<engine::Button>())
+        if (button->Enabled() && button->IsInteractable() && button->Owner()->ActiveInHierarchy() &&
+            VisibleRect(button->Owner()))
+            out.push_back(button);
+    return out;
+}
+
 Findings Inspect(engine::SceneObject* root) {
     Findings out;
     for (engine::Text* text : root->GetComponentsInChildren<engine::Text>())
@@ -304,6 +327,38 @@ const Exceptions& DeadButtonExceptions() {
          "gesture (five taps show the debug panel)"},
     };
     return exceptions;
+}
+
+const Exceptions& InertTapExceptions() {
+    static const Exceptions exceptions = {
+        {"RankingDialogNew:Panel/MyRank/Top",
+         "the player's own row ignores taps; it is made from the rivals' row, whose tap unfolds it"},
+        {"SignInListNewDialog:Panel/BottomContainer/Day7",
+         "a day item answers only a day to be made up; today's day is signed by the OK button, and the last "
+         "day of a week is never missed inside it"},
+        {"WelfareCenter:Panel/ScrollView/Viewport/Content/SignPanel/Days/SignItem",
+         "only the next day's item answers (a toast); the days signed and those after the next do nothing"},
+    };
+    return exceptions;
+}
+
+const Exceptions& TapsThatActAfter() {
+    static const Exceptions after = {
+        // Card A is chosen when the dialog opens.
+        {"BuildGameSelectionDialog:Panel/SelectionA", "Panel/SelectionB"},
+        // The strip opens at its left end.
+        {"AchievementAlertUI:Panel/LeftButton", "Panel/RightButton"},
+        // The cards take taps once a game has started.
+        {"OverturnCardView:Cards/Card0", "StartButton"},
+        {"OverturnCardView:Cards/Card1", "StartButton"},
+        {"OverturnCardView:Cards/Card2", "StartButton"},
+        // WeChat and its first option with quota left are chosen when the page opens.
+        {"WithdrawCashPage:ScrollView/Viewport/Content/CashType/WechatPayBtn",
+         "ScrollView/Viewport/Content/CashType/AliPayBtn"},
+        {"WithdrawCashPage:ScrollView/Viewport/Content/CashValue/Content/ItemTemp",
+         "ScrollView/Viewport/Content/CashValue/Content/ItemTemp"},
+    };
+    return after;
 }
 
 bool Shot(const std::string& name) {

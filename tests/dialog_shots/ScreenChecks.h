@@ -39,15 +39,20 @@ std::string PathBelow(const engine::SceneObject* root, const engine::SceneObject
 // The object's rectangle on the screen (through its canvas), or none when it is no UI object.
 std::optional<engine::Rect> ScreenRectOf(engine::SceneObject* object);
 
+// The buttons under `root` a player can tap, in hierarchy order: active, enabled, interactable and not
+// wholly hidden by a mask.
+std::vector<engine::Button*> TappableButtons(engine::SceneObject* root);
+
 // What a player can see of the game at one moment, by path below `root`: every active object with its
-// texts, pictures, switches and whether it takes taps; the toast; the pages the simulated Android side was
-// asked to open (its calls, the usage records aside).
+// texts, pictures, switches, whether it takes taps and where a drawn one lies; the toast; the pages the
+// simulated Android side was asked to open (its calls, the usage records aside).
 using Seen = std::map<std::string, std::string>;
 Seen SeenState(engine::SceneObject* root);
 
 // The paths under `root` whose look tapping the button changes (its press, then half a second): a window
-// opens or closes, a toast, a text, picture or switch changes, or the Android side opens a page; empty
-// when the tap changes nothing a player sees. What changes untouched in a second before the tap or after
+// opens or closes, a toast, a text, picture or switch changes, a drawn object moves (a strip, a row
+// unfolding), or the Android side opens a page; empty when the tap changes nothing a player sees (a usage
+// event alone is not seen). What changes untouched in a second before the tap or after
 // it (a countdown, a spinning light) is left out.
 std::vector<std::string> WhatATapChanges(test::Harness& harness, engine::Button& button,
                                          engine::SceneObject* root);
@@ -55,6 +60,12 @@ std::vector<std::string> WhatATapChanges(test::Harness& harness, engine::Button&
 // Buttons by path whose click nothing answers, each with the reason it cannot be built here.
 using Exceptions = std::map<std::string, std::string>;
 const Exceptions& DeadButtonExceptions();
+// Buttons by "screen:path" whose tap, on the dialog as the dialogs test opens it, changes nothing a player
+// sees, each with the reason.
+const Exceptions& InertTapExceptions();
+// Buttons by "screen:path" that act only once another button (by path) has been tapped, each with the
+// button tapped first.
+const Exceptions& TapsThatActAfter();
 // Texts under a picture by "screen:text path under picture path", each with the reason it is meant so.
 const Exceptions& CoveredExceptions();
 

@@ -13,6 +13,7 @@
 #include "engine/ui/Toggle.h"
 #include "game/framework/ButtonEx.h"
 #include "game/framework/UIManager.h"
+#include "game/platform/Usager.h"
 #include "tests/dialog_shots/ShotsFixture.h"
 
 namespace shots {
@@ -147,6 +148,12 @@ TEST_F(ChecksTest, ATapAnswersOnlyWhenItChangesWhatAPlayerSees) {
     relabels->onClick.AddListener([caption] { caption->SetText("继续"); });
     engine::Button* toasts = Tappable(Widget(w, "Toasts", {0, -250}, {300, 100}), false);
     toasts->onClick.AddListener([] { game::UIManager::GetInstance().ShowToastBox("明天再来"); });
+    engine::SceneObject* strip = Widget(w, "Strip", {0, -400}, {300, 60});
+    strip->AddComponent<engine::Image>();
+    engine::Button* moves = Tappable(Widget(w, "Moves", {0, -480}, {300, 60}), false);
+    moves->onClick.AddListener([strip] { strip->GetRectTransform()->anchoredPosition = {-200, -400}; });
+    engine::Button* records = Tappable(Widget(w, "Records", {300, 200}, {200, 100}), false);
+    records->onClick.AddListener([] { game::Usager::Record("Probe_Click"); });
     engine::Button* closes = Tappable(Widget(w, "Closes", {0, -550}, {300, 100}), false);
     closes->onClick.AddListener([w] { w->SetActive(false); });
     h->Step(0.1);
@@ -158,6 +165,9 @@ TEST_F(ChecksTest, ATapAnswersOnlyWhenItChangesWhatAPlayerSees) {
     EXPECT_EQ(WhatATapChanges(*h, *shows, canvas), Paths{"DialogRoot/Probe/Hint"});
     EXPECT_EQ(WhatATapChanges(*h, *relabels, canvas), Paths{"DialogRoot/Probe/Caption"});
     EXPECT_NE(WhatATapChanges(*h, *toasts, canvas), Paths{});
+    EXPECT_EQ(WhatATapChanges(*h, *moves, canvas), Paths{"DialogRoot/Probe/Strip"})
+        << "a strip moved is seen";
+    EXPECT_EQ(WhatATapChanges(*h, *records, canvas), Paths{}) << "a usage event alone is not seen";
     EXPECT_NE(WhatATapChanges(*h, *closes, canvas), Paths{});
     EXPECT_FALSE(w->ActiveInHierarchy());
 }

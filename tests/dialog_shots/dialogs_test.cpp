@@ -1,12 +1,15 @@
 // Every dialog and page of the game, opened in the running game scene as the game opens it: each text
-// and button lies on the screen, no text overflows its box, every button a player can tap is answered;
-// with TOWER_SHOTS=<folder> each is also written as <folder>/<name>.png.
+// and button lies on the screen, no text overflows its box, and a tap on every button a player can tap
+// changes what a player sees; with TOWER_SHOTS=<folder> each is also written as <folder>/<name>.png.
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "engine/ui/Button.h"
 #include "game/cash/CashController.h"
 #include "game/cash/CashProfitController.h"
 #include "game/cash/CashProfitDialogs.h"
@@ -24,6 +27,7 @@
 #include "game/features/NoticeUI.h"
 #include "game/features/TurntableReward.h"
 #include "game/framework/ParamMap.h"
+#include "game/framework/UIWindow.h"
 #include "game/lottery/LotteryConst.h"
 #include "game/lottery/LotteryController.h"
 #include "game/lottery/LotteryView.h"
@@ -46,7 +50,11 @@
 #include "game/welfare/WelfareCenterRecords.h"
 #include "game/welfare/WelfareNewerRewardDialog.h"
 #include "game/welfare/WelfarePrizeDialogs.h"
+#include "sim/android/Script.h"
+#include "sim/server/GameServer.h"
+#include "sim/server/PlayerState.h"
 #include "tests/dialog_shots/ShotsFixture.h"
+#include "tests/support/Probes.h"
 
 namespace shots {
 namespace {
@@ -111,7 +119,23 @@ struct DialogCase {
     std::function<void()> open;
 };
 
-std::vector<DialogCase> Cases() {
+// The server's sign-in week with its first six days missed and the seventh today, so that each day before
+// today may be made up.
+void MissSixDays(sim::server::GameServer& server) {
+    server.UpdateAccountState(sim::android::Script::ConfiguredToken(), [](nlohmann::ordered_json& account) {
+        auto& signIn = account["common_info"]["sign_in"];
+        auto& days = signIn["sign_in_days"];
+        const std::string today = signIn["today"].get<std::string>();
+        for (size_t i = 0; i < days.size(); ++i) {
+            days[i]["day"] = sim::server::DayAfter(today, static_cast<int>(i) - 6);
+            days[i]["is_today"] = i == 6;
+            days[i]["status"] = i < 6 ? 1 : i == 6 ? 0 : 3;
+        }
+        signIn["sign_in_start_day"] = days[0]["day"];
+    });
+}
+
+std::vector<DialogCase> Cases(sim::server::GameServer& server) {
     return {
         {"BuildGameResultDialog", BuildGameDefine::DIALOG_BUILD_GAME_RESULT,
          [] {
@@ -214,7 +238,10 @@ std::vector<DialogCase> Cases() {
         {"UserRedEnvelopeUI", UIManager::UserRedEnvelopeUI,
          [] { Open(UIManager::UserRedEnvelopeUI, std::string("1")); }},
         {"SignInListNewDialog", BuildGameDefine::DIALOG_SIGN_IN_LIST_NEW,
-         [] { game::SignInListDialog::Show("main_entry"); }},
+         [&server] {
+             MissSixDays(server);
+             game::SignInListDialog::Show("main_entry");
+         }},
         {"SignInRemindCloseDialog", BuildGameDefine::DIALOG_SIGN_IN_REMIND_CLOSE,
          [] { game::SignInRemindCloseDialog::Show(); }},
         {"PermissionDeniedDialog", BuildGameDefine::DIALOG_PERMISSION_DENIED,
@@ -363,7 +390,7 @@ std::vector<DialogCase> Cases() {
 }
 
 TEST_F(ShotsTest, EveryDialogIsOnScreenReadableAndAnswersEveryTap) {
-    for (const DialogCase& c : Cases()) {
+    for (const DialogCase& c : Cases(*h->Server())) {
         SCOPED_TRACE(c.name);
         c.open();
         if (!RunUntil([&] { return ShowingWindow(c.id) != nullptr; }, 5)) {
@@ -386,6 +413,106 @@ TEST_F(ShotsTest, EveryDialogIsOnScreenReadableAndAnswersEveryTap) {
         h->Frames(1);
         if (game::UIWindow* window = ShowingWindow(c.id)) ExpectClean(c.name, Inspect(window->Owner()));
         EXPECT_TRUE(Shot(c.name));
+        CloseAll();
+    }
+}
+
+class DialogsTest : public ShotsTest {
+protected:
+    // Opens the case's window afresh once what the taps before started has ended, and lets its answers
+    // come in; none when it is not showing then.
+    game::UIWindow* Reopen(const DialogCase& c) {
+        LetTapsEnd();
+        CloseAll();
+        c.open();
+        if (!RunUntil([&] { return ShowingWindow(c.id) != nullptr; }, 5)) return nullptr;
+        Settle();
+        h->Frames(1);
+        return ShowingWindow(c.id);
+    }
+
+    // What a tap started and the player cannot stop (a spinning wheel that ends in its result) runs to
+    // its end: until every showing window lets the back key close it, at most ten seconds of game time.
+    void LetTapsEnd() {
+        test::StepUntil(*h, [] {
+            engine::SceneObject* root = UIManager::GetInstance().DialogRoot.Get();
+            for (int i = 0; root && i < root->ChildCount(); ++i)
+                if (auto* w = root->Child(i)->GetComponent<game::UIWindow>();
+                    w && w->windowShowing && !w->canBack)
+                    return false;
+            return true;
+        });
+    }
+
+    // Taps each button a player can tap on the settled window. The window is opened again before a tap
+    // when the tap before closed it, opened another or set the window up for the next tap.
+    void ExpectEveryTapSeen(const DialogCase& c, game::UIWindow* window) {
+        std::vector<std::pair<std::string, int>> taps;  // path, and which of the buttons of that path
+        std::map<std::string, int> count, inert;
+        for (engine::Button* button : TappableButtons(window->Owner())) {
+            std::string path = PathBelow(window->Owner(), button->Owner());
+            taps.emplace_back(path, count[path]++);
+        }
+        engine::SceneObject* canvas = h->Find("Canvas");
+        bool setUp = false;
+        for (const auto& [path, nth] : taps) {
+            SCOPED_TRACE(path);
+            const std::string key = c.name + ":" + path;
+            auto first = TapsThatActAfter().find(key);
+            window = ShowingWindow(c.id);
+            if (setUp || first != TapsThatActAfter().end() || !window ||
+                UIManager::GetInstance().GetShowingWindowsCount() != 1)
+                window = Reopen(c);
+            setUp = false;
+            engine::Button* button = window ? Nth(window->Owner(), path, nth) : nullptr;
+            if (!button) continue;  // an earlier tap took it away (a prize taken, a day signed)
+            if (first != TapsThatActAfter().end()) {
+                engine::Button* before = Nth(window->Owner(), first->second, 0, button);
+                if (!before) {
+                    ADD_FAILURE() << key << ": no " << first->second << " to tap first";
+                    continue;
+                }
+                before->Press();
+                LetTapsEnd();
+                Settle();
+                setUp = true;
+                if (ShowingWindow(c.id) != window || UIManager::GetInstance().GetShowingWindowsCount() != 1) {
+                    ADD_FAILURE() << key << ": tapping " << first->second << " first leaves the window";
+                    continue;
+                }
+            }
+            if (!WhatATapChanges(*h, *button, canvas).empty()) continue;
+            ++inert[path];
+            if (!InertTapExceptions().count(key) && !DeadButtonExceptions().count(key))
+                ADD_FAILURE() << c.name << ": tapping " << path << " changes nothing a player sees";
+        }
+        // Rows made from one template: those whose state gives the tap nothing to do are excused, but one
+        // of them at least answers.
+        for (const auto& [path, n] : inert)
+            if (count[path] > 1 && n == count[path])
+                ADD_FAILURE() << c.name << ": none of the " << n << " buttons " << path
+                              << " changes what a player sees";
+    }
+
+private:
+    // The `nth` button at `path` below `root` that is not `other`.
+    static engine::Button* Nth(engine::SceneObject* root, const std::string& path, int nth,
+                               const engine::Button* other = nullptr) {
+        for (engine::Button* button : TappableButtons(root))
+            if (button != other && PathBelow(root, button->Owner()) == path && nth-- == 0) return button;
+        return nullptr;
+    }
+};
+
+// A listener is not an answer: each button a player can tap on each settled dialog changes what a player
+// sees (see WhatATapChanges).
+TEST_F(DialogsTest, EveryTapOnEveryDialogChangesWhatAPlayerSees) {
+    for (const DialogCase& c : Cases(*h->Server())) {
+        SCOPED_TRACE(c.name);
+        // The layout test above reports a window that does not open; one that closes itself (the red-packet
+        // box) has no taps to answer.
+        if (game::UIWindow* window = Reopen(c)) ExpectEveryTapSeen(c, window);
+        LetTapsEnd();
         CloseAll();
     }
 }
