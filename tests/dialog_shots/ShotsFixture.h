@@ -25,13 +25,7 @@ class ShotsTest : public test::PastGuideGameTest {
 protected:
     void SetUp() override {
         ASSERT_NO_FATAL_FAILURE(SaveTowerWithOneFloor());
-        LoadGameScene();
-        ASSERT_TRUE(RunUntil([this] {
-            engine::SceneObject* main = h->Find("Canvas/MainUI");
-            return main && main->ActiveInHierarchy();
-        }));
-        Settle();
-        CloseAll();
+        StartOnMainScreen();
     }
 
     // A player with the first floor open for business, so that every entry may be used.
