@@ -12,6 +12,7 @@
 #include "game/lottery/LotteryGetRewardDialog.h"
 #include "game/lottery/LotteryMoreInfoView.h"
 #include "game/lottery/LotteryMyRewardView.h"
+#include "game/lottery/LotteryNewRewardView.h"
 #include "game/lottery/LotteryTipDialog.h"
 #include "tests/lottery/LotteryPageFixture.h"
 
@@ -47,6 +48,8 @@ const char* const kWatched[] = {
     "reward_good_luck_click",
     "reward_exchange_page_show",
     "reward_announcement_show",
+    "Lucky_New_Reward_Click",
+    "Lucky_New_Reward_Pop_Show",
 };
 
 Json Prize(const std::string& kind, const std::string& awardType) {
@@ -129,6 +132,10 @@ protected:
         return Window<game::LotteryDrawRewardDialog>(game::LotteryDrawRewardDialog::DialogId);
     }
     static game::LotteryMoreInfoView* Panel() { return Page()->moreInfoScript.Get(); }
+    static engine::Ref<engine::Button> Bubble(size_t i) {
+        return engine::Ref<engine::Button>(
+            Page()->newRewardScript->playBubbles.at(i)->GetComponent<engine::Button>());
+    }
     static void Press(const engine::Ref<engine::Button>& button) {
         ASSERT_TRUE(button && button->Owner()->ActiveInHierarchy());
         button->onClick.Invoke();
@@ -328,6 +335,34 @@ TEST_F(UsageEventsTest, TheDrawAndItsDialogsRecordEachShowingAndEachButtonOnce) 
          {{"Lucky_Draw_Pop_Btn_Click", {}},
           {"reward_tips_result_pop_click",
            {{"source", "main_entry"}, {"action", "click"}, {"type", "TIPS_TASK_GUIDE"}}}}},
+        {"a new-user red-packet bubble: its video, then its prize",
+         [this] {
+             Script("new-user-amount", Drawn(0, "amount", "amount"));
+             Press(Bubble(3));
+         },
+         {{"Lucky_New_Reward_Click", {{"type", "redbag"}}},
+          {"Fragment_Luckphone_Ad_Show", {}},
+          {"Lucky_Draw_Pop_Show", {{"status", "reward"}, {"reward", "amount"}}},
+          {"Lucky_New_Reward_Pop_Show", {{"type", "amount"}, {"source", "0.5"}, {"from", "redbag"}}}}},
+        {"its prize confirmed",
+         [] { Press(Reward()->confirmBtn); },
+         {{"Lucky_Draw_Pop_Btn_Click", {}},
+          {"Fragment_Luckphone_result_pop_click",
+           {{"source", "main_entry"}, {"action", "click"}, {"kind", "amount"}}}}},
+        {"a new-user reward bubble: its video, its task, then its draw",
+         [this] {
+             Script("play", Drawn(3, "fragment", "mobile"));
+             Press(Bubble(0));
+         },
+         {{"Lucky_New_Reward_Click", {{"type", "reward"}}},
+          {"Fragment_Luckphone_Ad_Show", {}},
+          {"Lucky_Draw_Pop_Show", {{"status", "reward"}, {"reward", "mobile"}}},
+          {"Lucky_New_Reward_Pop_Show", {{"type", "mobile"}, {"source", "0.5"}, {"from", "reward"}}}}},
+        {"its prize closed by its close button",
+         [] { Press(Reward()->closeBtn); },
+         {{"Lucky_Draw_Pop_Close", {{"source", "btn"}}},
+          {"Fragment_Luckphone_result_pop_click",
+           {{"source", "main_entry"}, {"action", "close"}, {"kind", "mobile"}}}}},
         {"fragments complete: the redeem form",
          [&, this] {
              ASSERT_NO_FATAL_FAILURE(Reopen(tvReady));
