@@ -173,9 +173,10 @@ TEST_F(ApiTest, AFailedCallLeavesThePageAndSendsNoRefresh) {
     ASSERT_TRUE(RunUntil([&] { return reported; }));
     EXPECT_EQ(code, -1);
     // A sign-in refused reaches its callback as (false, none).
-    bool signFailed = false;
-    LotteryApi::Sign();
-    ASSERT_TRUE(RunUntil([&] { return Requests(sim::server::kLotterySignInPath) == 1; }));
+    bool signed_ = false, signFailed = false;
+    LotteryApi::Sign([&](bool ok, auto) { signed_ = ok; });
+    ASSERT_TRUE(RunUntil([&] { return signed_; }))
+        << "the first sign-in's answer came before the second is sent";
     LotteryApi::Sign([&](bool ok, auto r) { signFailed = !ok && !r; });
     ASSERT_TRUE(RunUntil([&] { return signFailed; }));
     refreshes.erase(std::remove(refreshes.begin(), refreshes.end(), LotteryConst::REFRESH_ACTION_SIGN),
