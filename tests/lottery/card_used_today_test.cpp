@@ -39,8 +39,16 @@ protected:
         h->Step(0.5);
         const bool offered = Showing(game::LotteryDrawRewardDialog::DialogId);
         EXPECT_EQ(test::UsageCount("reward_good_luck_show") - offers, offered ? 1 : 0);
+        if (!offered) {
+            EXPECT_TRUE(DrawAsked(draws)) << "a draw";
+        }
         EXPECT_EQ(Requests("play") - draws, offered ? 0u : 1u) << "a draw, or the card first";
         return offered;
+    }
+
+    // Until the server has the draw asked after `before` draws (its answer takes real time).
+    bool DrawAsked(size_t before) {
+        return RunUntil([&] { return Requests("play") > before; }, 5);
     }
 
     // Until the wheel has landed, then the result closed.
@@ -90,7 +98,8 @@ TEST_F(CardUsedTodayTest, TheCardIsOfferedAtTheDaysFirstDrawOnlyAndAgainTheNextD
     h->Back();
     h->Step(0.5);
     EXPECT_FALSE(Showing(game::LotteryDrawRewardDialog::DialogId));
-    EXPECT_EQ(Requests("play"), 1u) << "a draw";
+    EXPECT_TRUE(DrawAsked(0)) << "a draw";
+    EXPECT_EQ(Requests("play"), 1u);
     EXPECT_EQ(PlatformRecord::Count("showIncentive"), 0u) << "without the video";
     ASSERT_NO_FATAL_FAILURE(FinishDraw());
 
