@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "engine/core/Clock.h"
@@ -17,6 +18,16 @@ namespace {
 using game::VLAds::AntiAddiction::AniAddictionTimeType;
 using game::VLAds::AntiAddiction::AntiAddictionHandler;
 using T = AniAddictionTimeType;
+
+// The outcomes by name, so a failure reads.
+std::vector<std::string> Names(const std::vector<T>& outcomes) {
+    std::vector<std::string> out;
+    for (T t : outcomes)
+        out.push_back(t == T::TrialBeyondOneHour ? "TrialBeyondOneHour"
+                      : t == T::TrialNeedAuth    ? "TrialNeedAuth"
+                                                 : std::to_string(static_cast<int>(t)));
+    return out;
+}
 
 class GuestHourTest : public GameSettingsTest {
 protected:
@@ -65,7 +76,7 @@ TEST_F(GuestHourTest, AGuestPlaysOnBelowAnHourAndIsSentOffAtTheHour) {
         outcomes.clear();
         StartGuest(c.atStart);
         for (int64_t played : c.checks) MinuteCheck(played);
-        EXPECT_EQ(outcomes, c.outcomes);
+        EXPECT_EQ(Names(outcomes), Names(c.outcomes));
         EXPECT_TRUE(onMainThread);
         const bool sentOff = !c.outcomes.empty();
         EXPECT_EQ(Handler().trialTimer.Enabled, !sentOff) << "checked again each minute until sent off";
