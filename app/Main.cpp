@@ -191,8 +191,11 @@ private:
                 nextReport += 1.0;
             }
             if (o_.seconds && Time::UnscaledTime() + 1e-9 >= *o_.seconds) break;
-            // Without a window nobody watches on: a scripted run ends with its script.
-            if (!windowed_ && !o_.script.empty() && script_.Done() && !shotPending) break;
+            // Without a window nobody watches on: a scripted run ends with its script, a run for a
+            // screenshot alone with its picture.
+            if (!windowed_ && !shotPending &&
+                (o_.script.empty() ? !o_.screenshot.empty() && !o_.seconds : script_.Done()))
+                break;
             if (!o_.fast) {
                 frameStart += std::chrono::microseconds(16667);
                 std::this_thread::sleep_until(frameStart);

@@ -21,7 +21,7 @@ const char* Usage() {
            "  --local-server        start the local game server on 127.0.0.1 (default)\n"
            "  --server URL          use the game server at URL instead\n"
            "  --screenshot FILE     write a PNG of the screen ...\n"
-           "  --after S             ... after S seconds (default 1)\n"
+           "  --after S             ... after S seconds (default 1); headless, the run then ends\n"
            "  --script FILE         play the taps, drags and waits of FILE\n"
            "  --config KEY=VALUE    override a configuration value (dotted key)\n"
            "  --clock YYYY-MM-DDTHH:MM[:SS]\n"

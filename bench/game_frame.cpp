@@ -22,33 +22,29 @@
 #include <map>
 #include <memory>
 #include <new>
-#include <random>
 #include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
 
-#include "app/Boot.h"
+#include "bench/RunningGame.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Config.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/input/ScreenPoint.h"
 #include "engine/io/Settings.h"
-#include "engine/net/WebRequest.h"
 #include "engine/render/Window.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
 #include "game/framework/UIManager.h"
 #include "game/merge/MergeGameLogic.h"
-#include "game/net/CommonConfigManager.h"
 #include "game/tower/BuildGame.h"
 #include "game/tower/BuildGameLogic.h"
 #include "game/tower/BuildingStatus.h"
 #include "game/tower/FloorData.h"
 #include "game/tower/FloorcontentSData.h"
-#include "sim/android/UiThread.h"
 
 namespace {
 
@@ -123,8 +119,6 @@ void operator delete[](void* p, const std::nothrow_t&) noexcept {
 
 namespace {
 
-namespace fs = std::filesystem;
-
 // Template arguments and an unknown place left out: "f<...>(...) at ??:?" reads "f<>()".
 std::string Shorten(const std::string& symbol) {
     std::string out;
@@ -193,15 +187,6 @@ void PrintAllocationTraces(long long frames) {
                      chain->c_str());
 }
 
-fs::path DataDir() {
-    std::random_device rd;
-    fs::path p = fs::temp_directory_path() / ("towergame-bench-" + std::to_string(rd()));
-    fs::create_directories(p);
-    return p;
-}
-
-constexpr float kFrame = 1.0f / 60;
-
 // The saved progress the game starts from.
 void SaveProgress() {
     game::BuildGameLogic& model = game::BuildGameLogic::Instance();
@@ -221,18 +206,6 @@ void SaveProgress() {
         if (row) board.SetItem(slot, board.NewItem(game::MergeItemType::TYPE_WOKRER, row->id));
     }
     board.SaveGame(true);
-    engine::Settings::SetInt("KEY_AGREEMENT",
-                             game::CommonConfigManager::GetInstance().commonConfigWithFallback().version);
-    engine::Settings::SetInt("IsGuideFinishKey", 1);
-    engine::Settings::Save();
-}
-
-// A frame as the program runs it faster than real time: the answers in flight arrive first.
-void SettledFrame() {
-    sim::android::UiThread::WaitIdle(10);
-    engine::WebRequest::WaitForTransfers(10);
-    engine::Clock::Advance(16);
-    engine::Engine::Tick(kFrame);
 }
 
 // Keeps the floor under construction from finishing, so every measured frame is alike.
@@ -251,7 +224,7 @@ void Frame() {
     if (!game::UIManager::GetInstance().showingWindowsName.empty()) CloseDialogs();
     HoldConstruction();
     engine::Clock::Advance(16);
-    engine::Engine::Tick(kFrame);
+    engine::Engine::Tick(bench::kFrame);
 }
 
 bool ActiveAt(const char* path) {
@@ -291,17 +264,10 @@ void PrintScene() {
 }
 
 // The program's start-up, up to the running game scene.
+// The game scene of a saved tower, running.
 class Game {
 public:
-    Game() : dir_(DataDir()) {
-        using namespace engine;
-        Log::SetConsole(false);
-        boot_ = std::make_unique<app::Boot>(BootOptions(dir_));
-        SaveProgress();
-
-        SceneManager::LoadSceneNow(Config::GetString("startScene", "Entry"));
-        for (int i = 0; i < 60 * 60 && !Running(); ++i) SettledFrame();
-        if (!Running()) throw std::runtime_error("the game scene did not start");
+    Game() : game_(SaveProgress, Running) {
         // The workers of the floor under construction, then whatever opened at start-up closed.
         for (int station = 0; station < 3; ++station)
             game::BuildGame::Instance()->AddWorker(station, station, game::BuildGame::AddWorkerType::auto_);
@@ -309,17 +275,9 @@ public:
         for (int i = 0; i < 3600; ++i) {
             HoldConstruction();
             CloseDialogs();
-            SettledFrame();
+            bench::SettledFrame();
         }
     }
-    ~Game() {
-        engine::Engine::Quit();
-        boot_.reset();
-        std::error_code ec;
-        fs::remove_all(dir_, ec);
-    }
-    Game(const Game&) = delete;
-    Game& operator=(const Game&) = delete;
 
     static bool Running() {
         engine::Scene* scene = engine::SceneManager::ActiveScene();
@@ -328,19 +286,7 @@ public:
     }
 
 private:
-    // As the program runs faster than real time: a fixed clock and seed, the Android side on the game's
-    // clock, the local game server.
-    static app::Boot::Options BootOptions(const fs::path& dir) {
-        app::Boot::Options o;
-        o.dataDir = dir;
-        o.clockMillis = 1767196800000;
-        o.seed = 7;
-        o.androidOnGameClock = true;
-        return o;
-    }
-
-    fs::path dir_;
-    std::unique_ptr<app::Boot> boot_;
+    bench::RunningGame game_;
 };
 
 void BM_GameFrame(benchmark::State& state) {

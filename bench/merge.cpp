@@ -3,30 +3,16 @@
 // forced save of the board.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
 #include <memory>
-#include <system_error>
 
-#include "app/Boot.h"
-#include "engine/core/Clock.h"
-#include "engine/core/Config.h"
-#include "engine/core/Engine.h"
-#include "engine/core/Log.h"
-#include "engine/io/Settings.h"
-#include "engine/net/WebRequest.h"
-#include "engine/scene/SceneManager.h"
+#include "bench/RunningGame.h"
 #include "game/merge/MergeGame.h"
 #include "game/merge/MergeGameLogic.h"
-#include "game/net/CommonConfigManager.h"
-#include "sim/android/UiThread.h"
 
 namespace {
 
-namespace fs = std::filesystem;
 using game::MergeGameLogic;
 using game::MergeItemType;
-
-constexpr float kFrame = 1.0f / 60;
 
 // A benchmark that cannot run as meant fails the program, so that a broken one is noticed.
 bool failed = false;
@@ -54,65 +40,26 @@ bool FillBoard() {
     return true;
 }
 
-// A frame as the program runs it faster than real time: the answers in flight arrive first.
-void Frame() {
-    sim::android::UiThread::WaitIdle(10);
-    engine::WebRequest::WaitForTransfers(10);
-    engine::Clock::Advance(16);
-    engine::Engine::Tick(kFrame);
-}
+// The running game of a player past the guide with a full board, made at the first benchmark that needs it;
+// none when the table has no such workers.
+std::unique_ptr<bench::RunningGame> running;
+bool filled = false;
 
-// The program's start-up for a player past the guide with a full board, up to the running board.
-class Game {
-public:
-    Game() : dir_(fs::temp_directory_path() / "towergame-bench-merge") {
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-        engine::Log::SetConsole(false);
-        app::Boot::Options o;
-        o.dataDir = dir_;
-        o.clockMillis = 1767196800000;
-        o.seed = 7;
-        o.androidOnGameClock = true;
-        boot_ = std::make_unique<app::Boot>(std::move(o));
-        if (!FillBoard()) return;
-        MergeGameLogic::Instance().SaveGame(true);
-        engine::Settings::SetInt("KEY_AGREEMENT",
-                                 game::CommonConfigManager::GetInstance().commonConfigWithFallback().version);
-        engine::Settings::SetInt("IsGuideFinishKey", 1);
-        engine::Settings::Save();
-        engine::SceneManager::LoadSceneNow(engine::Config::GetString("startScene", "Entry"));
-        for (int i = 0; i < 60 * 60 && !game::MergeGame::Instance(); ++i) Frame();
-        for (int i = 0; i < 60; ++i) Frame();
-        board_ = game::MergeGame::Instance();
+game::MergeGame* Board() {
+    if (!running) {
+        running = std::make_unique<bench::RunningGame>(
+            [] {
+                filled = FillBoard();
+                if (filled) MergeGameLogic::Instance().SaveGame(true);
+            },
+            [] { return !filled || game::MergeGame::Instance(); });
+        for (int i = 0; i < 60; ++i) bench::SettledFrame();  // the start-up's own requests and windows
     }
-    ~Game() {
-        engine::Engine::Quit();
-        boot_.reset();
-        std::error_code ec;
-        fs::remove_all(dir_, ec);
-    }
-    Game(const Game&) = delete;
-    Game& operator=(const Game&) = delete;
-
-    // The shipped board, or none when the table has no such workers or the board did not come up.
-    game::MergeGame* Board() const { return board_; }
-
-private:
-    fs::path dir_;
-    std::unique_ptr<app::Boot> boot_;
-    game::MergeGame* board_ = nullptr;
-};
-
-std::unique_ptr<Game> running;
-
-Game& Running() {
-    if (!running) running = std::make_unique<Game>();
-    return *running;
+    return filled ? game::MergeGame::Instance() : nullptr;
 }
 
 void BM_MergeOnFullBoard(benchmark::State& state) {
-    game::MergeGame* board = Running().Board();
+    game::MergeGame* board = Board();
     if (!board) {
         Fail(state, "no full board: the worker table has no levels 4 to 9, or the board did not come up");
         return;
@@ -128,14 +75,14 @@ void BM_MergeOnFullBoard(benchmark::State& state) {
         state.PauseTiming();
         logic.GetItem(1)->ID = worker;
         board->SpawnItem(MergeItemType::TYPE_WOKRER, worker, false);
-        Frame();
+        bench::SettledFrame();
         state.ResumeTiming();
     }
 }
 BENCHMARK(BM_MergeOnFullBoard)->Unit(benchmark::kMicrosecond);
 
 void BM_SaveBoard(benchmark::State& state) {
-    if (!Running().Board()) {
+    if (!Board()) {
         Fail(state, "no full board: the worker table has no levels 4 to 9, or the board did not come up");
         return;
     }

@@ -16,7 +16,6 @@
 #include "engine/io/Settings.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/text/Format.h"
-#include "engine/ui/Canvas.h"
 #include "game/cash/CashApi.h"
 #include "game/cash/CashController.h"
 #include "game/cash/CashWithdrawTipDialog.h"
@@ -34,6 +33,7 @@
 #include "sim/server/CashRoutes.h"
 #include "sim/server/GameServer.h"
 #include "sim/server/WeChatRoutes.h"
+#include "tests/support/DialogStage.h"
 #include "tests/support/Harness.h"
 #include "tests/support/Probes.h"
 
@@ -51,8 +51,8 @@ using sim::android::PlatformRecord;
 using sim::android::Script;
 using TaskType = game::CashController::CashTaskType;
 
-// A headless game screen (a canvas with the dialog roots) with the simulated Android side (the cash
-// controller and the messaging-app module too) and the local game server with the cash and openid routes.
+// The shared dialog stage with the simulated Android side (the cash controller and the messaging-app module
+// too) and the local game server with the cash and openid routes.
 class CashTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -65,15 +65,11 @@ protected:
 
     void TearDown() override { harness.reset(); }
 
-    // After every boot: the messaging app's id on the Android side, an empty record and a UI.
+    // After the boot: the messaging app's id on the Android side, an empty record and the dialog stage.
     void AfterBoot() {
         Script::Set("wx.appId", engine::Config::GetString("wx.appId"));
         PlatformRecord::Clear();
-        engine::SceneObject* canvas = engine::SceneObject::CreateUI("Canvas");
-        canvas->AddComponent<engine::Canvas>();
-        dialogRoot = engine::SceneObject::CreateUI("DialogRoot", canvas);
-        engine::SceneObject* top = engine::SceneObject::CreateUI("TopViewRoot", canvas);
-        ui().InitUI(dialogRoot, top);
+        dialogRoot = test::DialogStage::Build().dialogRoot;
         harness->Frames(1);
     }
 

@@ -3,7 +3,7 @@
 #include "game/cash/CashWithdrawInfoDialog.h"
 #include "game/cash/WithdrawCashPage.h"
 #include "game/common/BuildGameDefine.h"
-#include "game/framework/UIWindow.h"
+#include "game/features/MySettingNew.h"
 #include "game/tower/BuildGameData.h"
 #include "game/tower/FloorData.h"
 #include "tests/cash/CashFixture.h"
@@ -173,13 +173,9 @@ TEST_F(DecisionTest, TipButtonsLeadToTheActivePageOrBackToTheGame) {
 
     game::WithdrawCashPage::ShowWithdrawCashPage();
     Step();
-    // The settings page stands open under the withdraw page (a plain window at its id).
-    auto& ui = game::UIManager::GetInstance();
+    // The settings page stands open too, as the avatar opens it.
     const std::string settingsId = game::BuildGameDefine::DIALOG_MY_SETTING_NEW;
-    engine::SceneObject* settings = engine::SceneObject::CreateUI(settingsId, ui.DialogRoot.Get());
-    settings->SetActive(false);
-    ui.uiCache[settingsId] = settings->AddComponent<game::UIWindow>();
-    ui.ShowDialog(settingsId);
+    game::MySettingNew::ShowSettingPage({{"extra_source", std::string("home")}});
     Step();
     ASSERT_TRUE(Showing(settingsId));
     Arrange({.variant = "1", .discovered = 2});

@@ -11,6 +11,7 @@
 #include "game/cash/CashFlash.h"
 #include "game/cash/CashWithdrawRecordDialog.h"
 #include "game/cash/WithdrawCashActivePage.h"
+#include "game/common/BuildGameDefine.h"
 #include "game/framework/EventManager.h"
 #include "game/framework/UICornerImage.h"
 #include "game/framework/UIUtils.h"
@@ -284,12 +285,15 @@ TEST_F(RecordTest, TheBackButtonClosesTheDialog) {
 // ---- the hopping cash icon
 
 TEST_F(CashTest, TheCashIconHopsOverEightPlacesOneEveryStepTimeAndRoundAgain) {
-    engine::SceneObject* root = engine::SceneObject::CreateUI("Flash", dialogRoot);
-    engine::SceneObject* icon = engine::SceneObject::CreateUI("Icon", root);
-    auto* image = icon->AddComponent<engine::Image>();
-    auto* flash = root->AddComponent<game::CashFlash>();
-    flash->imageIcon = image;
-    flash->time = 0.1f;
+    // The one on the exit tip's cash line.
+    game::UIWindow* tip = ui().ShowDialog(game::BuildGameDefine::DIALOG_EXIT_CASH_TIP);
+    ASSERT_TRUE(tip);
+    engine::SceneObject* holder = tip->Owner()->FindChild("Panel/Cash/CashFlash");
+    ASSERT_TRUE(holder);
+    auto* flash = holder->GetComponent<game::CashFlash>();
+    ASSERT_TRUE(flash && flash->imageIcon);
+    engine::SceneObject* icon = flash->imageIcon->Owner();
+    ASSERT_EQ(icon->Parent(), holder);
     auto x = [icon] { return icon->GetTransform()->LocalPosition().x; };
 
     harness->Frames(1);  // the first frame takes one step

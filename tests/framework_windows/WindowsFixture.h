@@ -7,14 +7,12 @@
 
 #include "engine/scene/SceneObject.h"
 #include "engine/tween/Tweens.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/Ui.h"
 #include "engine/world/AudioSource.h"
-#include "engine/world/Camera.h"
 #include "engine/world/World.h"
-#include "game/framework/SoundManager.h"
 #include "game/framework/UIManager.h"
 #include "game/framework/UIWindow.h"
+#include "tests/support/DialogStage.h"
 #include "tests/support/Harness.h"
 
 namespace fwtest {
@@ -35,20 +33,16 @@ public:
     void OnSystemBack() override { ++systemBacks; }
 };
 
-// A game-like screen: a canvas with the dialog root and the top-view root handed to the dialog manager,
-// a main camera and a sound manager whose first frame has run.
+// The shared dialog stage (a main camera, the sound manager, a canvas with the dialog root and the top-view
+// root handed to the dialog manager) after its first frame.
 class WindowsTest : public ::testing::Test {
 protected:
     WindowsTest() {
         engine::AudioLog::Clear();
-        engine::SceneObject::Create("Main Camera")->AddComponent<engine::Camera>();
-        engine::SceneObject* sound = engine::SceneObject::Create("SoundManager");
-        sound->AddComponent<game::SoundManager>();
-        canvas = engine::SceneObject::CreateUI("Canvas");
-        canvas->AddComponent<engine::Canvas>();
-        dialogRoot = engine::SceneObject::CreateUI("DialogRoot", canvas);
-        topViewRoot = engine::SceneObject::CreateUI("TopViewRoot", canvas);
-        ui().InitUI(dialogRoot, topViewRoot);
+        test::DialogStage stage = test::DialogStage::Build();
+        canvas = stage.canvas;
+        dialogRoot = stage.dialogRoot;
+        topViewRoot = stage.topViewRoot;
         h.Frames(1);
     }
 

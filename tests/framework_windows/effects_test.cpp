@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <nlohmann/json.hpp>
+
 #include "engine/core/Engine.h"
+#include "engine/scene/Resources.h"
+#include "engine/scene/Template.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Text.h"
@@ -21,24 +26,24 @@ namespace {
 
 class EffectsTest : public fwtest::WindowsTest {
 protected:
-    // The scene's four effect objects, hidden; the red packet has its particles and (unless told
-    // otherwise) its force-field point.
+    // The shipped effects on the stage's canvas, as the game scene holds them; `withForceField` false
+    // takes the red packet's force-field point out of the prefab.
     EffectManager* Make(bool withForceField = true) {
-        SceneObject* root = SceneObject::Create("Effects");
-        root->SetActive(false);
-        auto* m = root->AddComponent<EffectManager>();
-        for (const char* name : {"Coin", "RedPacket", "Flower", "Star"}) {
-            SceneObject* e = SceneObject::Create(name, root);
-            e->SetActive(false);
-            m->effObject.emplace_back(e);
-        }
-        SceneObject::Create("Shower", m->effObject[0].Get())->AddComponent<engine::ParticleSystem>();
-        SceneObject::Create("Particles", m->effObject[1].Get());
-        if (withForceField)
-            SceneObject::Create("CoinEffForceField", m->effObject[1].Get())
-                ->GetTransform()
-                ->SetLocalPosition({100, 200, 0});
-        root->SetActive(true);
+        auto shipped = engine::Resources::Load<engine::Template>("prefabs/Effects");
+        EXPECT_TRUE(shipped);
+        if (!shipped) return nullptr;
+        nlohmann::json tree = shipped->Json();
+        if (!withForceField)
+            for (auto& effect : tree["children"]) {
+                if (effect.value("name", "") != "RedPacketEff") continue;
+                nlohmann::json kept = nlohmann::json::array();
+                for (const auto& child : effect["children"])
+                    if (child.value("name", "") != "CoinEffForceField") kept.push_back(child);
+                effect["children"] = kept;
+            }
+        SceneObject* root = engine::Template::FromJson(shipped->Path(), tree)->Instantiate(canvas);
+        auto* m = root->GetComponent<EffectManager>();
+        EXPECT_TRUE(m);
         return m;
     }
     bool Shown(EffectManager* m, int index) { return m->effObject[index]->ActiveSelf(); }
@@ -82,14 +87,19 @@ TEST_F(EffectsTest, RedPacketParticlesFlyToTheForceFieldThenHide) {
     EXPECT_EQ(Sounds(), 1);
     h.Step(1.55);
     EXPECT_FALSE(Shown(m, EffectManager::EFFECT_RED_PACKET));
-    engine::Transform* p = m->redPacketParticles->GetTransform();
-    EXPECT_NEAR(p->LocalPosition().x, 100, 1e-3);
-    EXPECT_NEAR(p->LocalPosition().y, 200, 1e-3);
+    // The particles end on the force-field point, shrunk.
+    engine::Transform* p = m->Owner()->FindChild("RedPacketEff/Particles")->GetTransform();
+    const engine::Vector3 field =
+        m->Owner()->FindChild("RedPacketEff/CoinEffForceField")->GetTransform()->LocalPosition();
+    ASSERT_GT(std::abs(field.x) + std::abs(field.y), 100);
+    EXPECT_NEAR(p->LocalPosition().x, field.x, 1e-3);
+    EXPECT_NEAR(p->LocalPosition().y, field.y, 1e-3);
     EXPECT_NEAR(p->LocalScale().x, 0.1f, 1e-5);
 
     m->PlayRedPacketEff();  // starts again from the centre at full size
     h.Step(0.12);
-    EXPECT_LT(p->LocalPosition().x, 5);
+    EXPECT_LT(std::abs(p->LocalPosition().x), 5);
+    EXPECT_LT(std::abs(p->LocalPosition().y), 5);
     EXPECT_GT(p->LocalScale().x, 0.9f);
 }
 

@@ -23,7 +23,7 @@ protected:
     // A native ad shown or removed through the ad facade and the simulated Android side.
     static void NativeAd(bool showing) {
         if (showing) {
-            sim::android::Script::Set("ads.cache." + std::to_string(kNativeAdId), true);
+            sim::android::Script::Set(std::string("ads.cache.").append(std::to_string(kNativeAdId)), true);
             game::AdsHelper::ShowNativeAd(kNativeAdId, 0, 0, 300, 250);
         } else {
             game::AdsHelper::RemoveNativeAd();

@@ -41,6 +41,10 @@ using Json = nlohmann::ordered_json;
 using sim::android::Script;
 using sim::server::Answer;
 
+// The lucky turntable and its result, where the game opens them.
+inline const std::string kWheel = "Canvas/DialogRoot/BuildSpecialAwardAlertUI";
+inline const std::string kResult = "Canvas/DialogRoot/BuildSpecialAwardResultAlertUI";
+
 // The program as it starts (its own registration, the simulated Android side, the local game server,
 // "Entry" into "Game"), for a player past the guide whose saved tower has `floors` floors in business.
 class LuckyGamesTest : public ::testing::Test {

@@ -13,8 +13,6 @@ namespace {
 using game::BuildSpecialAwardAlertUI;
 using game::BuildSpecialAwardResultAlertUI;
 
-const std::string kWheel = "Canvas/DialogRoot/BuildSpecialAwardAlertUI";
-const std::string kResult = "Canvas/DialogRoot/BuildSpecialAwardResultAlertUI";
 const std::string kPlay = "/selvarn/lucky/new/building/lucky-draw-2/play";
 
 class TurntableSpinTest : public LuckyGamesTest {

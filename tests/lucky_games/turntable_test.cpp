@@ -23,8 +23,6 @@ using game::BuildSpecialAwardAlertUI;
 using game::BuildSpecialAwardResultAlertUI;
 using game::SpecialTableReward;
 
-const std::string kWheel = "Canvas/DialogRoot/BuildSpecialAwardAlertUI";
-const std::string kResult = "Canvas/DialogRoot/BuildSpecialAwardResultAlertUI";
 const std::string kInfo = "/selvarn/lucky/new/building/lucky-draw-2/info";
 const std::string kPlay = "/selvarn/lucky/new/building/lucky-draw-2/play";
 const std::string kUnlockFloor = "/zuv/building/unlock-floor/do";

@@ -28,13 +28,7 @@ class SettingsScreensTest : public test::PastGuideGameTest {
 protected:
     void SetUp() override {
         ASSERT_TRUE(test::SaveTowerInBusiness(1));
-        LoadGameScene();
-        ASSERT_TRUE(RunUntil([this] {
-            engine::SceneObject* main = h->Find("Canvas/MainUI");
-            return main && main->ActiveInHierarchy();
-        }));
-        Settle();
-        CloseAllWindows();
+        StartOnMainScreen();
     }
 
     // Taps through to a window as a player does and waits for its opening.

@@ -7,25 +7,25 @@
 #include "game/redpacket/RedPacketApi.h"
 
 #include <any>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "engine/io/Settings.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Template.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Ui.h"
 #include "engine/world/AudioSource.h"
-#include "engine/world/Camera.h"
 #include "engine/world/SkeletonAnimation.h"
 #include "engine/world/World.h"
 #include "game/framework/EventManager.h"
 #include "game/framework/InfoView.h"
 #include "game/framework/ParamMap.h"
 #include "game/framework/ResManager.h"
-#include "game/framework/SoundManager.h"
 #include "game/framework/StaticDataManager.h"
 #include "game/framework/UIManager.h"
 #include "game/framework/UIWindow.h"
@@ -42,6 +42,7 @@
 #include "sim/android/PlatformClasses.h"
 #include "sim/android/Script.h"
 #include "tests/support/BoardSetup.h"
+#include "tests/support/DialogStage.h"
 #include "tests/support/GuideSwitch.h"
 #include "tests/support/Harness.h"
 #include "tests/support/Probes.h"
@@ -67,13 +68,9 @@ protected:
         game::DataSourceLoader::Instance();  // the atlases and the text table, as the start-up loads them
 
         engine::AudioLog::Clear();
-        engine::SceneObject::Create("Main Camera")->AddComponent<engine::Camera>();
-        engine::SceneObject::Create("SoundManager")->AddComponent<game::SoundManager>();
-        canvas = engine::SceneObject::CreateUI("Canvas");
-        canvas->AddComponent<engine::Canvas>();
-        dialogRoot = engine::SceneObject::CreateUI("DialogRoot", canvas);
-        engine::SceneObject* topViewRoot = engine::SceneObject::CreateUI("TopViewRoot", canvas);
-        game::UIManager::GetInstance().InitUI(dialogRoot, topViewRoot);
+        stage = test::DialogStage::Build();
+        canvas = stage.canvas;
+        dialogRoot = stage.dialogRoot;
     }
 
     void TearDown() override { harness.reset(); }
@@ -86,17 +83,14 @@ protected:
         harness->Frames(1);
         return board;
     }
-    // The same, not yet started.
+    // The same, not yet started: the shipped board, under the dialogs as in the game scene.
     game::MergeGame* BuildBoard() {
-        engine::SceneObject* root = engine::SceneObject::CreateUI("MergeBoard", canvas);
-        engine::SceneObject* particle = engine::SceneObject::CreateUI("MergeParticle", root);
-        particle->AddComponent<engine::SkeletonGraphic>()->animations.push_back({"animation", 0.5f});
-        engine::SceneObject* gameboard = engine::SceneObject::CreateUI("Board", root);
-        engine::SceneObject::CreateUI("GameFiled", gameboard);
-        engine::SceneObject* drag = engine::SceneObject::CreateUI("DragLayer", root);
-        board = root->AddComponent<game::MergeGame>();
-        board->gameboard = gameboard;
-        board->dragParent = drag;
+        auto prefab = engine::Template::LoadAsset("prefabs/MergeGame");
+        if (!prefab) throw std::runtime_error("the board prefab is missing");
+        engine::SceneObject* root = prefab->Instantiate(canvas);
+        root->SetAsFirstSibling();
+        board = root->GetComponent<game::MergeGame>();
+        if (!board) throw std::runtime_error("the board prefab has no MergeGame");
         return board;
     }
 
@@ -118,6 +112,7 @@ protected:
     game::MergeItemUI* View(int i) const { return board->GetMergeItemInSlot(i); }
 
     std::unique_ptr<test::Harness> harness;
+    test::DialogStage stage;
     engine::SceneObject* canvas = nullptr;
     engine::SceneObject* dialogRoot = nullptr;
     game::MergeGame* board = nullptr;

@@ -2,13 +2,14 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <memory>
+#include <stdexcept>
 #include <string>
-#include <thread>
+#include <string_view>
 #include <vector>
 
 #include "engine/io/Settings.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Button.h"
@@ -21,6 +22,7 @@
 #include "engine/world/SkeletonAnimation.h"
 #include "game/cash/CashApi.h"
 #include "game/cash/CashProfitController.h"
+#include "game/common/BuildGameDefine.h"
 #include "game/common/CurrencyManager.h"
 #include "game/framework/EventManager.h"
 #include "game/framework/InfoView.h"
@@ -38,6 +40,7 @@
 #include "game/merge/MergeItemUI.h"
 #include "game/merge/SellButton.h"
 #include "game/merge/WorkShopManager.h"
+#include "game/platform/AdsConst.h"
 #include "game/redpacket/RedPacketApi.h"
 #include "game/tower/BuildGameLogic.h"
 #include "game/tower/DataSourceLoader.h"
@@ -47,6 +50,7 @@
 #include "tests/support/BoardSetup.h"
 #include "tests/support/GuideSwitch.h"
 #include "tests/support/Harness.h"
+#include "tests/support/PastGuideGameTest.h"
 #include "tests/support/Probes.h"
 
 namespace merge_views_test {
@@ -61,57 +65,28 @@ using ::test::board::Place;
 using ::test::board::PlaceBox;
 using ::test::board::SetAb;
 
-// Adds the board's pointer handlers to every slot and item view that lacks them, at the end of each
-// frame's update, so views made by the board (or an older template) always take input.
-class HandlerKeeper : public engine::Component {
-public:
-    void LateUpdate(float) override { Ensure(); }
-    static void Ensure() {
-        game::MergeGame* board = game::MergeGame::Instance();
-        if (!board) return;
-        for (const auto& ref : board->UISlots) {
-            game::ItemSlotUI* slot = ref.Get();
-            if (!slot) continue;
-            slot->Owner()->GetOrAddComponent<game::ItemSlotMoveHandler>();
-            for (int i = 0; i < slot->Owner()->ChildCount(); ++i) {
-                engine::SceneObject* child = slot->Owner()->Child(i);
-                if (child->GetComponent<game::MergeItemUI>())
-                    child->GetOrAddComponent<game::MergeItemMoveHandler>();
-            }
-        }
-    }
-};
-
-// A headless game with fresh models and a board on a 1080×1920 overlay canvas: twelve slots in a grid of
-// four columns, a drag layer above them, a sell button, and the dialog roots.
-class MergeViewsFixture : public ::testing::Test {
+// The real game scene of a player past the guide, with the local game server: the shipped board, main
+// screen and dialogs. The saves are loaded at construction, so a test sets its model (workers, coins, the
+// tower) first and then starts the scene with StartBoard.
+class MergeViewsFixture : public test::PastGuideGameTest {
 protected:
-    void SetUp() override {
-        harness = std::make_unique<test::Harness>(harnessOptions);
-        PlatformRecord::Clear();
-        game::DataSourceLoader::Instance();  // the atlases and the text table, as the start-up loads them
-        game::BuildGameLogic::Instance().LoadGame();
+    MergeViewsFixture() { LoadSaves(); }
 
-        canvas = engine::SceneObject::CreateUI("Canvas");
-        canvas->AddComponent<engine::Canvas>();
-        canvas->AddComponent<HandlerKeeper>();
-        // The game's screen under the dialogs.
-        gameLayer = engine::SceneObject::CreateUI("GameLayer", canvas);
-        Stretch(gameLayer);
-        dialogRoot = engine::SceneObject::CreateUI("DialogRoot", canvas);
-        Stretch(dialogRoot);
-        engine::SceneObject* topViewRoot = engine::SceneObject::CreateUI("TopViewRoot", canvas);
-        Stretch(topViewRoot);
-        game::UIManager::GetInstance().InitUI(dialogRoot, topViewRoot);
+    // A new player's game in a new process: the harness booted again on a fresh data folder.
+    void Fresh() {
+        h.reset();
+        test::Harness::Options options;
+        options.localServer = true;
+        h = std::make_unique<test::Harness>(options);
+        test::StoreGuideFinished();
+        LoadSaves();
     }
 
-    void TearDown() override { harness.reset(); }
-
-    static void Stretch(engine::SceneObject* o) {
-        engine::RectTransform* r = o->GetRectTransform();
-        r->anchorMin = {0, 0};
-        r->anchorMax = {1, 1};
-        r->sizeDelta = {0, 0};
+    // The saves and the atlases, as the start-up loads them before the scene.
+    static void LoadSaves() {
+        PlatformRecord::Clear();
+        game::BuildGameLogic::Instance().LoadGame();
+        game::DataSourceLoader::Instance().PreLoadSourceAtlas();
     }
 
     static game::MergeGameLogic& logic() { return game::MergeGameLogic::Instance(); }
@@ -122,7 +97,13 @@ protected:
     static void CacheAd(int id, bool cached = true) {
         Script::Set("ads.cache." + std::to_string(id), cached);
     }
-    static void FailAds() { Script::Set("ads.loadFails", true); }
+    // No video of the board's placements is loaded (the scene preloads them) and every load fails.
+    static void FailAds() {
+        Script::Set("ads.loadFails", true);
+        for (int id : {game::AdsConst::Ad_double_income, game::AdsConst::Ad_auto_merge,
+                       game::AdsConst::Ad_spawn_video, game::AdsConst::Ad_worker_upgrade})
+            CacheAd(id, false);
+    }
     // The placements asked to show, in order.
     static std::vector<int> ShownAds() {
         std::vector<int> out;
@@ -131,7 +112,7 @@ protected:
         return out;
     }
     // Usage events of one name, as their pairs "key=value".
-    static std::vector<std::vector<std::string>> Usage(const std::string& path) {
+    static std::vector<std::vector<std::string>> UsageFields(const std::string& path) {
         std::vector<std::vector<std::string>> out;
         for (const auto& e : PlatformRecord::UsageEvents()) {
             if (e.path != path) continue;
@@ -142,52 +123,59 @@ protected:
         return out;
     }
 
-    // The board over the current model, started (its views exist).
+    // The "Game" scene over the current model, once its start-up requests are answered and its windows
+    // closed; the board's views exist and have started. The record of the Android side starts empty here.
     game::MergeGame* StartBoard() {
-        engine::SceneObject* root = engine::SceneObject::CreateUI("MergeBoard", gameLayer);
-        engine::SceneObject::CreateUI("MergeParticle", root)
-            ->AddComponent<engine::SkeletonGraphic>()
-            ->animations.push_back({"animation", 0.5f});
-        engine::SceneObject* gameboard = engine::SceneObject::CreateUI("Board", root);
-        gameboard->GetRectTransform()->anchoredPosition = {0, -500};
-        engine::SceneObject* field = engine::SceneObject::CreateUI("GameFiled", gameboard);
-        field->GetRectTransform()->sizeDelta = {780, 580};
-        auto* grid = field->AddComponent<engine::GridLayoutGroup>();
-        grid->cellSize = {180, 180};
-        grid->spacing = {20, 20};
-        grid->constraint = engine::GridConstraint::FixedColumnCount;
-        grid->constraintCount = 4;
-        engine::SceneObject* drag = engine::SceneObject::CreateUI("DragLayer", root);
-        Stretch(drag);
-        board = root->AddComponent<game::MergeGame>();
-        board->gameboard = gameboard;
-        board->dragParent = drag;
-        harness->Frames(1);  // the item views come at the end of this frame
-        HandlerKeeper::Ensure();
-        harness->Frames(1);  // and start (take their flags) in the next
+        engine::SceneManager::LoadSceneNow("Game");
+        h->Frames(2);
+        Settle();
+        CloseAllWindows();
+        PlatformRecord::Clear();
+        test::ClearToast();
+        board = Part<game::MergeGame>("Canvas/MergeGame");
+        sell = Part<game::SellButton>(kSellButton);
+        buffs = Part<game::BuffManager>("BuffManager");
+        dialogRoot = h->Find("Canvas/DialogRoot");
         return board;
     }
 
-    // The sell button at the right of the board.
-    engine::SceneObject* AddSellButton() {
-        engine::SceneObject* o = engine::SceneObject::CreateUI("SellButton", gameLayer);
-        o->GetRectTransform()->sizeDelta = {200, 200};
-        o->GetRectTransform()->anchoredPosition = {400, -100};
-        o->AddComponent<engine::Image>();
-        o->AddComponent<engine::Button>()->SetInteractable(false);
-        engine::SceneObject* earnings = engine::SceneObject::CreateUI("Earnings", o);
-        earnings->SetActive(false);
-        engine::SceneObject* text = engine::SceneObject::CreateUI("Text", earnings);
-        text->AddComponent<engine::Text>();
-        text->AddComponent<engine::Animator>();
-        sell = o->AddComponent<game::SellButton>();
-        sell->earnings = earnings;
-        sell->earningsText = text->GetComponent<engine::Text>();
-        harness->Frames(1);
-        return o;
+    // A part the test cannot go on without: a missing one ends the test as failed (not the program).
+    template <class T>
+    static T* Need(T* part, std::string_view what) {
+        if (!part) throw std::runtime_error("missing: " + std::string(what));
+        return part;
+    }
+    // A component of the scene at a path.
+    template <class C>
+    C* Part(std::string_view path) const {
+        engine::SceneObject* o = h->Find(path);
+        return Need(o ? o->GetComponent<C>() : nullptr, path);
+    }
+    void Tap(engine::SceneObject* o) {
+        engine::Vector2 p = ScreenOf(o);
+        h->TapAt(p.x, p.y);
     }
 
-    game::ItemSlotUI* Slot(int i) const { return board->GetSlotUIFromIndex(i); }
+    // After a merge to a new level: its dialog closed, then the level red packet it leads to (which
+    // comes with the server's answer) closed too, so the board takes presses again.
+    void CloseNewLevelDialogs() {
+        auto& ui = game::UIManager::GetInstance();
+        EXPECT_TRUE(ui.IsWindowShowing("ALertUI/WorkerDiscoverAlertUI") ||
+                    ui.IsWindowShowing("ALertUI/WorkerDiscoverAlertUIAd"));
+        ui.CloseDialog("ALertUI/WorkerDiscoverAlertUI");
+        ui.CloseDialog("ALertUI/WorkerDiscoverAlertUIAd");
+        EXPECT_TRUE(
+            RunUntil([&] { return ui.IsWindowShowing(game::BuildGameDefine::DIALOG_RED_PACKET_NEW); }));
+        ui.CloseDialog(game::BuildGameDefine::DIALOG_RED_PACKET_NEW);
+        h->Step(0.5);
+    }
+
+    static constexpr const char* kSellButton = "Canvas/MainUI/SellButton";
+    static constexpr const char* kBottomBar = "Canvas/MainUI/BottomBar/";
+
+    game::ItemSlotUI* Slot(int i) const {
+        return Need(board->GetSlotUIFromIndex(i), "slot " + std::to_string(i));
+    }
     game::MergeItemUI* View(int i) const { return board->GetMergeItemInSlot(i); }
 
     static engine::Vector2 ScreenOf(engine::SceneObject* o) {
@@ -198,41 +186,34 @@ protected:
     // Drags from the centre of slot `from` to a screen point, then lets the flights end.
     void DragTo(int from, engine::Vector2 to, double settle = 0.3) {
         engine::Vector2 p = SlotPoint(from);
-        harness->DragPoints(p.x, p.y, to.x, to.y);
-        if (settle > 0) harness->Step(settle);
+        h->DragPoints(p.x, p.y, to.x, to.y);
+        if (settle > 0) h->Step(settle);
     }
     void DragSlot(int from, int to, double settle = 0.3) { DragTo(from, SlotPoint(to), settle); }
     void TapSlot(int i) {
         engine::Vector2 p = SlotPoint(i);
-        harness->TapAt(p.x, p.y);
+        h->TapAt(p.x, p.y);
     }
-    // A point over nothing that takes pointer events.
+    // A point above the board where only the tower's touch area takes pointer events.
     static engine::Vector2 Nowhere() { return {540, 1700}; }
 
-    test::Harness::Options harnessOptions;  // set before SetUp
-    std::unique_ptr<test::Harness> harness;
-    engine::SceneObject* canvas = nullptr;
-    engine::SceneObject* gameLayer = nullptr;
     engine::SceneObject* dialogRoot = nullptr;
     game::MergeGame* board = nullptr;
     game::SellButton* sell = nullptr;
+    game::BuffManager* buffs = nullptr;
 
     // The task manager's lifetime counters.
     static int ShopBuyRecords() { return game::TaskManager::Instance().shopBuyCount; }
     static int BuyRecords() { return game::TaskManager::Instance().buyWorkerCount; }
     static int AutoMergeRecords() { return game::TaskManager::Instance().autoMergeCount; }
     static int DoubleIncomeRecords() { return game::TaskManager::Instance().doubleIncomeCount; }
-    // The merge-result dialog's parameters ("level", "coinsText", ...) once the fu-cat draw in flight is
-    // answered (no server answers here: the draw fails and pays coins); empty when no dialog opened.
+    // The merge-result dialog's parameters ("level", "coinsText", ...) once the fu-cat draw is answered
+    // and the dialog shows; empty when it does not come.
     game::ParamMap FuCatResult() {
-        for (int i = 0; i < 2000 && game::CashProfitApi::IsGetFuCat; ++i) {
-            harness->Frames(1);
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        auto& cache = game::UIManager::GetInstance().uiCache;
-        auto it = cache.find("CashProfit/CashProfitMergeResultAlertUI");
-        if (it == cache.end() || !it->second || !it->second->windowShowing) return {};
-        const auto* map = game::AsParamMap(it->second->paramData);
+        const std::string id = "CashProfit/CashProfitMergeResultAlertUI";
+        auto& ui = game::UIManager::GetInstance();
+        if (!RunUntil([&] { return !game::CashProfitApi::IsGetFuCat && ui.IsWindowShowing(id); })) return {};
+        const auto* map = game::AsParamMap(ui.uiCache[id]->paramData);
         return map ? *map : game::ParamMap{};
     }
 };

@@ -3,6 +3,7 @@
 #include "sim/android/UiThread.h"
 
 #include "engine/render/Sprite.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/text/Format.h"
 #include "game/common/BuildGameDefine.h"
 #include "game/features/NoticeUI.h"
@@ -23,20 +24,15 @@ using game::BuffType;
 
 class BuffDialogTest : public MergeViewsFixture {
 protected:
-    void SetUp() override {
-        MergeViewsFixture::SetUp();
-        buffs = engine::SceneObject::Create("BuffManager")->AddComponent<game::BuffManager>();
-    }
+    void SetUp() override { StartBoard(); }
     template <class D>
     D* Open(const std::string& id) {
         auto* w = game::UIManager::GetInstance().ShowDialog(id, {}, true);
-        harness->Step(0.3);
+        h->Step(0.3);
         return dynamic_cast<D*>(w);
     }
     static bool Showing(const std::string& id) { return game::UIManager::GetInstance().IsWindowShowing(id); }
     static std::string Caption(game::BuffAlertUI* d) { return d->_sureButtonText->GetText(); }
-
-    game::BuffManager* buffs = nullptr;
 };
 
 TEST_F(BuffDialogTest, TheFirstActivationOfTheDayIsFreeThenAnAdIsNeeded) {
@@ -47,7 +43,7 @@ TEST_F(BuffDialogTest, TheFirstActivationOfTheDayIsFreeThenAnAdIsNeeded) {
     EXPECT_EQ(dialog->_sureButtonText->Alignment(), engine::TextAnchor::MiddleLeft);
     EXPECT_EQ(dialog->contentText->GetText(), "开启工人自动合成，持续<color=#ff4305>5</color>分钟");
     EXPECT_EQ(Caption(dialog), "立即开启");
-    EXPECT_EQ(Usage("AutoMerge_Dialog_Show"), (std::vector<std::vector<std::string>>{{"type=False"}}));
+    EXPECT_EQ(UsageFields("AutoMerge_Dialog_Show"), (std::vector<std::vector<std::string>>{{"type=False"}}));
 
     dialog->sureButton->Press();
     EXPECT_EQ(buffs->GetBuffTimeWithType(BuffType::AutoMerge), 300);
@@ -55,9 +51,10 @@ TEST_F(BuffDialogTest, TheFirstActivationOfTheDayIsFreeThenAnAdIsNeeded) {
     EXPECT_EQ(LastToast(), "自动合成 已开启");
     EXPECT_FALSE(Showing(id));
     EXPECT_TRUE(ShownAds().empty());
-    EXPECT_EQ(Usage("AutoMerge_Dialog_Btn_Click"), (std::vector<std::vector<std::string>>{{"type=True"}}));
+    EXPECT_EQ(UsageFields("AutoMerge_Dialog_Btn_Click"),
+              (std::vector<std::vector<std::string>>{{"type=True"}}));
 
-    harness->Step(1.2);
+    h->Step(1.2);
     dialog = Open<game::AutoMergeAlertUI>(id);
     EXPECT_TRUE(dialog->adImage->Owner()->ActiveSelf());
     EXPECT_EQ(dialog->_sureButtonText->Alignment(), engine::TextAnchor::MiddleCenter);
@@ -68,12 +65,12 @@ TEST_F(BuffDialogTest, TheFirstActivationOfTheDayIsFreeThenAnAdIsNeeded) {
             game::MTimeUtil::FormatTwoWithSecond(buffs->GetBuffTimeWithType(BuffType::AutoMerge)));
     };
     EXPECT_EQ(dialog->contentText->GetText().rfind("自动合成已开启，剩余<color=#ff4305>4分5", 0), 0u);
-    harness->Step(1.2);
+    h->Step(1.2);
     EXPECT_EQ(dialog->contentText->GetText(), runningText()) << "refreshed while shown";
 
     dialog->sureButton->Press();
     const int before = buffs->GetBuffTimeWithType(BuffType::AutoMerge);
-    harness->Step(0.5);
+    h->Step(0.5);
     EXPECT_EQ(ShownAds(), (std::vector<int>{game::AutoMergeAlertUI::AdId}));
     EXPECT_GE(buffs->GetBuffTimeWithType(BuffType::AutoMerge), before + 299);
     EXPECT_EQ(AutoMergeRecords(), 2);
@@ -88,7 +85,7 @@ TEST_F(BuffDialogTest, AFailedAdAddsNoTime) {
     ASSERT_TRUE(dialog->hasAd);
     const int before = buffs->GetBuffTimeWithType(BuffType::DoubleIncome);
     dialog->sureButton->Press();
-    harness->Step(0.5);
+    h->Step(0.5);
     EXPECT_EQ(ShownAds(), (std::vector<int>{game::DoubleInComeAlertUI::AdId}));
     EXPECT_LE(buffs->GetBuffTimeWithType(BuffType::DoubleIncome), before);
     EXPECT_EQ(DoubleIncomeRecords(), 0);
@@ -102,7 +99,7 @@ TEST_F(BuffDialogTest, TheDoubleIncomeDialogAddsItsBuff) {
     EXPECT_EQ(dialog->contentText->GetText(), "使店铺产生的收入翻倍，持续<color=#ff4305> 5 </color>分钟");
     dialog->closeButton->Press();
     EXPECT_FALSE(Showing(id));
-    EXPECT_EQ(Usage("Doublecoins_Dialog_Close_Click").size(), 1u);
+    EXPECT_EQ(UsageFields("Doublecoins_Dialog_Close_Click").size(), 1u);
     dialog = Open<game::DoubleInComeAlertUI>(id);
     dialog->DoubleInComeClick();
     EXPECT_EQ(buffs->GetBuffTimeWithType(BuffType::DoubleIncome), 300);
@@ -112,12 +109,13 @@ TEST_F(BuffDialogTest, TheDoubleIncomeDialogAddsItsBuff) {
 
 TEST_F(BuffDialogTest, TheNativeAdIsLaidUnderThePanelWhenCached) {
     SetAb("auto_double_ad", "1");
+    CacheAd(game::BuffAlertUI::NativeAdId, false);
     const std::string id = game::AutoMergeAlertUI::DialogId;
     auto* dialog = Open<game::AutoMergeAlertUI>(id);
     EXPECT_EQ(PlatformRecord::Count("showNativeAd"), 0u) << "not cached: only asked for";
     EXPECT_FALSE(dialog->adArea->Owner()->ActiveSelf());
     dialog->closeButton->Press();
-    harness->Step(0.3);
+    h->Step(0.3);
 
     CacheAd(game::BuffAlertUI::NativeAdId);
     dialog = Open<game::AutoMergeAlertUI>(id);
@@ -140,45 +138,10 @@ TEST_F(BuffDialogTest, TheNativeAdIsLaidUnderThePanelWhenCached) {
 // The double-income button and its coin rain.
 class DoubleIncomeTest : public BuffDialogTest {
 protected:
-    game::DoubleIncome* AddButton() {
-        engine::SceneObject* o = engine::SceneObject::CreateUI("DoubleIncome", gameLayer);
-        o->GetRectTransform()->sizeDelta = {160, 160};
-        o->GetRectTransform()->anchoredPosition = {300, -880};
-        o->AddComponent<engine::Image>();
-        o->AddComponent<engine::Button>();
-        engine::SceneObject* countDown = engine::SceneObject::CreateUI("CountDown", o);
-        engine::SceneObject::CreateUI("Text", countDown)
-            ->AddComponent<engine::Text>()
-            ->SetRaycastTarget(false);
-        auto* button = o->AddComponent<game::DoubleIncome>();
-        button->countDown = countDown;
-        button->countDownText = countDown->FindChild("Text")->GetComponent<engine::Text>();
-        harness->Frames(1);
-        return button;
+    game::DoubleIncome* Button() const {
+        return Part<game::DoubleIncome>(std::string(kBottomBar) + "DoubleIncome");
     }
-    game::DoubleIncomeEffect* AddRain() {
-        engine::SceneObject* o = engine::SceneObject::CreateUI("CoinRain", gameLayer);
-        engine::SceneObject* root = engine::SceneObject::CreateUI("Root", o);
-        engine::SceneObject* temp = engine::SceneObject::CreateUI("Coin", o);
-        temp->AddComponent<engine::Image>()->SetRaycastTarget(false);
-        temp->SetActive(false);
-        engine::SceneObject* start = engine::SceneObject::CreateUI("Start", o);
-        start->GetRectTransform()->anchoredPosition = {0, 900};
-        engine::SceneObject* end = engine::SceneObject::CreateUI("End", o);
-        end->GetRectTransform()->anchoredPosition = {0, -900};
-        auto* rain = o->AddComponent<game::DoubleIncomeEffect>();
-        rain->effecrRoot = root;
-        rain->effectTemp = temp;
-        rain->startPos = start;
-        rain->endPos = end;
-        for (const char* name : {"coin_a", "coin_b"}) {
-            auto sprite = std::make_shared<engine::Sprite>();
-            sprite->name = name;
-            rain->sprites.push_back(sprite);
-        }
-        harness->Frames(1);
-        return rain;
-    }
+    game::DoubleIncomeEffect* Rain() const { return Part<game::DoubleIncomeEffect>("Canvas/CoinRain"); }
     static void Announce(bool state) {
         game::DoubleIncomeBuffChange change;
         change.state = state;
@@ -188,33 +151,37 @@ protected:
 };
 
 TEST_F(DoubleIncomeTest, TheButtonTakesTapsOnlyWithAFloorInBusiness) {
-    auto* button = AddButton();
-    harness->Step(0.6);
+    auto* button = Button();
+    h->Step(0.6);
     EXPECT_FALSE(button->button->Interactable());
     auto floor = tower().NewFloor(101);
     ASSERT_TRUE(floor);
     floor->status = game::BuildingStatus::InBusiness;
-    harness->Step(0.6);
+    h->Step(0.6);
     EXPECT_TRUE(button->button->Interactable());
     int dots = 0;
     game::EventManager::Instance().AddEventListener(game::BuildGameDefine::EVENT_MAINUI_REDDOT_DOUBLE,
                                                     [&] { ++dots; });
-    engine::Vector2 p = ScreenOf(button->Owner());
-    harness->TapAt(p.x, p.y);
+    Tap(button->Owner());
     EXPECT_TRUE(Showing(game::DoubleInComeAlertUI::DialogId));
     EXPECT_EQ(dots, 1);
-    EXPECT_EQ(Usage("Doublecoins_Homepage_Click"), (std::vector<std::vector<std::string>>{{"type=False"}}));
+    EXPECT_EQ(UsageFields("Doublecoins_Homepage_Click"),
+              (std::vector<std::vector<std::string>>{{"type=False"}}));
 }
 
 TEST_F(DoubleIncomeTest, ARestoredRunningBuffIsAnnouncedWithinHalfASecond) {
     buffs->AddBuffTimeWithType(BuffType::DoubleIncome);
+    h->Restart();
+    LoadSaves();
     std::vector<bool> states;
     game::EventManager::Instance().AddEventListener(
         game::BuildGameDefine::EVENT_DOUBLE_INCOME_BUFF_CHANGE, [&](const game::EventArgs* a) {
             if (auto* c = game::EventArgs::As<game::DoubleIncomeBuffChange>(a)) states.push_back(c->state);
         });
-    auto* button = AddButton();
-    harness->Step(0.55);
+    engine::SceneManager::LoadSceneNow("Game");
+    auto* button = Button();
+    buffs = game::BuffManager::Instance();
+    h->Step(0.55);
     EXPECT_EQ(states, std::vector<bool>{true});
     EXPECT_TRUE(button->countDown->ActiveSelf());
     EXPECT_EQ(button->countDownText->GetText(),
@@ -222,14 +189,14 @@ TEST_F(DoubleIncomeTest, ARestoredRunningBuffIsAnnouncedWithinHalfASecond) {
 }
 
 TEST_F(DoubleIncomeTest, TheCoinRainReusesFinishedCoins) {
-    auto* rain = AddRain();
+    auto* rain = Rain();
     Announce(true);
-    harness->Step(1.5);
+    h->Step(1.5);
     const int early = rain->CreatedCount();
     EXPECT_GE(early, 5);
-    // A finished coin is taken before a new one is made.
-    harness->Step(1.0);
-    ASSERT_FALSE(rain->effectFreePool.empty());
+    // A finished coin (each falls for 2 s) is taken before a new one is made.
+    ASSERT_TRUE(test::StepUntil(
+        *h, [&] { return !rain->effectFreePool.empty(); }, 1.5));
     const int made = rain->CreatedCount();
     const size_t free = rain->effectFreePool.size();
     rain->CreateItem();
@@ -238,19 +205,21 @@ TEST_F(DoubleIncomeTest, TheCoinRainReusesFinishedCoins) {
     // Stopped: no new coins, and those in flight land.
     Announce(false);
     const int total = rain->CreatedCount();
-    harness->Step(2.1);
+    h->Step(2.1);
     EXPECT_EQ(rain->CreatedCount(), total);
     EXPECT_EQ(static_cast<int>(rain->effectFreePool.size()), total);
     for (const auto& image : rain->effectFreePool) EXPECT_NEAR(image->GetColor().a, 0.0f, 1e-4);
 }
 
 TEST_F(DoubleIncomeTest, ARainEnabledAfterTheBuffStartedWaitsForTheNextChange) {
+    auto* rain = Rain();
+    rain->Owner()->SetActive(false);
     Announce(true);
-    auto* rain = AddRain();
-    harness->Step(1.0);
+    rain->Owner()->SetActive(true);
+    h->Step(1.0);
     EXPECT_EQ(rain->CreatedCount(), 0);
     Announce(true);
-    harness->Step(1.0);
+    h->Step(1.0);
     EXPECT_GT(rain->CreatedCount(), 0);
 }
 

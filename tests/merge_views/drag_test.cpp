@@ -9,6 +9,7 @@
 #include "game/merge/OnBoardRedEvelope.h"
 #include "game/redpacket/CommonInfo.h"
 #include "game/redpacket/RedPacketController.h"
+#include "sim/server/CashProfitRoutes.h"
 #include "sim/server/CashRoutes.h"
 #include "sim/server/GameServer.h"
 #include "tests/merge_views/MergeViewsFixture.h"
@@ -52,40 +53,39 @@ TEST_F(DragTest, PressAndReleaseLiftsTheWorkerAndFliesItHome) {
     const engine::Vector2 p = SlotPoint(0);
 
     engine::Input::PushPointerDown(0, p);
-    harness->Frames(1);
+    h->Frames(1);
     EXPECT_EQ(view->Owner()->Parent(), board->dragParent.Get());
     EXPECT_TRUE(board->Moving);
     EXPECT_EQ(board->dragParent->Tag(), "Moving");
     EXPECT_FALSE(view->levelTip->ActiveSelf());
-    harness->Step(0.1);  // the 0.08 s lift
+    h->Step(0.1);  // the 0.08 s lift
     const engine::Vector3 lifted = view->GetTransform()->Position();
     EXPECT_NEAR(lifted.x, p.x, 0.01);
     EXPECT_NEAR(lifted.y, p.y + game::MergeItemMoveHandler::LiftHeight, 0.01);
     EXPECT_FLOAT_EQ(lifted.z, game::MergeItemMoveHandler::DragDepth);
 
     engine::Input::PushPointerUp(0, p);
-    harness->Frames(1);
+    h->Frames(1);
     EXPECT_EQ((std::vector<std::string>{"begin", "end"}), events_);
     EXPECT_TRUE(board->Moving) << "cleared only when the flight home ends";
-    harness->Step(0.15);
+    h->Step(0.15);
     EXPECT_FALSE(board->Moving);
     EXPECT_EQ(SlotOfView(view), 0);
     EXPECT_NEAR(view->GetTransform()->Position().x, home.x, 0.01);
     EXPECT_NEAR(view->GetTransform()->Position().y, home.y, 0.01);
     EXPECT_EQ(board->dragParent->Tag(), "Untagged");
     EXPECT_TRUE(view->Owner()->GetComponent<engine::CanvasGroup>()->blocksRaycasts);
-    harness->Step(0.3);
+    h->Step(0.3);
     EXPECT_TRUE(view->levelTip->ActiveSelf());
     EXPECT_EQ(LevelAt(0), 3);
 }
 
-// With the local game server, which takes the cash task a merge reports.
+// The cash task a merge reports to the local game server.
 class DragServerTest : public DragTest {
 protected:
-    DragServerTest() { harnessOptions.localServer = true; }
     int CashTaskReports(const std::string& task) const {
         int n = 0;
-        for (const auto& r : harness->Server()->Requests())
+        for (const auto& r : h->Server()->Requests())
             n += r.path == sim::server::kCashTaskPath && r.body.find(task) != std::string::npos;
         return n;
     }
@@ -100,29 +100,19 @@ TEST_F(DragServerTest, DropOnAnEqualWorkerMerges) {
     EXPECT_EQ(LevelAt(0), 0);
     EXPECT_EQ(LevelAt(5), 4);
     EXPECT_EQ(merged_, (std::vector<std::string>{"0>5"}));
-    EXPECT_EQ(Usage("Homepage_Merge_Click"), (std::vector<std::vector<std::string>>{{"highlevel=4"}}));
-    for (int i = 0; i < 100 && CashTaskReports("compound_worker") == 0; ++i) harness->Step(0.05);
+    EXPECT_EQ(UsageFields("Homepage_Merge_Click"), (std::vector<std::vector<std::string>>{{"highlevel=4"}}));
+    for (int i = 0; i < 100 && CashTaskReports("compound_worker") == 0; ++i) h->Step(0.05);
     EXPECT_EQ(CashTaskReports("compound_worker"), 1);
     EXPECT_FALSE(board->Moving);
     EXPECT_EQ(View(0), nullptr);
     ASSERT_TRUE(View(5));
     EXPECT_EQ(View(5)->data, logic().GetItem(5));
     EXPECT_EQ(Slot(0)->Owner()->Tag(), "Untagged");
-    // The board takes the next press at once (once the new level's dialog and the level red packet it
-    // leads to are closed).
-    game::UIManager::GetInstance().CloseDialog("ALertUI/WorkerDiscoverAlertUI");
-    game::UIManager::GetInstance().CloseDialog("ALertUI/WorkerDiscoverAlertUIAd");
-    auto& ui = game::UIManager::GetInstance();
-    for (int i = 0; i < 200 && !ui.IsWindowShowing(BuildGameDefine::DIALOG_RED_PACKET_NEW); ++i) {
-        harness->Step(0.05);
-        engine::WebRequest::WaitForTransfers(1);
-    }
-    EXPECT_TRUE(ui.IsWindowShowing(BuildGameDefine::DIALOG_RED_PACKET_NEW));
-    ui.CloseDialog(BuildGameDefine::DIALOG_RED_PACKET_NEW);
-    harness->Step(0.5);
+    // The board takes the next press at once (once the new level's dialogs are closed).
+    CloseNewLevelDialogs();
     Place(1, 4);
     board->RefreshGameboard();
-    harness->Frames(1);
+    h->Frames(1);
     DragSlot(1, 5);
     EXPECT_EQ(LevelAt(5), 5);
 }
@@ -138,9 +128,9 @@ TEST_F(DragTest, DropOnADifferentWorkerSwapsWhenTheFlightEnds) {
     EXPECT_EQ(logic().GetItem(0), a);
     EXPECT_EQ(logic().GetItem(6), b);
     EXPECT_TRUE(board->Moving);
-    harness->Step(0.1);
+    h->Step(0.1);
     EXPECT_EQ(logic().GetItem(0), a);
-    harness->Step(0.1);
+    h->Step(0.1);
     EXPECT_EQ(logic().GetItem(0), b);
     EXPECT_EQ(logic().GetItem(6), a);
     EXPECT_FALSE(board->Moving);
@@ -150,7 +140,7 @@ TEST_F(DragTest, DropOnADifferentWorkerSwapsWhenTheFlightEnds) {
     EXPECT_EQ(View(6)->data, a);
     EXPECT_EQ(Slot(0)->Owner()->Tag(), "Untagged");
     EXPECT_EQ(Slot(6)->Owner()->Tag(), "Untagged");
-    harness->Step(0.2);
+    h->Step(0.2);
     EXPECT_NEAR(dragged->GetTransform()->Position().x, Slot(6)->GetTransform()->Position().x, 0.01);
     EXPECT_NEAR(target->GetTransform()->Position().y, Slot(0)->GetTransform()->Position().y, 0.01);
 }
@@ -160,13 +150,7 @@ TEST_F(DragTest, DropOnADifferentWorkerSwapsWhenTheFlightEnds) {
 TEST_F(DragTest, SwappedViewsLandCentredOnTheGameBoard) {
     auto a = Place(0, 3);
     auto b = Place(6, 5);
-    board = engine::Template::LoadAsset("prefabs/MergeGame")
-                ->Instantiate(gameLayer)
-                ->GetComponent<game::MergeGame>();
-    ASSERT_TRUE(board);
-    harness->Frames(1);
-    HandlerKeeper::Ensure();
-    harness->Frames(1);
+    ASSERT_TRUE(StartBoard());
     game::MergeItemUI* dragged = View(0);
     game::MergeItemUI* target = View(6);
     ASSERT_TRUE(dragged && target);
@@ -174,7 +158,7 @@ TEST_F(DragTest, SwappedViewsLandCentredOnTheGameBoard) {
     const engine::Vector3 slot6 = Slot(6)->GetTransform()->Position();
     DragSlot(0, 6, 0);
     for (int frame = 0; frame < 30; ++frame) {
-        harness->Frames(1);
+        h->Frames(1);
         SCOPED_TRACE(frame);
         EXPECT_NEAR(Slot(6)->GetTransform()->Position().y, slot6.y, 0.01) << "the slots stay in place";
     }
@@ -197,10 +181,10 @@ TEST_F(DragTest, SwappedViewsLandCentredOnTheGameBoard) {
     engine::Vector2 p = SlotPoint(6);
     const float quarter = Slot(6)->Owner()->GetRectTransform()->GetRect().height / 4;
     engine::Input::PushPointerDown(0, {p.x, p.y + quarter});
-    harness->Frames(1);
+    h->Frames(1);
     EXPECT_EQ(dragged->Owner()->Parent(), board->dragParent.Get());
     engine::Input::PushPointerUp(0, {p.x, p.y + quarter});
-    harness->Step(0.3);
+    h->Step(0.3);
     EXPECT_EQ(SlotOfView(dragged), 6);
 }
 
@@ -213,7 +197,7 @@ TEST_F(DragTest, DropOnAnEmptySlotMovesTheModelAtOnce) {
     EXPECT_EQ(logic().GetItem(2), nullptr);
     EXPECT_EQ(logic().GetSlotData(2)->slotStatus, SlotStatus::empty);
     EXPECT_TRUE(board->Moving);
-    harness->Step(0.15);
+    h->Step(0.15);
     EXPECT_FALSE(board->Moving);
     EXPECT_EQ(View(9), view);
     EXPECT_NEAR(view->GetTransform()->Position().x, Slot(9)->GetTransform()->Position().x, 0.01);
@@ -231,8 +215,7 @@ TEST_F(DragTest, ReleasesThatTakeNoDropFlyHome) {
                  {"on a locked slot", 3}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        TearDown();
-        SetUp();
+        Fresh();
         auto worker = Place(0, 2);
         if (c.occupant == 1) PlaceBox(7, 0);
         if (c.occupant == 2) Place(7, 2, true);
@@ -246,14 +229,14 @@ TEST_F(DragTest, ReleasesThatTakeNoDropFlyHome) {
             // Away and back onto the start slot.
             engine::Vector2 p = SlotPoint(0);
             engine::Input::PushPointerDown(0, p);
-            harness->Frames(1);
+            h->Frames(1);
             for (engine::Vector2 q : {p + engine::Vector2{100, 0}, p + engine::Vector2{200, 0}, p}) {
                 engine::Input::PushPointerMove(0, q);
-                harness->Frames(1);
+                h->Frames(1);
             }
             engine::Input::PushPointerUp(0, p);
-            harness->Frames(1);
-            harness->Step(0.3);
+            h->Frames(1);
+            h->Step(0.3);
         } else {
             DragTo(0, to);
         }
@@ -277,31 +260,41 @@ TEST_F(DragTest, ReleasesThatTakeNoDropFlyHome) {
 }
 
 TEST_F(DragTest, TwoTopLevelWorkersBecomeAProfitCat) {
-    const int top = logic().maxWorkerLevel;
-    Place(1, top);
-    Place(2, top);
-    StartBoard();
-    int changes = 0;
-    game::EventManager::Instance().AddEventListener(BuildGameDefine::EVENT_BOARD_WORKER_CHANGE,
-                                                    [&] { ++changes; });
-    const game::BigInteger before = tower().currency.coins;
-    DragSlot(1, 2);
-    EXPECT_EQ(logic().GetItem(1), nullptr);
-    EXPECT_EQ(logic().GetItem(2), nullptr);
-    const std::string price = game::WorkShopManager::Instance().GetBasePrice(top).ToString();
-    EXPECT_GE(changes, 1);
-    EXPECT_TRUE(merged_.empty());
-    EXPECT_FALSE(board->Moving);
-    harness->Frames(1);
-    EXPECT_EQ(View(1), nullptr);
-    game::ParamMap result = FuCatResult();
-    EXPECT_EQ(game::ParamGet<std::string>(result, "level"), "50");
-    EXPECT_EQ(game::ParamGet<std::string>(result, "coinsText"),
-              game::CurrencyManager::GetSuffix(game::WorkShopManager::Instance().GetBasePrice(top)));
-    EXPECT_EQ(game::ParamGet<std::string>(result, "resultWorker"), "False");
-    EXPECT_EQ(tower().currency.coins - before, game::WorkShopManager::Instance().GetBasePrice(top))
-        << "the failed draw pays the coins";
-    EXPECT_EQ(View(2), nullptr);
+    struct Case {
+        const char* name;
+        bool drawFails;  // else the server draws (the account's first draw is a fu-cat)
+    } cases[] = {{"the server draws a fu-cat", false}, {"the draw fails", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Fresh();
+        const int top = logic().maxWorkerLevel;
+        Place(1, top);
+        Place(2, top);
+        StartBoard();
+        int changes = 0;
+        game::EventManager::Instance().AddEventListener(BuildGameDefine::EVENT_BOARD_WORKER_CHANGE,
+                                                        [&] { ++changes; });
+        const game::BigInteger before = tower().currency.coins;
+        const game::BigInteger price = game::WorkShopManager::Instance().GetBasePrice(top);
+        if (c.drawFails)
+            h->Server()->ScriptNext(sim::server::kProfitCompoundPath,
+                                    sim::server::Answer::Error(500, "busy"));
+        DragSlot(1, 2);
+        EXPECT_EQ(logic().GetItem(1), nullptr);
+        EXPECT_EQ(logic().GetItem(2), nullptr);
+        EXPECT_GE(changes, 1);
+        EXPECT_TRUE(merged_.empty());
+        EXPECT_FALSE(board->Moving);
+        h->Frames(1);
+        EXPECT_EQ(View(1), nullptr);
+        EXPECT_EQ(View(2), nullptr);
+        game::ParamMap result = FuCatResult();
+        EXPECT_EQ(game::ParamGet<std::string>(result, "level"), "50");
+        EXPECT_EQ(game::ParamGet<std::string>(result, "coinsText"), game::CurrencyManager::GetSuffix(price));
+        EXPECT_EQ(game::ParamGet<std::string>(result, "resultWorker"), c.drawFails ? "False" : "True");
+        EXPECT_EQ(tower().currency.coins - before, c.drawFails ? price : game::BigInteger(0))
+            << "only the failed draw pays the coins";
+    }
 }
 
 TEST_F(DragTest, PressesDuringAFlightAreRefused) {
@@ -337,7 +330,7 @@ TEST_F(DragTest, TapOpensABoxWithoutADrag) {
     TapSlot(4);
     EXPECT_TRUE(events_.empty());
     EXPECT_FALSE(board->Moving);
-    harness->Step(0.5);  // the cloud
+    h->Step(0.5);  // the cloud
     auto item = logic().GetItem(4);
     ASSERT_TRUE(item);
     EXPECT_EQ(item->type, MergeItemType::TYPE_WOKRER);
@@ -346,11 +339,11 @@ TEST_F(DragTest, TapOpensABoxWithoutADrag) {
 
 TEST_F(DragTest, TapOpensTheRedEnvelope) {
     logic().SetItem(3, logic().NewItem(MergeItemType::TYPE_RED, -1));
+    StartBoard();
     game::CommonInfo info;  // a rain packet can be claimed
     info.gift_rain.emplace();
     info.gift_rain->total_max_num = 10;
     game::RedPacketController::GetInstance().SetCommonInfo(info);
-    StartBoard();
     TapSlot(3);
     EXPECT_TRUE(game::UIManager::GetInstance().IsWindowShowing(game::BuildGameDefine::DIALOG_RED_PACKET_NEW));
     EXPECT_EQ(logic().GetItem(3), nullptr);
@@ -363,14 +356,14 @@ TEST_F(DragTest, AViewTakenAwayWhileLiftedDoesNotLockTheBoard) {
     StartBoard();
     const engine::Vector2 p = SlotPoint(0);
     engine::Input::PushPointerDown(0, p);
-    harness->Frames(1);
+    h->Frames(1);
     engine::Input::PushPointerMove(0, p + engine::Vector2{0, 200});
-    harness->Frames(1);
+    h->Frames(1);
     ASSERT_TRUE(game::MergeItemMoveHandler::itemBeingDragged);
     board->DeleteItem(0);  // a rule beside the finger takes the worker
-    harness->Frames(1);
+    h->Frames(1);
     engine::Input::PushPointerUp(0, p);
-    harness->Frames(1);
+    h->Frames(1);
     EXPECT_FALSE(board->Moving);
     EXPECT_EQ(board->dragParent->Tag(), "Untagged");
     EXPECT_EQ(Slot(0)->Owner()->Tag(), "Untagged");
@@ -385,26 +378,23 @@ TEST_F(DragTest, AViewTakenAwayWhileLiftedDoesNotLockTheBoard) {
 namespace merge_views_test {
 namespace {
 
-// Auto-merge beside the finger: it must leave the lifted worker (and a flying one) alone. Disabled until
-// AutoMerge skips its pair while MergeGame::Moving is set.
+// Auto-merge beside the finger: it must leave the lifted worker (and a flying one) alone.
 TEST_F(DragTest, AutoMergeLeavesALiftedWorkerAlone) {
-    auto* buffs = engine::SceneObject::Create("BuffManager")->AddComponent<game::BuffManager>();
-    engine::SceneObject::Create("AutoMerge")->AddComponent<game::AutoMerge>();
     Place(0, 3);
     Place(2, 3);
     StartBoard();
     const engine::Vector2 p = SlotPoint(0);
     engine::Input::PushPointerDown(0, p);
-    harness->Frames(1);
+    h->Frames(1);
     engine::Input::PushPointerMove(0, p + engine::Vector2{0, 300});
-    harness->Frames(1);
+    h->Frames(1);
     buffs->AddBuffTimeWithType(game::BuffType::AutoMerge);
-    harness->Step(1.0);
+    h->Step(1.0);
     EXPECT_EQ(LevelAt(0), 3) << "the lifted worker was merged away";
     EXPECT_EQ(LevelAt(2), 3);
     engine::Input::PushPointerUp(0, p + engine::Vector2{0, 300});
-    harness->Frames(1);
-    harness->Step(1.0);
+    h->Frames(1);
+    h->Step(1.0);
     EXPECT_EQ(LevelAt(2), 4) << "once it is home the pair merges";
     EXPECT_EQ(LevelAt(0), 0);
 }

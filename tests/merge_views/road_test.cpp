@@ -11,31 +11,14 @@ namespace merge_views_test {
 namespace {
 
 // The player's road through the board by taps and drags only: buy, merge, open a box, sell, start a buff.
-class RoadTest : public MergeViewsFixture {
-protected:
-    engine::SceneObject* Button(const char* name, engine::Vector2 at) {
-        engine::SceneObject* o = engine::SceneObject::CreateUI(name, gameLayer);
-        o->GetRectTransform()->sizeDelta = {160, 160};
-        o->GetRectTransform()->anchoredPosition = at;
-        o->AddComponent<engine::Image>();
-        o->AddComponent<engine::Button>();
-        return o;
-    }
-    void Tap(engine::SceneObject* o) {
-        engine::Vector2 p = ScreenOf(o);
-        harness->TapAt(p.x, p.y);
-    }
-};
+using RoadTest = MergeViewsFixture;
 
 TEST_F(RoadTest, BuyMergeOpenSellAndStartABuff) {
-    SetCoins(1000);
     StartBoard();
-    AddSellButton();
-    auto* spawn = Button("SpawnButton", {0, -880})->AddComponent<game::SpawnButton>();
-    engine::SceneObject* autoMerge = Button("AutoMerge", {-300, -880});
-    autoMerge->AddComponent<game::AutoMerge>();  // binds its button's tap itself
-    auto* buffs = engine::SceneObject::Create("BuffManager")->AddComponent<game::BuffManager>();
-    harness->Step(0.6);
+    SetCoins(1000);
+    auto* spawn = Part<game::SpawnButton>(std::string(kBottomBar) + "SpawnButton");
+    engine::SceneObject* autoMerge = h->Find(std::string(kBottomBar) + "AutoMerge");
+    h->Step(0.6);
 
     // Two purchases, then the merge by hand.
     Tap(spawn->Owner());
@@ -43,24 +26,19 @@ TEST_F(RoadTest, BuyMergeOpenSellAndStartABuff) {
     EXPECT_EQ(LevelAt(0), 1);
     EXPECT_EQ(LevelAt(1), 1);
     EXPECT_EQ(Coins(), "793");
-    harness->Step(0.5);  // the drop-in of the second worker
+    h->Step(0.5);  // the drop-in of the second worker
     DragSlot(0, 1);
     EXPECT_EQ(LevelAt(1), 2);
     EXPECT_EQ(LevelAt(0), 0);
-    // Level 2 is new: its dialog covers the board until the player closes it.
-    auto& ui = game::UIManager::GetInstance();
-    EXPECT_TRUE(ui.IsWindowShowing("ALertUI/WorkerDiscoverAlertUI") ||
-                ui.IsWindowShowing("ALertUI/WorkerDiscoverAlertUIAd"));
-    ui.CloseDialog("ALertUI/WorkerDiscoverAlertUI");
-    ui.CloseDialog("ALertUI/WorkerDiscoverAlertUIAd");
-    harness->Step(0.5);
+    // Level 2 is new: its dialogs cover the board until the player closes them.
+    CloseNewLevelDialogs();
 
     // A box turns into a worker.
     logic().data.DiscoverLevel = 6;
     board->SpawnItem(game::MergeItemType::TYPE_BOX, 0, false);
-    harness->Step(0.5);
+    h->Step(0.5);
     TapSlot(0);
-    harness->Step(0.5);
+    h->Step(0.5);
     EXPECT_EQ(logic().GetItem(0)->type, game::MergeItemType::TYPE_WOKRER);
 
     // A move to an empty slot, then the sale.
@@ -72,7 +50,7 @@ TEST_F(RoadTest, BuyMergeOpenSellAndStartABuff) {
 
     // The auto-merge buff from its button and dialog: the board merges by itself.
     Tap(autoMerge);
-    harness->Step(0.4);
+    h->Step(0.4);
     ASSERT_TRUE(game::UIManager::GetInstance().IsWindowShowing(game::AutoMergeAlertUI::DialogId));
     auto* dialog = dynamic_cast<game::AutoMergeAlertUI*>(
         game::UIManager::GetInstance().uiCache[game::AutoMergeAlertUI::DialogId].Get());
@@ -81,7 +59,7 @@ TEST_F(RoadTest, BuyMergeOpenSellAndStartABuff) {
     Place(5, 3);
     Place(8, 3);
     board->RefreshGameboard();
-    harness->Step(1.0);
+    h->Step(1.0);
     EXPECT_EQ(LevelAt(8), 4);
     EXPECT_EQ(LevelAt(5), 0);
 }
@@ -93,21 +71,21 @@ TEST_F(RoadTest, SlotsUnderADraggedWorkerGrowALittle) {
     auto iconScale = [&](int i) { return Slot(i)->Owner()->Child(0)->GetTransform()->LocalScale().x; };
     const engine::Vector2 p = SlotPoint(0);
     engine::Input::PushPointerDown(0, p);
-    harness->Frames(1);
+    h->Frames(1);
     for (int target : {5, 7}) {
         engine::Input::PushPointerMove(0, SlotPoint(target));
-        harness->Frames(1);
-        harness->Step(0.2);
+        h->Frames(1);
+        h->Step(0.2);
     }
     EXPECT_NEAR(iconScale(5), 1.0f, 1e-3) << "back to 1 when the pointer left";
     EXPECT_NEAR(iconScale(7), 1.0f, 1e-3) << "a locked slot does not grow";
     engine::Input::PushPointerMove(0, SlotPoint(5));
-    harness->Frames(1);
-    harness->Step(0.2);
+    h->Frames(1);
+    h->Step(0.2);
     EXPECT_NEAR(iconScale(5), 1.05f, 1e-3);
     engine::Input::PushPointerUp(0, SlotPoint(5));
-    harness->Frames(1);
-    harness->Step(0.3);
+    h->Frames(1);
+    h->Step(0.3);
     EXPECT_NEAR(iconScale(5), 1.0f, 1e-3) << "settled after the drop";
     EXPECT_EQ(LevelAt(5), 2);
 }

@@ -20,12 +20,10 @@ TEST_F(SellTest, SellingPaysHalfTheBasePrice) {
     } cases[] = {{1, 50}, {2, 112}, {3, 306}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.level);
-        TearDown();
-        SetUp();
-        SetCoins(1000);
+        Fresh();
         Place(3, c.level);
         StartBoard();
-        AddSellButton();
+        SetCoins(1000);
         DragTo(3, SellPoint(), 0);
         EXPECT_EQ(Coins(), std::to_string(1000 + c.paid));
         EXPECT_EQ(logic().GetItem(3), nullptr);
@@ -33,7 +31,7 @@ TEST_F(SellTest, SellingPaysHalfTheBasePrice) {
         EXPECT_TRUE(EarningsShown());
         EXPECT_FALSE(board->Moving);
         EXPECT_EQ(Slot(3)->Owner()->Tag(), "Untagged");
-        harness->Frames(1);
+        h->Frames(1);
         EXPECT_EQ(View(3), nullptr);
     }
 }
@@ -41,18 +39,17 @@ TEST_F(SellTest, SellingPaysHalfTheBasePrice) {
 TEST_F(SellTest, TheButtonGrowsWhileAWorkerIsLifted) {
     Place(0, 2);
     StartBoard();
-    AddSellButton();
     auto* button = sell->Owner()->GetComponent<engine::Button>();
     const engine::Vector2 p = SlotPoint(0);
     engine::Input::PushPointerDown(0, p);
-    harness->Frames(1);
+    h->Frames(1);
     EXPECT_FLOAT_EQ(sell->GetTransform()->LocalScale().x, game::SellButton::DragScale);
     EXPECT_TRUE(button->Interactable());
     engine::Input::PushPointerUp(0, p);
-    harness->Frames(1);
+    h->Frames(1);
     EXPECT_FLOAT_EQ(sell->GetTransform()->LocalScale().x, 1.0f);
     EXPECT_FALSE(button->Interactable());
-    harness->Step(0.3);
+    h->Step(0.3);
     EXPECT_EQ(LevelAt(0), 2) << "a press and release sells nothing";
     EXPECT_FALSE(EarningsShown());
 }
@@ -61,37 +58,35 @@ TEST_F(SellTest, TheFirstSaleHidesTheDisplayOnItsOwnTime) {
     Place(0, 1);
     Place(1, 1);
     StartBoard();
-    AddSellButton();
     DragTo(0, SellPoint(), 0);
     const double firstSale = engine::Time::GameTime();
     DragTo(1, SellPoint(), 0);
     EXPECT_EQ(logic().GetItem(1), nullptr);
     while (engine::Time::GameTime() < firstSale + game::SellButton::EarningsTime - 0.05) {
         EXPECT_TRUE(EarningsShown());
-        harness->Frames(1);
+        h->Frames(1);
     }
-    harness->Step(0.1);
+    h->Step(0.1);
     EXPECT_FALSE(EarningsShown()) << "hidden 0.6 s after the first sale, though the second came later";
 }
 
 TEST_F(SellTest, AnItemThatMayNotMoveIsNotSold) {
-    SetCoins(1000);
     Place(0, 3);
     StartBoard();
-    AddSellButton();
+    SetCoins(1000);
     const engine::Vector2 from = SlotPoint(0);
     const engine::Vector2 to = SellPoint();
     engine::Input::PushPointerDown(0, from);
-    harness->Frames(1);
+    h->Frames(1);
     for (int i = 1; i <= 8; ++i) {
         engine::Input::PushPointerMove(0, from + (to - from) * (static_cast<float>(i) / 8));
-        harness->Frames(1);
+        h->Frames(1);
     }
     auto* dragged = game::MergeItemMoveHandler::itemBeingDragged->GetComponent<game::MergeItemUI>();
     dragged->Movable = false;  // the guide restricts moves mid-drag
     engine::Input::PushPointerUp(0, to);
-    harness->Frames(1);
-    harness->Step(0.3);
+    h->Frames(1);
+    h->Step(0.3);
     EXPECT_EQ(LevelAt(0), 3);
     EXPECT_EQ(Coins(), "1000");
     EXPECT_FALSE(EarningsShown());

@@ -17,25 +17,14 @@ using game::WorkerShopAlertUI;
 
 class ShopTest : public MergeViewsFixture {
 protected:
-    void SetUp() override {
-        MergeViewsFixture::SetUp();
+    // The board, and the purchases announced from then on.
+    void Start() {
+        StartBoard();
         game::EventManager::Instance().AddEventListener(game::BuildGameDefine::EVEENT_BUY_WORKER,
                                                         [this] { ++buyEvents; });
     }
     // The shop button of the main screen, tapped.
-    void OpenShop() {
-        if (!market) {
-            engine::SceneObject* o = engine::SceneObject::CreateUI("WorkerMarket", gameLayer);
-            o->GetRectTransform()->sizeDelta = {160, 160};
-            o->GetRectTransform()->anchoredPosition = {-400, -880};
-            o->AddComponent<engine::Image>();
-            o->AddComponent<engine::Button>();
-            market = o->AddComponent<game::WorkerMarket>();
-            harness->Frames(1);
-        }
-        engine::Vector2 p = ScreenOf(market->Owner());
-        harness->TapAt(p.x, p.y);
-    }
+    void OpenShop() { Tap(Part<game::WorkerMarket>(std::string(kBottomBar) + "WorkerMarket")->Owner()); }
     static WorkerShopAlertUI* Shop() {
         auto& cache = game::UIManager::GetInstance().uiCache;
         auto it = cache.find(WorkerShopAlertUI::DialogId);
@@ -54,28 +43,27 @@ protected:
     void FillBoard() {
         for (int i = 0; i < 12; ++i) Place(i, 1);
         board->RefreshGameboard();
-        harness->Frames(1);
+        h->Frames(1);
     }
 
-    game::WorkerMarket* market = nullptr;
     int buyEvents = 0;
 };
 
 TEST_F(ShopTest, TheRowsComeAQuarterSecondAfterTheFirstOpening) {
     SetCoins(12345);
-    StartBoard();
+    Start();
     int redDots = 0;
     game::EventManager::Instance().AddEventListener(game::BuildGameDefine::EVENT_MAINUI_REDDOT_MARKET,
                                                     [&] { ++redDots; });
     OpenShop();
     EXPECT_EQ(redDots, 1);
-    EXPECT_EQ(Usage("Market_Homepage_Click").size(), 1u);
+    EXPECT_EQ(UsageFields("Market_Homepage_Click").size(), 1u);
     ASSERT_TRUE(Shop());
-    harness->Frames(1);
+    h->Frames(1);
     EXPECT_EQ(Shop()->coinText->GetText(), "1.2万");
-    EXPECT_EQ(Usage("Market_Pop_Show").size(), 1u);
+    EXPECT_EQ(UsageFields("Market_Pop_Show").size(), 1u);
     EXPECT_TRUE(Shop()->Items().empty());
-    harness->Step(0.3);
+    h->Step(0.3);
     const size_t levels = game::WorkShopManager::Instance().ShopItems->size();
     ASSERT_EQ(Shop()->Items().size(), levels);
     // DL 1: level 1 for coins, the rest locked.
@@ -90,10 +78,10 @@ TEST_F(ShopTest, TheRowsComeAQuarterSecondAfterTheFirstOpening) {
 
     // A later showing binds the rows again with the lock rule of now.
     game::UIManager::GetInstance().HandleBackPress();
-    harness->Step(0.3);
+    h->Step(0.3);
     logic().data.DiscoverLevel = 8;
     OpenShop();
-    harness->Step(0.3);
+    h->Step(0.3);
     EXPECT_EQ(Shop()->Items().size(), levels) << "built once";
     EXPECT_EQ(ButtonText(Row(4)),
               game::CurrencyManager::GetSuffix(game::WorkShopManager::Instance().GetBasePrice(4)));
@@ -104,9 +92,9 @@ TEST_F(ShopTest, TheRowsComeAQuarterSecondAfterTheFirstOpening) {
 
 TEST_F(ShopTest, ACoinPurchaseRaisesTheRowPriceAndCountsOnlyOnSuccess) {
     SetCoins(150);
-    StartBoard();
+    Start();
     OpenShop();
-    harness->Step(0.5);
+    h->Step(0.5);
     WorkerAlertItem* row = Row(1);
     row->buyButton->Press();
     EXPECT_EQ(LevelAt(0), 1);
@@ -123,36 +111,36 @@ TEST_F(ShopTest, ACoinPurchaseRaisesTheRowPriceAndCountsOnlyOnSuccess) {
     EXPECT_EQ(ButtonText(row), "107");
     EXPECT_EQ(ShopBuyRecords(), 1);
     EXPECT_EQ(buyEvents, 2);
-    EXPECT_EQ(Usage("Market_Pop_Buy_Click"),
+    EXPECT_EQ(UsageFields("Market_Pop_Buy_Click"),
               (std::vector<std::vector<std::string>>{{"type=coin"}, {"type=coin"}}));
 }
 
 TEST_F(ShopTest, AnAdPurchaseOnAFullBoardIsRefusedBeforeTheAd) {
     logic().data.DiscoverLevel = 8;
-    StartBoard();
+    Start();
     FillBoard();
     OpenShop();
-    harness->Step(0.5);
+    h->Step(0.5);
     WorkerAlertItem* row = Row(5);
     ASSERT_TRUE(row->DataModel()->adUnlock);
     row->buyButton->Press();
-    harness->Step(0.5);
+    h->Step(0.5);
     EXPECT_TRUE(ShownAds().empty());
     EXPECT_EQ(LastToast(), "工人位置已满，请合成或遣散");
     EXPECT_EQ(ShopBuyRecords(), 0);
     EXPECT_EQ(buyEvents, 1);
-    EXPECT_EQ(Usage("Market_Pop_Buy_Click"), (std::vector<std::vector<std::string>>{{"type=ad"}}));
+    EXPECT_EQ(UsageFields("Market_Pop_Buy_Click"), (std::vector<std::vector<std::string>>{{"type=ad"}}));
 }
 
 TEST_F(ShopTest, AnAdPurchaseCountsOnlyAWorkerPlaced) {
     logic().data.DiscoverLevel = 8;
-    StartBoard();
+    Start();
     OpenShop();
-    harness->Step(0.5);
+    h->Step(0.5);
     WorkerAlertItem* row = Row(5);
     row->buyButton->Press();
     EXPECT_EQ(buyEvents, 1) << "without waiting for the ad";
-    harness->Step(0.5);
+    h->Step(0.5);
     EXPECT_EQ(ShownAds(), (std::vector<int>{WorkerAlertItem::AdId}));
     EXPECT_EQ(LevelAt(0), 5);
     EXPECT_EQ(ShopBuyRecords(), 1);
@@ -162,7 +150,7 @@ TEST_F(ShopTest, AnAdPurchaseCountsOnlyAWorkerPlaced) {
     Script::Set("ads.playSeconds", 0.3);
     row->buyButton->Press();
     for (int i = 1; i < 12; ++i) Place(i, 1);
-    harness->Step(1.5);
+    h->Step(1.5);
     EXPECT_EQ(ShownAds().size(), 2u);
     EXPECT_EQ(LastToast(), "工人位置已满，请合成或遣散");
     EXPECT_EQ(ShopBuyRecords(), 1);
@@ -170,24 +158,24 @@ TEST_F(ShopTest, AnAdPurchaseCountsOnlyAWorkerPlaced) {
 
 TEST_F(ShopTest, ClosingRecordsHowAndALockedRowDoesNothing) {
     SetCoins(100000);
-    StartBoard();
+    Start();
     OpenShop();
-    harness->Step(0.5);
+    h->Step(0.5);
     Row(3)->BuyButtonClick();
     EXPECT_EQ(buyEvents, 0);
     EXPECT_EQ(logic().CurrentWorkerCount(), 0);
-    EXPECT_TRUE(Usage("Market_Pop_Buy_Click").empty());
+    EXPECT_TRUE(UsageFields("Market_Pop_Buy_Click").empty());
 
     game::UIManager::GetInstance().HandleBackPress();
-    harness->Step(0.3);
+    h->Step(0.3);
     EXPECT_FALSE(Showing());
     OpenShop();
-    harness->Step(0.3);
+    h->Step(0.3);
     ASSERT_TRUE(Showing());
     Shop()->closeButton->Press();
-    harness->Step(0.3);
+    h->Step(0.3);
     EXPECT_FALSE(Showing());
-    EXPECT_EQ(Usage("Market_Dialog_Close_Click"),
+    EXPECT_EQ(UsageFields("Market_Dialog_Close_Click"),
               (std::vector<std::vector<std::string>>{{"type=sys"}, {"type=btn"}}));
 }
 

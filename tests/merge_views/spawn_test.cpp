@@ -19,34 +19,10 @@ class SpawnTest : public MergeViewsFixture {
 protected:
     // The spawn button of the main screen under the board.
     SpawnButton* AddSpawnButton() {
-        engine::SceneObject* o = engine::SceneObject::CreateUI("SpawnButton", gameLayer);
-        o->GetRectTransform()->sizeDelta = {300, 160};
-        o->GetRectTransform()->anchoredPosition = {0, -880};
-        o->AddComponent<engine::Image>();
-        o->AddComponent<engine::Button>();
-        engine::SceneObject* price = engine::SceneObject::CreateUI("Price", o);
-        engine::SceneObject* priceText = engine::SceneObject::CreateUI("Text", price);
-        priceText->AddComponent<engine::Text>()->SetRaycastTarget(false);
-        engine::SceneObject* worker = engine::SceneObject::CreateUI("Worker", o);
-        worker->AddComponent<engine::Image>()->SetRaycastTarget(false);
-        engine::SceneObject* ad = engine::SceneObject::CreateUI("Ad", o);
-        engine::SceneObject* progress = engine::SceneObject::CreateUI("Progress", o);
-        auto* slider = progress->AddComponent<engine::Slider>();
-        slider->SetInteractable(false);
-        auto* button = o->AddComponent<SpawnButton>();
-        button->priceText = priceText->GetComponent<engine::Text>();
-        button->priceObject = price;
-        button->workerImage = worker->GetComponent<engine::Image>();
-        button->adObject = ad;
-        button->progressSlider = slider;
-        harness->Frames(1);
-        spawn = button;
-        return button;
+        spawn = Part<SpawnButton>(std::string(kBottomBar) + "SpawnButton");
+        return spawn;
     }
-    void Tap() {
-        engine::Vector2 p = ScreenOf(spawn->Owner());
-        harness->TapAt(p.x, p.y);
-    }
+    void Tap() { MergeViewsFixture::Tap(spawn->Owner()); }
     bool PriceState() const {
         return spawn->priceObject->ActiveSelf() && spawn->workerImage->Owner()->ActiveSelf() &&
                !spawn->adObject->ActiveSelf() && !spawn->progressSlider->Owner()->ActiveSelf();
@@ -63,7 +39,7 @@ TEST_F(SpawnTest, WithEnoughCoinsATapBuysTheOfferedWorker) {
     SetCoins(1000);
     StartBoard();
     AddSpawnButton();
-    harness->Step(0.6);
+    h->Step(0.6);
     EXPECT_TRUE(PriceState());
     EXPECT_EQ(spawn->priceText->GetText(), "100");
     // The picture is the row's icon, as everywhere else.
@@ -77,7 +53,8 @@ TEST_F(SpawnTest, WithEnoughCoinsATapBuysTheOfferedWorker) {
     EXPECT_EQ(BuyRecords(), 1);
     EXPECT_NE(LastToast(), "购买成功");
     EXPECT_EQ(spawn->CurrentPrice().ToString(), "107");
-    EXPECT_EQ(Usage("Homepage_Mainbutton_Click"), (std::vector<std::vector<std::string>>{{"type=coin"}}));
+    EXPECT_EQ(UsageFields("Homepage_Mainbutton_Click"),
+              (std::vector<std::vector<std::string>>{{"type=coin"}}));
 }
 
 TEST_F(SpawnTest, AFullBoardRecordsNoSpace) {
@@ -85,12 +62,13 @@ TEST_F(SpawnTest, AFullBoardRecordsNoSpace) {
     StartBoard();
     for (int i = 0; i < 12; ++i) Place(i, 2);
     AddSpawnButton();
-    harness->Step(0.6);
+    h->Step(0.6);
     Tap();
     EXPECT_EQ(LastToast(), "工人位置已满，请合成或遣散");
     EXPECT_EQ(BuyRecords(), 0);
     EXPECT_EQ(spawn->CurrentPrice().ToString(), "100");
-    EXPECT_EQ(Usage("Homepage_Mainbutton_Click"), (std::vector<std::vector<std::string>>{{"type=nospace"}}));
+    EXPECT_EQ(UsageFields("Homepage_Mainbutton_Click"),
+              (std::vector<std::vector<std::string>>{{"type=nospace"}}));
 }
 
 TEST_F(SpawnTest, ShortCoinsTurnItIntoAnAdButton) {
@@ -100,25 +78,25 @@ TEST_F(SpawnTest, ShortCoinsTurnItIntoAnAdButton) {
     } cases[] = {{100, 1.0f}, {25, 0.25f}, {0, 0.0f}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.coins);
-        TearDown();
-        SetUp();
+        Fresh();
         SetCoins(c.coins);
         StartBoard();
         AddSpawnButton();
-        harness->Step(0.6);
+        h->Step(0.6);
         EXPECT_TRUE(AdState()) << "coins equal to the price are short as well";
         EXPECT_FLOAT_EQ(spawn->progressSlider->Value(), c.slider);
     }
     // The tap plays the ad; its close pays ten purchases of the buyable level at the price then.
     logic().data.DiscoverLevel = 7;  // buyable level 3, price 612
     Tap();
-    EXPECT_EQ(Usage("Homepage_Mainbutton_Click"), (std::vector<std::vector<std::string>>{{"type=adbuy"}}));
-    harness->Step(0.5);
+    EXPECT_EQ(UsageFields("Homepage_Mainbutton_Click"),
+              (std::vector<std::vector<std::string>>{{"type=adbuy"}}));
+    h->Step(0.5);
     EXPECT_EQ(ShownAds(), (std::vector<int>{SpawnButton::AdId}));
     EXPECT_EQ(Coins(), "6120");
     EXPECT_EQ(LastToast(), "您的6120资金已到账");
     EXPECT_EQ(logic().CurrentWorkerCount(), 0);
-    harness->Step(0.6);
+    h->Step(0.6);
     EXPECT_TRUE(PriceState());
 }
 
@@ -127,15 +105,15 @@ TEST_F(SpawnTest, ASecondShortageTapWithinTwoSecondsIsIgnored) {
     Script::Set("ads.showOutcome", "none");  // the ads never come back
     StartBoard();
     AddSpawnButton();
-    harness->Step(0.6);
+    h->Step(0.6);
     Tap();
-    harness->Step(1.5);
+    h->Step(1.5);
     Tap();
-    harness->Step(0.2);
+    h->Step(0.2);
     EXPECT_EQ(ShownAds().size(), 1u);
-    harness->Step(0.5);
+    h->Step(0.5);
     Tap();
-    harness->Step(0.2);
+    h->Step(0.2);
     EXPECT_EQ(ShownAds().size(), 2u);
 }
 
@@ -144,9 +122,9 @@ TEST_F(SpawnTest, AFailedAdShowsTheNotice) {
     FailAds();
     StartBoard();
     AddSpawnButton();
-    harness->Step(0.6);
+    h->Step(0.6);
     Tap();
-    harness->Step(0.5);
+    h->Step(0.5);
     EXPECT_TRUE(game::UIManager::GetInstance().IsWindowShowing(game::NoticeUI::DialogId));
     EXPECT_EQ(Coins(), "0");
 }
@@ -155,7 +133,7 @@ TEST_F(SpawnTest, DuringTheGuideOnlyTheBuyStepTakesTaps) {
     SetCoins(1000);
     StartBoard();
     AddSpawnButton();
-    harness->Step(0.6);
+    h->Step(0.6);
     test::GuideSwitch guide;
     guide = true;
     guide.Step(game::GuideStep::welcome);
@@ -163,33 +141,34 @@ TEST_F(SpawnTest, DuringTheGuideOnlyTheBuyStepTakesTaps) {
     EXPECT_EQ(logic().CurrentWorkerCount(), 0);
     EXPECT_TRUE(guide);
     guide.Step(game::GuideStep::recruit);
+    const int step = test::GuideSwitch::Manager()->_currentIndex;
     Tap();
     EXPECT_EQ(logic().CurrentWorkerCount(), 1);
-    // The guide moved on: past its last step (this one has none) it ends.
-    EXPECT_FALSE(guide);
+    EXPECT_EQ(test::GuideSwitch::Manager()->_currentIndex, step + 1) << "the guide moved on";
 }
 
 TEST_F(SpawnTest, AShopPurchaseMakesItReadThePriceAgain) {
     SetCoins(1000);
     StartBoard();
     AddSpawnButton();
-    harness->Step(0.6);
+    h->Step(0.6);
     spawn->ItemModel()->buyTimes = 3;
     EXPECT_EQ(spawn->CurrentPrice().ToString(), "100");
     game::EventManager::Instance().DispatchEvent(game::BuildGameDefine::EVEENT_BUY_WORKER, nullptr);
     EXPECT_EQ(spawn->CurrentPrice(), spawn->ItemModel()->GetPrice());
     EXPECT_EQ(spawn->priceText->GetText(), "100") << "the display follows at the next check";
-    harness->Step(0.6);
+    h->Step(0.6);
     EXPECT_EQ(spawn->priceText->GetText(), spawn->CurrentPrice().ToString());
 }
 
 // The coin-shortage dialog.
 class CoinShortageTest : public MergeViewsFixture {
 protected:
+    void SetUp() override { StartBoard(); }
     game::SpawnCoinNotEnoutnAlertUI* Open() {
         auto* w =
             game::UIManager::GetInstance().ShowDialog(game::SpawnCoinNotEnoutnAlertUI::DialogId, {}, true);
-        harness->Step(0.3);
+        h->Step(0.3);
         return dynamic_cast<game::SpawnCoinNotEnoutnAlertUI*>(w);
     }
     static bool Showing() {
@@ -203,15 +182,15 @@ TEST_F(CoinShortageTest, OffersThreePurchasesOfTheBuyableLevelForAnAd) {
     ASSERT_TRUE(dialog);
     EXPECT_EQ(dialog->monoeyText->GetText(), "+300");
     EXPECT_FALSE(dialog->tipToggle->Owner()->ActiveSelf());
-    EXPECT_EQ(Usage("Mainbutton_Pop_Show").size(), 1u);
+    EXPECT_EQ(UsageFields("Mainbutton_Pop_Show").size(), 1u);
     dialog->rewardButton->Press();
-    harness->Step(0.5);
+    h->Step(0.5);
     EXPECT_EQ(ShownAds(), (std::vector<int>{game::SpawnCoinNotEnoutnAlertUI::AdId}));
     EXPECT_EQ(Coins(), "300");
     EXPECT_EQ(LastToast(), "您的300资金已到账");
     EXPECT_FALSE(Showing());
-    EXPECT_EQ(Usage("Mainbutton_Pop_Get").size(), 1u);
-    EXPECT_EQ(Usage("Mainbutton_Pop_Close"), (std::vector<std::vector<std::string>>{{"source=btn"}}));
+    EXPECT_EQ(UsageFields("Mainbutton_Pop_Get").size(), 1u);
+    EXPECT_EQ(UsageFields("Mainbutton_Pop_Close"), (std::vector<std::vector<std::string>>{{"source=btn"}}));
 }
 
 TEST_F(CoinShortageTest, AFailedAdPaysNothingAndTheBackKeyCloses) {
@@ -219,16 +198,16 @@ TEST_F(CoinShortageTest, AFailedAdPaysNothingAndTheBackKeyCloses) {
     FailAds();
     auto* dialog = Open();
     dialog->rewardButton->Press();
-    harness->Step(0.5);
+    h->Step(0.5);
     EXPECT_EQ(Coins(), "0");
     EXPECT_TRUE(Showing());
     EXPECT_TRUE(game::UIManager::GetInstance().IsWindowShowing(game::NoticeUI::DialogId));
     game::UIManager::GetInstance().CloseDialog(game::NoticeUI::DialogId);
-    harness->Step(0.3);
+    h->Step(0.3);
     game::UIManager::GetInstance().HandleBackPress();
-    harness->Step(0.3);
+    h->Step(0.3);
     EXPECT_FALSE(Showing());
-    EXPECT_EQ(Usage("Mainbutton_Pop_Close"), (std::vector<std::vector<std::string>>{{"source=sys"}}));
+    EXPECT_EQ(UsageFields("Mainbutton_Pop_Close"), (std::vector<std::vector<std::string>>{{"source=sys"}}));
 }
 
 }  // namespace

@@ -13,8 +13,8 @@
 namespace merge_views_test {
 namespace {
 
-// A tower whose floor under construction needs workers of level 2, with its stations in the world
-// above the board: the tower's touch area over them takes the drops.
+// A tower whose floor under construction needs workers of level 2: the scene's tower shows its stations
+// above the board, and its touch area over them takes the drops.
 class StationTest : public MergeViewsFixture {
 protected:
     void BuildTower() {
@@ -24,63 +24,44 @@ protected:
             if (i < 3) floor->status = game::BuildingStatus::InBusiness;
         }
     }
-    // The tower scene with one station (index 1) in the world under the touch area, at screen (540, 1460)
-    // once the scene has placed its camera.
-    void StartTowerScene() {
-        engine::SceneObject* cam = engine::SceneObject::Create("Main Camera");
-        cam->SetTag("MainCamera");
-        cam->GetTransform()->SetPosition({0, 0, -10});
-        cam->AddComponent<engine::Camera>()->SetOrthographicSize(9.6f);
-        scene = engine::SceneObject::Create("BuildGame")->AddComponent<game::BuildGame>();
-        engine::SceneObject* station = engine::SceneObject::Create("Station1");
-        station->AddComponent<engine::BoxCollider2D>()->size = {2, 2};
-        station->AddComponent<game::FloorWorkerDefault>()->stationIndex = 1;
-        touch = engine::SceneObject::CreateUI("TowerTouch", gameLayer);
-        touch->GetRectTransform()->sizeDelta = {1080, 800};
-        touch->GetRectTransform()->anchoredPosition = {0, 500};
-        touch->AddComponent<engine::Image>()->SetColor({1, 1, 1, 0});
-        touch->AddComponent<game::BuildGameTouchHandler>();
-        harness->Frames(2);
-        engine::Vector3 p = engine::Camera::Main()->ScreenToWorldPoint({540, 1460, 0});
-        station->GetTransform()->SetPosition({p.x, p.y, 0});
+    // The shown station of that index on the floor under construction.
+    engine::SceneObject* Station(int index) const {
+        for (auto* station : h->Find("BuildGame")->GetComponentsInChildren<game::FloorWorkerDefault>())
+            if (station->stationIndex == index) return station->Owner();
+        ADD_FAILURE() << "no station " << index;
+        return nullptr;
     }
     // The station's place on the screen, through the camera the tower scene has placed.
-    static engine::Vector2 StationPoint() {
+    engine::Vector2 StationPoint() const {
         engine::Camera* cam = engine::Camera::Main();
-        return cam->WorldToScreenPoint(engine::SceneObject::Find("Station1")->GetTransform()->Position())
-            .XY();
+        return cam->WorldToScreenPoint(Station(1)->GetTransform()->Position()).XY();
     }
-
-    game::BuildGame* scene = nullptr;
-    engine::SceneObject* touch = nullptr;
 };
 
 TEST_F(StationTest, AWorkerDroppedOnAStationGoesThere) {
     BuildTower();
-    StartTowerScene();
     Place(0, 3);
     StartBoard();
     DragTo(0, StationPoint());
     EXPECT_EQ(tower().GetCurrentWorkerID(1), Id(3));
     EXPECT_EQ(logic().GetItem(0), nullptr);
-    harness->Frames(1);
+    h->Frames(1);
     EXPECT_EQ(View(0), nullptr);
     EXPECT_FALSE(board->Moving);
     EXPECT_EQ(game::MergeItemMoveHandler::enterStationIndex, -1);
-    EXPECT_EQ(Usage("Homepage_Worker_Send"),
+    EXPECT_EQ(UsageFields("Homepage_Worker_Send"),
               (std::vector<std::vector<std::string>>{{"type=True", "source=drag"}}));
     // The board takes the next drag.
     Place(4, 2);
     Place(5, 2);
     board->RefreshGameboard();
-    harness->Frames(1);
+    h->Frames(1);
     DragSlot(4, 5);
     EXPECT_EQ(LevelAt(5), 3);
 }
 
 TEST_F(StationTest, RecallTakesTheWorkerFromTheStationThatHoldsIt) {
     BuildTower();
-    StartTowerScene();
     auto& workers = tower().data->workers;
     workers = {Id(2), -1, Id(5)};
     // Board index 0 is also a station index: the recall must not clear station 0.
@@ -88,9 +69,9 @@ TEST_F(StationTest, RecallTakesTheWorkerFromTheStationThatHoldsIt) {
     StartBoard();
     TapSlot(0);
     EXPECT_EQ(workers, (std::vector<int>{Id(2), -1, -1}));
-    EXPECT_EQ(Usage("Homepage_Worker_Back"), (std::vector<std::vector<std::string>>{{"source=1"}}));
+    EXPECT_EQ(UsageFields("Homepage_Worker_Back"), (std::vector<std::vector<std::string>>{{"source=1"}}));
     // The dimmed copy left and the worker came back through the tower's pool: once, and free.
-    harness->Step(0.2);
+    h->Step(0.2);
     EXPECT_TRUE(tower().data->workerPool.empty());
     int fives = 0;
     for (int i = 0; i < 12; ++i) {
@@ -101,21 +82,29 @@ TEST_F(StationTest, RecallTakesTheWorkerFromTheStationThatHoldsIt) {
     EXPECT_EQ(fives, 1);
 }
 
-TEST_F(StationTest, RecallWithoutTheTowerSceneAndWithAStaleMark) {
+TEST_F(StationTest, RecallWithoutAFloorUnderConstructionAndWithAStaleMark) {
     auto& workers = tower().data->workers;
     workers = {-1, Id(4), -1};
+    logic().data.DiscoverLevel = 6;  // no new level's dialog when the worker comes back
     Place(7, 4, true);
     Place(8, 6, true);  // no station holds a worker of this id
     StartBoard();
     TapSlot(7);
     EXPECT_EQ(workers, (std::vector<int>{-1, -1, -1}));
-    EXPECT_EQ(tower().data->workerPool, (std::vector<int>{Id(4)}));
-    EXPECT_EQ(logic().GetItem(7), nullptr);
+    h->Step(0.5);
+    int fours = 0;
+    for (int i = 0; i < 12; ++i) {
+        if (LevelAt(i) != 4) continue;
+        ++fours;
+        EXPECT_FALSE(logic().GetItem(i)->OnStation);
+    }
+    EXPECT_EQ(fours, 1) << "back on the board once";
+    EXPECT_TRUE(tower().data->workerPool.empty());
     TapSlot(8);
     ASSERT_TRUE(logic().GetItem(8));
     EXPECT_FALSE(logic().GetItem(8)->OnStation);
     EXPECT_EQ(LevelAt(8), 6);
-    EXPECT_EQ(tower().data->workerPool, (std::vector<int>{Id(4)}));
+    EXPECT_TRUE(tower().data->workerPool.empty());
 }
 
 TEST_F(StationTest, NoRecallDuringAGuideStep) {
@@ -131,10 +120,10 @@ TEST_F(StationTest, NoRecallDuringAGuideStep) {
     EXPECT_TRUE(logic().GetItem(3)->OnStation);
     EXPECT_TRUE(guide) << "the guide did not move on";
     guide.Step(game::GuideStep::recruit, false);
+    const int step = test::GuideSwitch::Manager()->_currentIndex;
     TapSlot(3);
     EXPECT_EQ(workers[1], -1);
-    // The guide moved on: past its last step (this one has none) it ends.
-    EXPECT_FALSE(guide);
+    EXPECT_EQ(test::GuideSwitch::Manager()->_currentIndex, step + 1) << "the guide moved on";
 }
 
 }  // namespace

@@ -14,7 +14,10 @@
 namespace merge_views_test {
 namespace {
 
-using TemplatesTest = MergeViewsFixture;
+class TemplatesTest : public MergeViewsFixture {
+protected:
+    void SetUp() override { StartBoard(); }
+};
 
 // Every dialog template of the board builds with each widget its class names.
 TEST_F(TemplatesTest, DialogTemplatesBuildWithTheirWidgets) {
@@ -23,7 +26,7 @@ TEST_F(TemplatesTest, DialogTemplatesBuildWithTheirWidgets) {
         EXPECT_TRUE(t) << id;
         return t ? t->Instantiate(dialogRoot) : nullptr;
     };
-    harness->Logs().Clear();
+    h->Logs().Clear();
 
     auto* upgrade = build(game::UpgradeWorkerAlertUI::DialogId)->GetComponent<game::UpgradeWorkerAlertUI>();
     ASSERT_TRUE(upgrade);
@@ -55,8 +58,8 @@ TEST_F(TemplatesTest, DialogTemplatesBuildWithTheirWidgets) {
         EXPECT_TRUE(dialog->panel && dialog->adArea && dialog->closeButton);
         EXPECT_TRUE(dialog->sureButton->Owner()->GetComponentInChildren<engine::Text>(true));
     }
-    harness->Frames(2);
-    EXPECT_TRUE(harness->Logs().Errors().empty()) << harness->Logs().Errors().front();
+    h->Frames(2);
+    EXPECT_TRUE(h->Logs().Errors().empty()) << h->Logs().Errors().front();
 }
 
 }  // namespace

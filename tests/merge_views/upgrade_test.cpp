@@ -18,10 +18,6 @@ protected:
         auto it = cache.find(UpgradeWorkerAlertUI::DialogId);
         return it == cache.end() ? nullptr : dynamic_cast<UpgradeWorkerAlertUI*>(it->second.Get());
     }
-    void Tap(engine::Component* c) {
-        engine::Vector2 p = ScreenOf(c->Owner());
-        harness->TapAt(p.x, p.y);
-    }
     // Two workers of that level at 0 and 1, views built; then the drop of 0 on 1.
     void DropPair(int level) {
         board->DeleteItem(0);
@@ -29,7 +25,7 @@ protected:
         Place(0, level);
         Place(1, level);
         board->RefreshGameboard();
-        harness->Frames(1);
+        h->Frames(1);
         DragSlot(0, 1);
     }
     // A merge of two level-5 workers whose drop makes the offer due (discovered level 12: target 8).
@@ -38,7 +34,7 @@ protected:
         StartBoard();
         logic().doubleLevelUpStepCount = 1;
         DropPair(5);
-        harness->Step(0.4);  // the dialog's first frame and its opening
+        h->Step(0.4);  // the dialog's first frame and its opening
         ASSERT_TRUE(Showing(UpgradeWorkerAlertUI::DialogId));
     }
 };
@@ -53,12 +49,12 @@ TEST_F(UpgradeTest, TheOfferComesAtTheTenthEqualDropThenAfterFifteenToTwenty) {
             ++drops;
             // A refused top-level drop counts as well.
             DropPair(drops == 5 ? top : 1);
-            harness->Frames(2);
+            h->Frames(2);
             if (drops == 5) {
-                // The fu-cat draw's result (no server: the coins) is closed first.
+                // The fu-cat draw's result is closed first.
                 EXPECT_FALSE(FuCatResult().empty());
                 game::UIManager::GetInstance().CloseDialog("CashProfit/CashProfitMergeResultAlertUI");
-                harness->Step(0.3);
+                h->Step(0.3);
             }
             if (Showing(UpgradeWorkerAlertUI::DialogId)) return i;
         }
@@ -69,7 +65,7 @@ TEST_F(UpgradeTest, TheOfferComesAtTheTenthEqualDropThenAfterFifteenToTwenty) {
     EXPECT_GE(next, 15);
     EXPECT_LE(next, 20);
     game::UIManager::GetInstance().CloseDialog(UpgradeWorkerAlertUI::DialogId);
-    harness->Step(0.3);
+    h->Step(0.3);
     EXPECT_EQ(dropUntilOffer(25), next);
 }
 
@@ -86,8 +82,8 @@ TEST_F(UpgradeTest, TheAdRaisesTheWorkerInPlaceAndMarksTheBoard) {
     game::EventManager::Instance().AddEventListener(game::BuildGameDefine::EVENT_BOARD_WORKER_CHANGE,
                                                     [&] { ++changes; });
 
-    Tap(dialog->btnComfirm.Get());
-    harness->Step(0.5);
+    Tap(dialog->btnComfirm->Owner());
+    h->Step(0.5);
     EXPECT_EQ(ShownAds(), (std::vector<int>{UpgradeWorkerAlertUI::AdId}));
     EXPECT_EQ(logic().GetItem(1), item) << "raised in place";
     EXPECT_EQ(LevelAt(1), 8);
@@ -96,7 +92,7 @@ TEST_F(UpgradeTest, TheAdRaisesTheWorkerInPlaceAndMarksTheBoard) {
     EXPECT_FALSE(Showing(UpgradeWorkerAlertUI::DialogId));
     // The board's next periodic save writes the new level.
     EXPECT_TRUE(logic().shouldSave);
-    harness->Step(5.1);
+    h->Step(5.1);
     EXPECT_NE(engine::Settings::GetString("merge_game_data").find("\"ID\":\"" + std::to_string(Id(8)) + "\""),
               std::string::npos);
 }
@@ -104,8 +100,8 @@ TEST_F(UpgradeTest, TheAdRaisesTheWorkerInPlaceAndMarksTheBoard) {
 TEST_F(UpgradeTest, AFailedAdLeavesTheWorkerAndTheDialog) {
     OpenOffer();
     FailAds();
-    Tap(Dialog()->btnComfirm.Get());
-    harness->Step(0.5);
+    Tap(Dialog()->btnComfirm->Owner());
+    h->Step(0.5);
     EXPECT_EQ(LevelAt(1), 6);
     EXPECT_TRUE(Showing(UpgradeWorkerAlertUI::DialogId));
     EXPECT_TRUE(Showing(game::NoticeUI::DialogId));
@@ -114,10 +110,10 @@ TEST_F(UpgradeTest, AFailedAdLeavesTheWorkerAndTheDialog) {
 TEST_F(UpgradeTest, AWorkerGoneDuringTheAdIsNotRaised) {
     OpenOffer();
     Script::Set("ads.playSeconds", 0.5);
-    Tap(Dialog()->btnComfirm.Get());
+    Tap(Dialog()->btnComfirm->Owner());
     board->DeleteItem(1);  // sold, merged or sent while the ad plays
     Place(1, 6);
-    harness->Step(2.0);
+    h->Step(2.0);
     EXPECT_EQ(LevelAt(1), 6);
     EXPECT_FALSE(Showing(UpgradeWorkerAlertUI::DialogId));
 }
@@ -129,7 +125,7 @@ TEST_F(UpgradeTest, TheThreePicturesCycleTheirFramesInStep) {
     dialog->animtion_icon_index = {0, 1, 2};
     const std::array<std::array<int, 3>, 3> expected{{{1, 2, 0}, {2, 0, 1}, {0, 1, 2}}};
     for (const auto& e : expected) {
-        harness->Step(0.25);
+        h->Step(0.25);
         EXPECT_EQ(dialog->animtion_icon_index, e);
         for (int k = 0; k < 3; ++k) EXPECT_EQ(dialog->icons[k]->GetSprite(), dialog->animation_icon[e[k]]);
     }

@@ -10,7 +10,6 @@
 #include "engine/io/File.h"
 #include "engine/io/Settings.h"
 #include "engine/net/WebRequest.h"
-#include "engine/scene/SceneObject.h"
 #include "engine/ui/Ui.h"
 #include "game/framework/InfoView.h"
 #include "game/framework/TextConst.h"
@@ -22,6 +21,7 @@
 #include "game/net/SwitchPersonalApi.h"
 #include "game/net/SwitchPersonalController.h"
 #include "tests/net/NetFixture.h"
+#include "tests/support/DialogStage.h"
 #include "tests/support/Probes.h"
 
 namespace {
@@ -196,9 +196,7 @@ class FeedbackTest : public NetFixture {
 protected:
     void SetUp() override {
         NetFixture::SetUp();
-        auto* dialogs = engine::SceneObject::CreateUI("DialogRoot");
-        auto* top = engine::SceneObject::CreateUI("TopRoot");
-        game::UIManager::GetInstance().InitUI(dialogs, top);
+        test::DialogStage::Build();
         harness->Frames(1);
         ASSERT_TRUE(game::UIManager::GetInstance().infoView)
             << ::testing::PrintToString(harness->Logs().Errors());

@@ -11,8 +11,6 @@
 #include <thread>
 
 #include "engine/io/Settings.h"
-#include "engine/scene/SceneObject.h"
-#include "engine/ui/Canvas.h"
 #include "game/cash/CashApi.h"
 #include "game/cash/CashController.h"
 #include "game/framework/EventManager.h"
@@ -26,6 +24,7 @@
 #include "game/tower/BuildGameLogic.h"
 #include "sim/android/Script.h"
 #include "sim/server/GameServer.h"
+#include "tests/support/DialogStage.h"
 #include "tests/support/Harness.h"
 #include "tests/support/Probes.h"
 
@@ -65,19 +64,15 @@ inline Json Capped(int used, int max) {
     return {{"total_max_num", max}, {"total_num", used}};
 }
 
-// A game screen (a canvas with the dialog roots) on the harness; the red-packet core and dialogs
-// registered; every red-packet flag and singleton fresh.
+// The shared dialog stage on the harness; the red-packet core and dialogs registered; every red-packet flag
+// and singleton fresh.
 class CoreTest : public ::testing::Test {
 protected:
     explicit CoreTest(bool localServer = false) {
         test::Harness::Options options;
         options.localServer = localServer;
         harness = std::make_unique<test::Harness>(options);
-        engine::SceneObject* canvas = engine::SceneObject::CreateUI("Canvas");
-        canvas->AddComponent<engine::Canvas>();
-        engine::SceneObject* dialogRoot = engine::SceneObject::CreateUI("DialogRoot", canvas);
-        engine::SceneObject* top = engine::SceneObject::CreateUI("TopViewRoot", canvas);
-        game::UIManager::GetInstance().InitUI(dialogRoot, top);
+        test::DialogStage::Build();
         harness->Frames(1);
     }
 

@@ -19,16 +19,6 @@ const std::string kToggle = "Canvas/DialogRoot/SignInListNewDialog/Panel/ToggleR
 
 class SignInReminderTest : public test::PastGuideGameTest {
 protected:
-    void StartGame() {
-        LoadGameScene();
-        ASSERT_TRUE(RunUntil([this] {
-            engine::SceneObject* main = h->Find("Canvas/MainUI");
-            return main && main->ActiveInHierarchy();
-        }));
-        Settle();
-        CloseAllWindows();
-    }
-
     engine::Toggle* OpenSignInList() {
         game::SignInListDialog::Show("main_entry");
         EXPECT_TRUE(RunUntil(
@@ -45,7 +35,7 @@ protected:
 
 TEST_F(SignInReminderTest, TheReminderTurnedOnIsStillOnAtTheNextStart) {
     ASSERT_TRUE(test::SaveTowerInBusiness(1));
-    ASSERT_NO_FATAL_FAILURE(StartGame());
+    ASSERT_NO_FATAL_FAILURE(StartOnMainScreen());
     engine::Toggle* toggle = OpenSignInList();
     ASSERT_TRUE(toggle);
     ASSERT_FALSE(toggle->IsOn());
@@ -54,7 +44,7 @@ TEST_F(SignInReminderTest, TheReminderTurnedOnIsStillOnAtTheNextStart) {
     EXPECT_TRUE(toggle->IsOn());
 
     h->Restart(60);
-    ASSERT_NO_FATAL_FAILURE(StartGame());
+    ASSERT_NO_FATAL_FAILURE(StartOnMainScreen());
     EXPECT_TRUE(game::CalendarController::GetInstance().IsOn());
     toggle = OpenSignInList();
     ASSERT_TRUE(toggle);

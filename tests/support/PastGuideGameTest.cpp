@@ -2,6 +2,7 @@
 
 #include "engine/net/WebRequest.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/scene/SceneObject.h"
 #include "game/framework/UIManager.h"
 #include "game/framework/UIWindow.h"
 #include "game/tower/BuildGameLogic.h"
@@ -54,6 +55,16 @@ void PastGuideGameTest::CloseAllWindows() {
         h->Step(0.5);
     }
     h->Step(0.3);
+}
+
+void PastGuideGameTest::StartOnMainScreen() {
+    LoadGameScene();
+    ASSERT_TRUE(RunUntil([this] {
+        engine::SceneObject* main = h->Find("Canvas/MainUI");
+        return main && main->ActiveInHierarchy();
+    })) << "the main screen shows";
+    Settle();
+    CloseAllWindows();
 }
 
 }  // namespace test

@@ -23,6 +23,8 @@ protected:
     void Settle();
     // Closes every showing window (cached or not), again until none is left.
     void CloseAllWindows();
+    // LoadGameScene, then once the main screen shows: Settle and CloseAllWindows (what the start-up opened).
+    void StartOnMainScreen();
 
     std::unique_ptr<Harness> h;
 };

@@ -1,65 +1,52 @@
-#include <any>
-#include <memory>
-#include <string>
+#include <gtest/gtest.h>
+
 #include <vector>
 
+#include "engine/scene/Resources.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/tween/Tweens.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/Ui.h"
-#include "engine/world/SkeletonAnimation.h"
-#include "engine/world/World.h"
-#include "game/GameRegistration.h"
-#include "game/common/BuildGameDefine.h"
+#include "engine/scene/Template.h"
+#include "engine/ui/Text.h"
+#include "game/features/WorkerDiscoverAleartUI.h"
 #include "game/framework/UIManager.h"
-#include "game/framework/UIWindow.h"
 #include "game/merge/MergeGame.h"
+#include "game/merge/MergeGameLogic.h"
+#include "game/tower/DataSourceLoader.h"
+#include "tests/support/DialogStage.h"
+#include "tests/support/Probes.h"
 #include "tests/tower/TowerFixture.h"
 
 namespace tower_test {
 namespace {
 
-class ShownWindow : public game::UIWindow {};
-
-// The tower's worker pool with the merge board of the scene.
+// The tower's worker pool with the shipped merge board on the dialog stage.
 class WorkerPoolTest : public TowerFixture {
 protected:
     void SetUp() override {
         TowerFixture::SetUp();
-        canvas_ = engine::SceneObject::CreateUI("Canvas");
-        canvas_->AddComponent<engine::Canvas>();
-        dialogRoot_ = engine::SceneObject::CreateUI("DialogRoot", canvas_);
-        game::UIManager::GetInstance().InitUI(dialogRoot_,
-                                              engine::SceneObject::CreateUI("TopViewRoot", canvas_));
-
-        engine::SceneObject* root = engine::SceneObject::CreateUI("MergeBoard", canvas_);
-        engine::SceneObject::CreateUI("MergeParticle", root)->AddComponent<engine::SkeletonGraphic>();
-        engine::SceneObject* gameboard = engine::SceneObject::CreateUI("Board", root);
-        engine::SceneObject::CreateUI("GameFiled", gameboard);
-        board_ = root->AddComponent<game::MergeGame>();
-        board_->gameboard = gameboard;
-        board_->dragParent = engine::SceneObject::CreateUI("DragLayer", root);
+        game::DataSourceLoader::Instance();  // the atlases and the text table, as the start-up loads them
+        test::DialogStage stage = test::DialogStage::Build();
+        auto board = engine::Resources::Load<engine::Template>("prefabs/MergeGame");
+        ASSERT_TRUE(board);
+        board_ = board->Instantiate(stage.canvas)->GetComponent<game::MergeGame>();
+        ASSERT_TRUE(board_);
         harness_->Frames(1);
     }
 
-    // A window in the dialog manager's cache under `id`, so that showing it can be seen.
-    ShownWindow* Dialog(const std::string& id) {
-        engine::SceneObject* o = engine::SceneObject::CreateUI(id, dialogRoot_);
-        o->SetActive(false);
-        auto* w = o->AddComponent<ShownWindow>();
-        game::UIManager::GetInstance().uiCache[id] = w;
-        return w;
+    // The discovery dialog when it shows.
+    static game::WorkerDiscoverAleartUI* Discovery() {
+        auto& ui = game::UIManager::GetInstance();
+        if (!ui.IsWindowShowing(game::WorkerDiscoverAleartUI::DialogId)) return nullptr;
+        auto it = ui.uiCache.find(game::WorkerDiscoverAleartUI::DialogId);
+        return it == ui.uiCache.end() ? nullptr
+                                      : dynamic_cast<game::WorkerDiscoverAleartUI*>(it->second.Get());
     }
 
-    engine::SceneObject* canvas_ = nullptr;
-    engine::SceneObject* dialogRoot_ = nullptr;
     game::MergeGame* board_ = nullptr;
 };
 
 TEST_F(WorkerPoolTest, WaitingWorkersGoToFreeSlotsAndANewLevelIsAnnounced) {
     BuildGameLogic& tower = Tower();
     game::MergeGameLogic& logic = game::MergeGameLogic::Instance();
-    ShownWindow* discover = Dialog(game::BuildGameDefine::DIALOG_MERGE_GAME_WORKER_DISCOVER);
     sim::android::Script::Set("ab", {{"discover_ad_type", "0"}});  // the plain discovery dialog
     for (int i = 0; i < 10; ++i) board_->SpawnItem(game::MergeItemType::TYPE_WOKRER, WorkerOfLevel(1), false);
     tower.data->workerPool = {WorkerOfLevel(1), 77777, WorkerOfLevel(4), WorkerOfLevel(2)};
@@ -72,9 +59,11 @@ TEST_F(WorkerPoolTest, WaitingWorkersGoToFreeSlotsAndANewLevelIsAnnounced) {
     EXPECT_EQ(logic.GetItem(10)->ID, WorkerOfLevel(1));
     EXPECT_EQ(logic.GetItem(11)->ID, WorkerOfLevel(4));
     EXPECT_EQ(logic.DiscoverLevel(), 4);
-    EXPECT_TRUE(discover->Visible());
-    auto shownRow = std::any_cast<std::shared_ptr<const game::MergeItemSData>>(discover->paramData);
-    EXPECT_EQ(shownRow->level, 4);
+    harness_->Frames(1);
+    game::WorkerDiscoverAleartUI* discover = Discovery();
+    ASSERT_TRUE(discover);
+    EXPECT_EQ(discover->txtLevel->GetText(), "4");
+    EXPECT_EQ(test::LastUsage("NewWorker_Pop_Show").pairs, (test::Pairs{{"level", "4"}, {"progress", "0"}}));
 
     // The full board keeps the last one waiting until a slot frees.
     tower.UpdateWorkerPool();

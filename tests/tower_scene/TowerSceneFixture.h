@@ -29,6 +29,7 @@
 #include "game/welfare/TaskManager.h"
 #include "sim/android/PlatformRecord.h"
 #include "sim/android/Script.h"
+#include "tests/support/DialogStage.h"
 #include "tests/support/GuideSwitch.h"
 #include "tests/support/Harness.h"
 #include "tests/support/Probes.h"
@@ -63,39 +64,12 @@ protected:
         m.CalculateFloorConstructionTime();
     }
 
-    // Builds the scene and runs its first frames (the floors are built one frame after the first).
+    // The shipped game scene without the board, the main screen, the guide and the side features; runs its
+    // first frames (the floors are built one frame after the first).
     void Start(int frames = 3) {
-        nlohmann::json scene = {
-            {"objects",
-             {{{"name", "Main Camera"},
-               {"tag", "MainCamera"},
-               {"transform", {{"position", {0, 0, -10}}}},
-               {"components", {{{"type", "Camera"}}}}},
-              {{"name", "SoundManager"}, {"components", {{{"type", "SoundManager"}}}}},
-              {{"name", "Canvas"},
-               {"rect", nlohmann::json::object()},
-               {"components",
-                {{{"type", "Canvas"}, {"renderMode", "ScreenSpaceOverlay"}},
-                 {{"type", "CanvasScaler"},
-                  {"uiScaleMode", "ScaleWithScreenSize"},
-                  {"referenceResolution", {1080, 1920}}}}},
-               {"children",
-                {{{"template", "prefabs/BuildGameTouch"}},
-                 {{"template", "prefabs/BubbleManager"}},
-                 {{"name", "DialogRoot"},
-                  {"rect", {{"anchorMin", {0, 0}}, {"anchorMax", {1, 1}}, {"sizeDelta", {0, 0}}}}},
-                 {{"name", "TopViewRoot"},
-                  {"rect", {{"anchorMin", {0, 0}}, {"anchorMax", {1, 1}}, {"sizeDelta", {0, 0}}}}}}}},
-              {{"name", "GameManager"},
-               {"components",
-                {{{"type", "GameManager"},
-                  {"DialogRoot", "@Canvas/DialogRoot"},
-                  {"TopViewRoot", "@Canvas/TopViewRoot"},
-                  {"animationAtlas", "$atlas/Animation"}}}}},
-              {{"name", "BuffManager"}, {"components", {{{"type", "BuffManager"}}}}},
-              {{"template", "prefabs/BuildGame"}}}}};
-        engine::Template::FromJson("test/TowerScene", scene)
-            ->InstantiateScene(engine::SceneManager::ActiveScene());
+        test::InstantiateGameScene(
+            {"prefabs/BuildGame", "Main Camera", "Canvas", "GameManager", "SoundManager", "BuffManager"},
+            {"prefabs/BuildGameTouch", "prefabs/BubbleManager", "DialogRoot", "TopViewRoot"});
         h.Frames(frames);
     }
 
