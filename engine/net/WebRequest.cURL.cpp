@@ -57,6 +57,7 @@ std::string FriendlyError(CURLcode code) {
 struct WebRequest::Transfer {
     CURL* easy = nullptr;
     curl_slist* headers = nullptr;
+    curl_slist* resolve = nullptr;
     char errorBuffer[CURL_ERROR_SIZE] = {};
     std::string url;
     std::string method;
@@ -68,6 +69,7 @@ struct WebRequest::Transfer {
 
     ~Transfer() {
         if (headers) curl_slist_free_all(headers);
+        if (resolve) curl_slist_free_all(resolve);
         if (easy) curl_easy_cleanup(easy);
     }
 };
@@ -143,6 +145,10 @@ struct WebRequest::Driver {
         curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, &Driver::OnHeader);
         curl_easy_setopt(easy, CURLOPT_HEADERDATA, &request);
         if (Url::IsLoopbackHost(t.origin.host)) curl_easy_setopt(easy, CURLOPT_PROXY, "");
+        if (!t.resolve)
+            for (const std::string& entry : request.resolve_)
+                t.resolve = curl_slist_append(t.resolve, entry.c_str());
+        if (t.resolve) curl_easy_setopt(easy, CURLOPT_RESOLVE, t.resolve);
         // libcurl sends a request again by itself when a reused connection dies before any answer; on a
         // connection of its own a request that changes state is sent once.
         if (request.sendOnce_) {

@@ -59,6 +59,23 @@ WebRequest::WebRequest(std::string method, std::string url, std::optional<std::s
     maxResponseBytes_ = cap > 0 ? static_cast<size_t>(cap) : kDefaultMaxResponseBytes;
     sendOnce_ = method_ != "GET" && method_ != "HEAD";
     finalUrl_ = url_;
+    if (const nlohmann::json* resolve = Config::Find("net.resolve")) {
+        auto add = [this](std::string_view entry) {
+            while (!entry.empty() && entry.front() == ' ') entry.remove_prefix(1);
+            while (!entry.empty() && entry.back() == ' ') entry.remove_suffix(1);
+            if (!entry.empty()) resolve_.emplace_back(entry);
+        };
+        if (resolve->is_array()) {
+            for (const auto& entry : *resolve)
+                if (entry.is_string()) add(entry.get<std::string>());
+        } else if (resolve->is_string()) {
+            std::string_view text = resolve->get_ref<const std::string&>();
+            for (size_t comma; (comma = text.find(',')) != std::string_view::npos;
+                 text.remove_prefix(comma + 1))
+                add(text.substr(0, comma));
+            add(text);
+        }
+    }
 }
 
 WebRequest::~WebRequest() = default;

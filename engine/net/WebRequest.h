@@ -141,6 +141,9 @@ private:
     double connectTimeoutSeconds_ = kDefaultConnectTimeoutSeconds;
     size_t maxResponseBytes_ = kDefaultMaxResponseBytes;
     bool sendOnce_ = false;
+    // Fixed addresses of host names, as libcurl takes them ("host:port:address"), from the configuration's
+    // "net.resolve" (a list, or one text of entries split by commas): a host named there is never looked up.
+    std::vector<std::string> resolve_;
 
     bool sent_ = false;
     bool aborted_ = false;

@@ -177,6 +177,25 @@ TEST_F(WebRequestTest, ConnectionRefusedAndClosed) {
     EXPECT_FALSE(closed->Error().empty());
 }
 
+// A host named in "net.resolve" goes to its given address without a lookup: here a closed port of this
+// machine, so the request fails to connect where a lookup of the made-up name could not have answered.
+TEST_F(WebRequestTest, HostsOfTheConfigurationAreNotLookedUp) {
+    sim::server::GameServer other;
+    const std::string port = std::to_string(other.Start());
+    other.Stop();
+    const std::string entry = "pictures.invalid:" + port + ":127.0.0.1";
+    for (const nlohmann::json& resolve :
+         {nlohmann::json(entry), nlohmann::json("other.invalid:1:127.0.0.1, " + entry),
+          nlohmann::json::array({"other.invalid:1:127.0.0.1", entry})}) {
+        SCOPED_TRACE(resolve.dump());
+        engine::Config::Set("net.resolve", resolve);
+        auto request = SendAndWait(WebRequest::Get("https://pictures.invalid:" + port + "/a.png"));
+        EXPECT_EQ(request->Result(), WebRequestResult::ConnectionError);
+        EXPECT_EQ(request->Error().rfind("Cannot connect to destination host", 0), 0u) << request->Error();
+    }
+    engine::Config::Set("net.resolve", nullptr);
+}
+
 // An HTTP/1.1 server that keeps its connections open: "/ok" is answered, any other path is read whole and
 // its connection closed without an answer (the server took the request, the answer was lost).
 class KeepAliveServer {

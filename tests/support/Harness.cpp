@@ -96,6 +96,9 @@ void Harness::Boot(int64_t clockMillis) {
     app::Boot::Options boot;
     boot.dataDir = dataDir_;
     boot.config = options_.config;
+    // The outside hosts the game and the stand-ins name (the pictures' CDN, the ads' icons) are this
+    // machine, where nothing answers on 443: a picture fails at once and no lookup waits on the network.
+    boot.config.try_emplace("net.resolve", "cdn.stackora.com:443:127.0.0.1,ads.sim.invalid:443:127.0.0.1");
     boot.clockMillis = clockMillis;
     boot.utcOffsetMinutes = options_.utcOffsetMinutes;
     boot.seed = options_.seed;
