@@ -9,6 +9,7 @@
 #include <set>
 
 #include "engine/input/EventHandlers.h"
+#include "engine/net/WebRequest.h"
 #include "engine/render/Window.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
@@ -259,6 +260,12 @@ Seen SeenState(engine::SceneObject* root) {
 
 std::vector<std::string> WhatATapChanges(test::Harness& harness, engine::Button& button,
                                          engine::SceneObject* root) {
+    // The answers a tap asks for arrive in real time, however fast the frames run.
+    auto answered = [&harness] {
+        test::RunUntil(
+            harness, [] { return engine::WebRequest::ActiveCount() == 0; }, 5);
+    };
+    answered();
     test::ClearToast();
     // What changes by itself over a second before the tap or after it (a countdown, the coins' income) is
     // moving, not the tap's doing.
@@ -267,9 +274,11 @@ std::vector<std::string> WhatATapChanges(test::Harness& harness, engine::Button&
     Seen idle = SeenState(root);
     button.Press();
     harness.Step(0.5);
+    answered();
     harness.Frames(1);
     Seen after = SeenState(root);
     harness.Step(1.1);
+    answered();
     Seen later = SeenState(root);
     auto moved = [](const Seen& a, const Seen& b, const std::string& path) {
         auto ia = a.find(path), ib = b.find(path);
