@@ -22,8 +22,6 @@ void RegisterComponents() {
     RegisterRedPacketComponents();
     RegisterLotteryComponents();
     RegisterWelfareComponents();
-    HandDownPlatformServices();
-    HandDownCashServices();
 }
 
 }  // namespace game

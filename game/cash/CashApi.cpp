@@ -5,7 +5,6 @@
 #include "engine/core/Log.h"
 #include "game/cash/CashController.h"
 #include "game/lottery/LotteryExperiment.h"
-#include "game/net/AESUtils.h"
 #include "game/net/ApiServiceManager.h"
 #include "game/net/JsonMapper.h"
 #include "game/net/ServerCall.h"
@@ -72,7 +71,7 @@ void CashApi::QueryOrderList(OrderResult onResult) {
 void CashApi::DealWithdraw(const DealWithdrawReqRawData& rawData, WithdrawResult onResult) {
     if (IsDealWithdraw) return;
     CashWithdrawEncryptReq req;
-    req.data = AESUtils::Encrypt(JsonMapper::Write(rawData).dump());
+    req.data = CashController::GetInstance().Encrypt(JsonMapper::Write(rawData).dump());
     if (req.data.empty()) {
         // Identity data never travels in clear, and an empty cipher text is refused by the server anyway.
         engine::Log::Warning("CashApi.DealWithdraw: the cipher gave nothing; the withdraw is not sent");

@@ -23,7 +23,6 @@
 #include "game/cash/WithdrawCashValue.h"
 #include "game/cash/WithdrawSignCashValue.h"
 #include "game/cash/WithdrawValueItem.h"
-#include "game/net/AESUtils.h"
 
 namespace game {
 
@@ -56,10 +55,6 @@ void RegisterCashComponents() {
     ComponentRegistry::Register<ExitCashTipAlertUI>("ExitCashTipAlertUI");
     ComponentRegistry::Register<CashFlash>("CashFlash");
     ComponentRegistry::Register<BuildGameCashProfitUI>("BuildGameCashProfitUI");
-}
-
-void HandDownCashServices() {
-    AESUtils::cipher = [](const std::string& text) { return CashController::GetInstance().Encrypt(text); };
 }
 
 }  // namespace game

@@ -5,7 +5,5 @@ namespace game {
 // The cash feature's component classes under their type names: the withdraw pages and dialogs, the exit
 // cash tip, and the profit cat's pages, dialogs and entries.
 void RegisterCashComponents();
-// What the server client asks of the cash feature: the native cipher of withdraw requests.
-void HandDownCashServices();
 
 }  // namespace game

@@ -98,7 +98,7 @@ UIWindow* UIManager::ShowDialog(const std::string& id, std::any param, bool need
     }
 
     engine::SceneObject* object = window->Owner();
-    if ((isShowingNativeAd && isShowingNativeAd()) || CheckShowFirst(id)) {
+    if (isShowingNativeAd || CheckShowFirst(id)) {
         object->SetAsFirstSibling();
         if (showingWindows.empty() || showingWindows.front().Get() != window) {
             showingWindows.insert(showingWindows.begin(), engine::Ref<UIWindow>(window));

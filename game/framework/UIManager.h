@@ -38,9 +38,9 @@ public:
     // root. Starts with an empty showing list and cache.
     void InitUI(engine::SceneObject* dialogRoot, engine::SceneObject* topViewRoot);
 
-    // Whether a native ad is on screen, asked at every opening (a dialog opens beneath the others while
-    // one is); handed down by the platform at registration, unset: never.
-    static inline std::function<bool()> isShowingNativeAd;
+    // Whether a native ad is on screen (the ads helper's flag, set while it shows one): a dialog opens
+    // beneath the others while one is.
+    static inline bool isShowingNativeAd = false;
 
     // The shown window, or none when the dialog root or the template (or its window) is missing; a missing
     // template is logged as an error naming it.

@@ -7,10 +7,6 @@
 
 namespace game {
 
-std::string AESUtils::Encrypt(const std::string& text) {
-    return cipher ? cipher(text) : std::string();
-}
-
 std::array<uint8_t, 32> AESUtils::GetSHA256Password(std::string_view text) {
     std::array<uint8_t, 32> digest{};
     unsigned int size = 0;

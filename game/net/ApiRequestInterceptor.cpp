@@ -8,6 +8,8 @@
 #include "engine/net/WebRequest.h"
 #include "engine/text/Format.h"
 #include "game/net/HttpClient.h"
+#include "game/net/Orvane/Orvane.h"
+#include "game/net/Orvane/Usage.h"
 #include "game/net/RequestId.h"
 #include "game/net/ServerUtils.h"
 
@@ -17,7 +19,7 @@ namespace {
 
 std::string Token() {
     try {
-        if (ApiRequestInterceptor::token) return ApiRequestInterceptor::token().value_or("");
+        return Orvane::Orvane::Instance().Usage().getToken().value_or("");
     } catch (const std::exception& e) {
         engine::Log::Warning(std::string("ApiRequestInterceptor: no token from the SDK: ") + e.what());
     }

@@ -15,9 +15,6 @@ namespace game {
 // left alone.
 class ApiRequestInterceptor : public Restwire::RequestInterceptor {
 public:
-    // The token of the maker's usage SDK, handed down by the platform at registration; unset, none.
-    static inline std::function<std::optional<std::string>()> token;
-
     void Intercept(Restwire::RequestObject& request) override;
 
     static std::string CookieValue();

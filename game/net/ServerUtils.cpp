@@ -3,10 +3,27 @@
 #include "engine/core/Config.h"
 #include "engine/core/Log.h"
 #include "engine/net/Url.h"
+#include "game/net/DravoUtils.h"
 #include "game/net/KeyValuePairExt.h"
+#include "game/net/Orvane/Orvane.h"
+#include "game/net/Orvane/Usage.h"
 #include "game/net/PrivacyMask.h"
 
 namespace game {
+
+namespace {
+
+// Through the maker SDK's usage bridge: the two events of the server client are recorded during the guide
+// too, so they skip Usager's guide filter. A failure is logged and ignored.
+void RecordUsage(const std::string& path, const std::vector<KeyValuePair>& pairs) {
+    try {
+        Orvane::Orvane::Instance().Usage().record(path, pairs);
+    } catch (const std::exception& e) {
+        engine::Log::Error(std::string("Usage Record Method Failed!, ") + e.what());
+    }
+}
+
+}  // namespace
 
 std::string ServerUtils::SecureAddress(std::string_view configured) {
     std::string value(configured);
@@ -35,7 +52,7 @@ std::string ServerUtils::BaseAddress(bool beta) {
 
 bool ServerUtils::IsBetaServer() {
     try {
-        return isBetaService && isBetaService();
+        return DravoUtils::IsTestServer();
     } catch (const std::exception& e) {
         engine::Log::Warning(std::string("ServerUtils: the server locator cannot tell the server: ") +
                              e.what());
@@ -53,15 +70,13 @@ std::string ServerUtils::UrlWrap(std::string_view text) {
 }
 
 void ServerUtils::NetReq(std::string_view url, std::string_view bodyString) {
-    if (!recordUsage) return;
-    recordUsage("Net_Req", {KeyValuePairExt::Paired("api", PrivacyMask::MaskUrl(url)),
+    RecordUsage("Net_Req", {KeyValuePairExt::Paired("api", PrivacyMask::MaskUrl(url)),
                             KeyValuePairExt::Paired("body_string", PrivacyMask::MaskBody(bodyString))});
 }
 
 void ServerUtils::NetRespFailed(int32_t code, std::string_view msg, std::string_view url,
                                 std::string_view bodyString) {
-    if (!recordUsage) return;
-    recordUsage("Net_Resp_Failed",
+    RecordUsage("Net_Resp_Failed",
                 {KeyValuePairExt::Paired("qel_resp_code", std::to_string(code)),
                  KeyValuePairExt::Paired("qel_resp_msg", std::string(msg)),
                  KeyValuePairExt::Paired("api", PrivacyMask::MaskUrl(url)),

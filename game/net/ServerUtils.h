@@ -13,12 +13,6 @@ namespace game {
 // The server's base address and the usage events of every call.
 class ServerUtils {
 public:
-    // Handed down by the platform at registration (the server client lies below it): whether the beta
-    // server is in use, and the usage recorder. Unset: the production server, no records.
-    static inline std::function<bool()> isBetaService;
-    static inline std::function<void(const std::string& path, const std::vector<KeyValuePair>& pairs)>
-        recordUsage;
-
     // The base address (the beta server's while isBetaService(), else the production server's)
     // followed by the suffix, through UrlWrap.
     static std::string GetUrlWithSuffix(std::string_view url);

@@ -5,9 +5,9 @@
 
 #include "engine/core/Log.h"
 #include "engine/text/Format.h"
+#include "game/net/Orvane/ABTest.h"
+#include "game/net/Orvane/Orvane.h"
 #include "game/platform/DebugTessik.h"
-#include "game/platform/Orvane/ABTest.h"
-#include "game/platform/Orvane/Orvane.h"
 
 namespace game {
 

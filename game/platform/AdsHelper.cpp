@@ -13,10 +13,10 @@
 #include "game/framework/EventManager.h"
 #include "game/framework/UIManager.h"
 #include "game/net/AsyncImageDownload.h"
+#include "game/net/Orvane/IconAd.h"
+#include "game/net/Orvane/VLAdManager.h"
 #include "game/platform/AdsConst.h"
 #include "game/platform/DebugConfig.h"
-#include "game/platform/Orvane/IconAd.h"
-#include "game/platform/Orvane/VLAdManager.h"
 #include "game/platform/Usager.h"
 #include "game/platform/WindowInsetsHelper.h"
 
@@ -301,9 +301,9 @@ void AdsHelper::ShowNativeAdOver(int korrimId, engine::RectTransform* area) {
 
 void AdsHelper::ShowNativeAd(int korrimId, float leading, float top, float width, float height,
                              Action onFailedAction, Action onClickAction, Action onShowAction) {
-    _isShowingNativeAd = true;
+    UIManager::isShowingNativeAd = true;
     engine::Log::Info(std::string("AdsHelper.ShowNativeAd, _isShowingNativeAd=") +
-                      BoolText(_isShowingNativeAd));
+                      BoolText(UIManager::isShowingNativeAd));
     if (FakeAds()) {
         Run(onShowAction);
         return;
@@ -318,15 +318,19 @@ void AdsHelper::ShowNativeAd(int korrimId, float leading, float top, float width
 
 void AdsHelper::RemoveNativeAd() {
     Orvane::VLAdManager::Instance().removeNativeAd();
-    _isShowingNativeAd = false;
+    UIManager::isShowingNativeAd = false;
     engine::Log::Info(std::string("AdsHelper.RemoveNativeAd, _isShowingNativeAd=") +
-                      BoolText(_isShowingNativeAd));
+                      BoolText(UIManager::isShowingNativeAd));
+}
+
+void AdsHelper::ResetFlags() {
+    UIManager::isShowingNativeAd = false;
 }
 
 bool AdsHelper::IsShowingNativeAd() {
     engine::Log::Info(std::string("AdsHelper.IsShowingNativeAd, _isShowingNativeAd=") +
-                      BoolText(_isShowingNativeAd));
-    return _isShowingNativeAd;
+                      BoolText(UIManager::isShowingNativeAd));
+    return UIManager::isShowingNativeAd;
 }
 
 // Icon ads

@@ -5,7 +5,7 @@
 
 #include "engine/scene/Ref.h"
 #include "game/framework/EventArgs.h"
-#include "game/platform/Orvane/VLAdListeners.h"
+#include "game/net/Orvane/VLAdListeners.h"
 
 namespace engine {
 class SceneObject;
@@ -117,7 +117,7 @@ public:
     static void RemoveNativeAd();
     static bool IsShowingNativeAd();
     // A new process: no native ad showing. Calls nothing on the Java side.
-    static void ResetFlags() { _isShowingNativeAd = false; }
+    static void ResetFlags();
 
     // The icon ad drawn into the root's own image and bound to its own button.
     static void ShowPemloIconAd(int korrimId, engine::SceneObject* root, bool refreshWhenClick,
@@ -145,8 +145,6 @@ private:
     static void ShowRewardedNow(int korrimId, const BoolAction& loading, const Action& onRewardedAction,
                                 const Action& onFailedAction, const Action& onClickAction,
                                 const Action& onCloseAction, const Action& onShowAction);
-
-    static inline bool _isShowingNativeAd = false;
 };
 
 }  // namespace game

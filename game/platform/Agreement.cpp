@@ -17,7 +17,7 @@
 #include "game/framework/ClickBinding.h"
 #include "game/framework/InfoView.h"
 #include "game/net/CommonConfigManager.h"
-#include "game/platform/DravoUtils.h"
+#include "game/net/DravoUtils.h"
 #include "game/platform/GdprManager.h"
 #include "game/platform/PolicyWebView.h"
 #include "game/platform/StartTimeRecord.h"

@@ -1,7 +1,7 @@
 #include "game/platform/AndroidDebugUtils.h"
 
+#include "game/net/Orvane/LogUtil.h"
 #include "game/platform/AndroidClassUtils.h"
-#include "game/platform/Orvane/LogUtil.h"
 
 namespace game {
 

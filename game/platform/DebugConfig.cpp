@@ -2,7 +2,7 @@
 
 #include "engine/io/Settings.h"
 #include "game/framework/GlobalConstants.h"
-#include "game/platform/DravoUtils.h"
+#include "game/net/DravoUtils.h"
 
 namespace game {
 

@@ -9,11 +9,11 @@
 #include "engine/net/WebRequest.h"
 #include "engine/text/Digest.h"
 #include "game/framework/StaticRoutine.h"
+#include "game/net/DravoUtils.h"
 #include "game/net/ServerUtils.h"
 #include "game/platform/ABHelper.h"
 #include "game/platform/ABWrapper.h"
 #include "game/platform/AndroidClassUtils.h"
-#include "game/platform/DravoUtils.h"
 
 namespace game {
 

@@ -3,9 +3,9 @@
 #include <exception>
 
 #include "engine/core/Config.h"
+#include "game/net/Orvane/Utility.h"
 #include "game/platform/GdprManager.h"
 #include "game/platform/MobileAnalytics.h"
-#include "game/platform/Orvane/Utility.h"
 
 namespace game {
 

@@ -5,10 +5,10 @@
 
 #include "engine/core/Log.h"
 #include "game/features/GuideManager.h"
+#include "game/net/Orvane/Orvane.h"
+#include "game/net/Orvane/Usage.h"
+#include "game/net/Orvane/VLAdManager.h"
 #include "game/platform/MobileAnalytics.h"
-#include "game/platform/Orvane/Orvane.h"
-#include "game/platform/Orvane/Usage.h"
-#include "game/platform/Orvane/VLAdManager.h"
 #include "game/platform/UsageConst.h"
 
 namespace game {

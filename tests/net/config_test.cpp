@@ -11,6 +11,7 @@
 #include "engine/io/Settings.h"
 #include "engine/net/WebRequest.h"
 #include "engine/ui/Ui.h"
+#include "game/cash/CashController.h"
 #include "game/framework/InfoView.h"
 #include "game/framework/TextConst.h"
 #include "game/framework/UIManager.h"
@@ -265,7 +266,7 @@ TEST(AESUtils, DigestRandomTextAndCipherWithoutController) {
     std::string text = game::AESUtils::GetRandomString(200);
     EXPECT_EQ(text.size(), 200u);
     EXPECT_EQ(text.find_first_not_of("abcdefghijklmnopqrstuvwxyz0123456789"), std::string::npos);
-    EXPECT_EQ(game::AESUtils::Encrypt("plain"), "");  // no native cash controller
+    EXPECT_EQ(game::CashController::GetInstance().Encrypt("plain"), "");  // no native cash controller
 }
 
 }  // namespace

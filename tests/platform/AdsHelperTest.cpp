@@ -11,9 +11,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "game/net/AsyncImageDownload.h"
+#include "game/net/Orvane/Ads.h"
 #include "game/platform/AdsConst.h"
 #include "game/platform/AdsHelper.h"
-#include "game/platform/Orvane/Ads.h"
 #include "tests/platform/PlatformFixture.h"
 
 namespace platform_test {

@@ -2,13 +2,13 @@
 
 #include "engine/core/Clock.h"
 #include "engine/text/Format.h"
+#include "game/net/DravoUtils.h"
+#include "game/net/Orvane/LogUtil.h"
 #include "game/platform/AdsConfigHelper.h"
 #include "game/platform/AndroidDebugUtils.h"
 #include "game/platform/DebugConfig.h"
-#include "game/platform/DravoUtils.h"
 #include "game/platform/EmailHelper.h"
 #include "game/platform/GamePluginUtils.h"
-#include "game/platform/Orvane/LogUtil.h"
 #include "game/platform/StartTimeRecord.h"
 #include "tests/platform/PlatformFixture.h"
 

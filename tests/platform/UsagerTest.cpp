@@ -2,7 +2,7 @@
 
 #include "engine/java/JavaRegistry.h"
 #include "game/net/KeyValuePairExt.h"
-#include "game/platform/Orvane/Utility.h"
+#include "game/net/Orvane/Utility.h"
 #include "game/platform/UmengUtils.h"
 #include "game/platform/UsageConst.h"
 #include "game/platform/Usager.h"

@@ -1,11 +1,11 @@
-#include "game/platform/Orvane/VLAdManager.h"
+#include "game/net/Orvane/VLAdManager.h"
 
-#include "game/platform/Orvane/Ads.h"
-#include "game/platform/Orvane/InterstitialAd.h"
-#include "game/platform/Orvane/NativeAd.h"
-#include "game/platform/Orvane/Orvane.h"
-#include "game/platform/Orvane/RewardAd.h"
-#include "game/platform/Orvane/Usage.h"
+#include "game/net/Orvane/Ads.h"
+#include "game/net/Orvane/InterstitialAd.h"
+#include "game/net/Orvane/NativeAd.h"
+#include "game/net/Orvane/Orvane.h"
+#include "game/net/Orvane/RewardAd.h"
+#include "game/net/Orvane/Usage.h"
 
 namespace game::Orvane {
 

@@ -1,6 +1,6 @@
-#include "game/platform/Orvane/NativeAd.h"
+#include "game/net/Orvane/NativeAd.h"
 
-#include "game/platform/Orvane/Orvane.h"
+#include "game/net/Orvane/Orvane.h"
 
 namespace game::Orvane {
 

@@ -1,10 +1,10 @@
-#include "game/platform/Orvane/Orvane.h"
+#include "game/net/Orvane/Orvane.h"
 
 #include <mutex>
 
-#include "game/platform/Orvane/ABTest.h"
-#include "game/platform/Orvane/Ads.h"
-#include "game/platform/Orvane/Usage.h"
+#include "game/net/Orvane/ABTest.h"
+#include "game/net/Orvane/Ads.h"
+#include "game/net/Orvane/Usage.h"
 
 namespace game::Orvane {
 

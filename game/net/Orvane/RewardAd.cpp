@@ -1,6 +1,6 @@
-#include "game/platform/Orvane/RewardAd.h"
+#include "game/net/Orvane/RewardAd.h"
 
-#include "game/platform/Orvane/Orvane.h"
+#include "game/net/Orvane/Orvane.h"
 
 namespace game::Orvane {
 

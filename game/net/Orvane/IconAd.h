@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "game/platform/Orvane/VLAdListeners.h"
+#include "game/net/Orvane/VLAdListeners.h"
 
 namespace game::Orvane {
 

@@ -1,4 +1,4 @@
-#include "game/platform/DravoUtils.h"
+#include "game/net/DravoUtils.h"
 
 #include "engine/core/Config.h"
 #include "engine/java/JavaBridge.h"

@@ -1,6 +1,6 @@
-#include "game/platform/Orvane/IconAd.h"
+#include "game/net/Orvane/IconAd.h"
 
-#include "game/platform/Orvane/Orvane.h"
+#include "game/net/Orvane/Orvane.h"
 
 namespace game::Orvane {
 

@@ -4,8 +4,8 @@
 #include <optional>
 #include <string>
 
-#include "game/platform/Orvane/VLAdListeners.h"
-#include "game/platform/Orvane/VLSizeModel.h"
+#include "game/net/Orvane/VLAdListeners.h"
+#include "game/net/Orvane/VLSizeModel.h"
 
 namespace game::Orvane {
 

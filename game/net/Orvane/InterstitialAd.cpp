@@ -1,6 +1,6 @@
-#include "game/platform/Orvane/InterstitialAd.h"
+#include "game/net/Orvane/InterstitialAd.h"
 
-#include "game/platform/Orvane/Orvane.h"
+#include "game/net/Orvane/Orvane.h"
 
 namespace game::Orvane {
 

@@ -1,6 +1,6 @@
-#include "game/platform/Orvane/Usage.h"
+#include "game/net/Orvane/Usage.h"
 
-#include "game/platform/Orvane/Orvane.h"
+#include "game/net/Orvane/Orvane.h"
 
 namespace game::Orvane {
 

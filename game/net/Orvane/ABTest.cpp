@@ -1,4 +1,4 @@
-#include "game/platform/Orvane/ABTest.h"
+#include "game/net/Orvane/ABTest.h"
 
 namespace game::Orvane {
 

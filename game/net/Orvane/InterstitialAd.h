@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "game/platform/Orvane/VLAdListeners.h"
+#include "game/net/Orvane/VLAdListeners.h"
 
 namespace game::Orvane {
 

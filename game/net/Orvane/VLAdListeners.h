@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "game/platform/Orvane/Ads.h"
-#include "game/platform/Orvane/VLSizeModel.h"
+#include "game/net/Orvane/Ads.h"
+#include "game/net/Orvane/VLSizeModel.h"
 
 namespace game::Orvane {
 

@@ -1,4 +1,4 @@
-#include "game/platform/Orvane/VLAdListeners.h"
+#include "game/net/Orvane/VLAdListeners.h"
 
 #include "engine/core/Log.h"
 #include "engine/text/Format.h"

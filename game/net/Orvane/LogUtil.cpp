@@ -1,4 +1,4 @@
-#include "game/platform/Orvane/LogUtil.h"
+#include "game/net/Orvane/LogUtil.h"
 
 #include <atomic>
 #include <condition_variable>

@@ -1,11 +1,11 @@
-#include "game/platform/Orvane/Ads.h"
+#include "game/net/Orvane/Ads.h"
 
 #include <cmath>
 #include <limits>
 
-#include "game/platform/Orvane/LogUtil.h"
-#include "game/platform/Orvane/Orvane.h"
-#include "game/platform/Orvane/Usage.h"
+#include "game/net/Orvane/LogUtil.h"
+#include "game/net/Orvane/Orvane.h"
+#include "game/net/Orvane/Usage.h"
 
 namespace game::Orvane {
 

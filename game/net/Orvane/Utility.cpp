@@ -1,4 +1,4 @@
-#include "game/platform/Orvane/Utility.h"
+#include "game/net/Orvane/Utility.h"
 
 #include <cstdint>
 #include <stdexcept>

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/java/JavaBridge.h"
-#include "game/platform/Orvane/Utility.h"
+#include "game/net/Orvane/Utility.h"
 
 namespace game::Orvane {
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "engine/java/JavaBridge.h"
-#include "game/platform/Orvane/VLSizeModel.h"
+#include "game/net/Orvane/VLSizeModel.h"
 
 namespace game::Orvane {
 
