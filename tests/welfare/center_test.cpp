@@ -86,6 +86,22 @@ protected:
         UI().CloseDialog(id);
         h->Frames(2);
     }
+    // The page of a player holding a full set of `type`, the showing's sign-in result closed.
+    void OpenPageWithAFullSet(const std::string& type) {
+        BootWithWelfare();
+        Account([&](Json& w) {
+            for (auto& f : w["fragment"])
+                if (f["award_type"] == type) f["user_get_num"] = 100;
+        });
+        OpenPage();
+        CloseWindow(game::WelfareSignSuccessDialog::DialogId);
+    }
+    // What a coin set pays: ten base prices of the discovered worker.
+    static game::BigInteger CoinSetPay() {
+        return game::WorkShopManager::Instance().GetBasePrice(
+                   game::MergeGameLogic::Instance().DiscoverLevel()) *
+               game::BigInteger(10);
+    }
 };
 
 // A new player: every prize at zero, the first sign-in made by the page itself, three videos and four hot
@@ -273,17 +289,9 @@ TEST_F(CenterTest, ALongTimePlayersPageShowsWhatIsLeft) {
 // The redeem's coins are written with the frame that pays them: a kill right after keeps them, as the
 // server keeps the redeem.
 TEST_F(CenterTest, ARedeemsCoinsOutliveAKill) {
-    BootWithWelfare();
-    Account([](Json& w) {
-        for (auto& f : w["fragment"])
-            if (f["award_type"] == "P40") f["user_get_num"] = 100;
-    });
-    OpenPage();
-    CloseWindow(game::WelfareSignSuccessDialog::DialogId);
+    OpenPageWithAFullSet("P40");
     auto& wallet = game::BuildGameLogic::Instance().currency;
-    const game::BigInteger paid = wallet.coins + game::WorkShopManager::Instance().GetBasePrice(
-                                                     game::MergeGameLogic::Instance().DiscoverLevel()) *
-                                                     game::BigInteger(10);
+    const game::BigInteger paid = wallet.coins + CoinSetPay();
     h->Step(1.1);  // past the repeat guard of the last tap
     Row("P40")->getButton->onClick.Invoke();
     // Something is written in every frame, so the settings writer is never idle: a change that is not
@@ -307,18 +315,10 @@ TEST_F(CenterTest, ARedeemsCoinsOutliveAKill) {
 
 // A full set pays ten base prices of the discovered worker once; a short one tells what is missing.
 TEST_F(CenterTest, RedeemingAFullSetPaysCoinsOnce) {
-    BootWithWelfare();
-    Account([](Json& w) {
-        for (auto& f : w["fragment"])
-            if (f["award_type"] == "P40") f["user_get_num"] = 100;
-    });
-    OpenPage();
-    CloseWindow(game::WelfareSignSuccessDialog::DialogId);
+    OpenPageWithAFullSet("P40");
     auto& tower = game::BuildGameLogic::Instance();
     const game::BigInteger before = tower.currency.coins;
-    const game::BigInteger pay =
-        game::WorkShopManager::Instance().GetBasePrice(game::MergeGameLogic::Instance().DiscoverLevel()) *
-        game::BigInteger(10);
+    const game::BigInteger pay = CoinSetPay();
 
     Tap(Row("P40")->getButton.Get());
     ASSERT_TRUE(RunUntil([] { return Showing(game::WelfareFragmentGetDialog::DialogId); }));
@@ -412,13 +412,7 @@ TEST_F(CenterTest, AHotTileTakesOneFragmentOfItsKind) {
 // A claim made while the same call is in flight is dropped by the call; the player is told so.
 TEST_F(CenterTest, AClaimDroppedWhileAnotherRunsTellsThePlayer) {
     Script::Set("ads.playSeconds", 0.05);
-    BootWithWelfare();
-    Account([](Json& w) {
-        for (auto& f : w["fragment"])
-            if (f["award_type"] == "P40") f["user_get_num"] = 100;
-    });
-    OpenPage();
-    CloseWindow(game::WelfareSignSuccessDialog::DialogId);
+    OpenPageWithAFullSet("P40");
     WelfareCenter* page = Page();
     struct BusyCase {
         const char* what;
@@ -526,9 +520,7 @@ TEST_F(CenterTest, TheRedeemTakesTheSetThePlayerTapped) {
     CloseWindow(game::WelfareSignSuccessDialog::DialogId);
     auto& tower = game::BuildGameLogic::Instance();
     const game::BigInteger before = tower.currency.coins;
-    const game::BigInteger pay =
-        game::WorkShopManager::Instance().GetBasePrice(game::MergeGameLogic::Instance().DiscoverLevel()) *
-        game::BigInteger(10);
+    const game::BigInteger pay = CoinSetPay();
 
     Tap(Row("Power")->getButton.Get());
     ASSERT_TRUE(RunUntil([] { return Showing(game::WelfareFragmentGetDialog::DialogId); }));
@@ -624,9 +616,7 @@ TEST_F(CenterTest, ALostOrLateAnswerOfAClaimIsAskedAboutAndPaidOnce) {
     CloseWindow(game::WelfareSignSuccessDialog::DialogId);
 
     auto& tower = game::BuildGameLogic::Instance();
-    const game::BigInteger pay =
-        game::WorkShopManager::Instance().GetBasePrice(game::MergeGameLogic::Instance().DiscoverLevel()) *
-        game::BigInteger(10);
+    const game::BigInteger pay = CoinSetPay();
     for (Answer lost : {Answer::Normal().Drop(), Answer::Normal().Hold(3)}) {
         const game::BigInteger before = tower.currency.coins;
         const int redeemed = FragmentOf(*ctl().welfareCenterInfo(), "Prop")->claim_prize_num;
