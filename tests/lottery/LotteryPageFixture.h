@@ -18,6 +18,7 @@
 #include "game/framework/GameUtils.h"
 #include "game/framework/UIManager.h"
 #include "game/lottery/LotteryController.h"
+#include "game/lottery/LotteryExchangeDialog.h"
 #include "game/lottery/LotteryPlayView.h"
 #include "game/lottery/LotteryView.h"
 #include "game/tower/BuildGameLogic.h"
@@ -142,6 +143,20 @@ protected:
         return Window<game::LotteryView>(game::BuildGameDefine::DIALOG_LOTTERY_VIEW);
     }
     static game::LotteryPlayView* Play() { return Page() ? Page()->playScript.Get() : nullptr; }
+    // The redeem form of a full phone set, as the page opens it from the main entry.
+    static game::LotteryExchangeDialog* RedeemForm() {
+        return Window<game::LotteryExchangeDialog>(game::LotteryExchangeDialog::DialogId);
+    }
+    void OpenRedeemForm() {
+        game::LotteryFragment full;
+        full.award_type = "mobile";
+        full.min_claim_num = 30;
+        full.user_get_num = 30;
+        game::LotteryController::GetInstance().ShowLotteryRedeemPage("main_entry", full);
+        h->Frames(2);
+        ASSERT_NE(RedeemForm(), nullptr);
+        ASSERT_TRUE(Showing(game::LotteryExchangeDialog::DialogId));
+    }
     static std::string TextAt(engine::SceneObject* root, std::string_view path) {
         engine::SceneObject* o = root ? root->FindChild(path) : nullptr;
         auto* t = o ? o->GetComponent<engine::Text>() : nullptr;

@@ -89,14 +89,8 @@ TEST_F(ClaimFailuresTest, AFailedClaimTellsThePlayerAndAnEmptySuccessClaimsNothi
 TEST_F(ClaimFailuresTest, TheRedeemFormTellsWhyItStaysOpen) {
     ASSERT_NO_FATAL_FAILURE(Boot());
     ASSERT_NO_FATAL_FAILURE(OpenPage());
-    game::LotteryFragment full;
-    full.award_type = "mobile";
-    full.min_claim_num = 30;
-    full.user_get_num = 30;
-    game::LotteryController::GetInstance().ShowLotteryRedeemPage("main_entry", full);
-    h->Frames(2);
-    auto* form = Window<game::LotteryExchangeDialog>(game::LotteryExchangeDialog::DialogId);
-    ASSERT_NE(form, nullptr);
+    ASSERT_NO_FATAL_FAILURE(OpenRedeemForm());
+    game::LotteryExchangeDialog* form = RedeemForm();
     for (const auto& [answers, toast] : std::vector<std::pair<std::vector<Answer>, std::string>>{
              {{Answer::Error(2043, "碎片不足")}, "碎片不足"},
              {{Answer::Close(), Answer::Close()}, TextConst::NETWORK_ERROR},

@@ -11,25 +11,12 @@ using game::LotteryExchangeDialog;
 
 class RedeemFormTest : public LotteryPageTest {
 protected:
-    static LotteryExchangeDialog* Form() {
-        return Window<LotteryExchangeDialog>(LotteryExchangeDialog::DialogId);
-    }
-    void OpenForm() {
-        game::LotteryFragment full;
-        full.award_type = "mobile";
-        full.min_claim_num = 30;
-        full.user_get_num = 30;
-        game::LotteryController::GetInstance().ShowLotteryRedeemPage("main_entry", full);
-        h->Frames(2);
-        ASSERT_NE(Form(), nullptr);
-        ASSERT_TRUE(Showing(LotteryExchangeDialog::DialogId));
-    }
     static void Fill(const std::string& name, const std::string& id, const std::string& phone,
                      const std::string& address) {
-        Form()->nameInput->SetText(name);
-        Form()->idCardInput->SetText(id);
-        Form()->iphoneInput->SetText(phone);
-        Form()->addressInput->SetText(address);
+        RedeemForm()->nameInput->SetText(name);
+        RedeemForm()->idCardInput->SetText(id);
+        RedeemForm()->iphoneInput->SetText(phone);
+        RedeemForm()->addressInput->SetText(address);
     }
 };
 
@@ -50,30 +37,30 @@ TEST_F(RedeemFormTest, TheChecksStopAtTheFirstMissingOrWrongFieldAndOnlyThenTheC
     };
     ASSERT_NO_FATAL_FAILURE(Boot());
     ASSERT_NO_FATAL_FAILURE(OpenPage());
-    OpenForm();
+    OpenRedeemForm();
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.phone) + " / " + c.toast);
         test::ClearToast();
-        Form()->HideCheckPanel();
+        RedeemForm()->HideCheckPanel();
         Fill(c.name, c.id, c.phone, c.address);
-        Form()->confirmBtn->onClick.Invoke();
+        RedeemForm()->confirmBtn->onClick.Invoke();
         EXPECT_EQ(test::LastToast(), c.toast);
-        EXPECT_EQ(Shown(Form()->checkPanel.Get()), std::string(c.toast).empty());
+        EXPECT_EQ(Shown(RedeemForm()->checkPanel.Get()), std::string(c.toast).empty());
     }
-    EXPECT_EQ(Form()->nameText->GetText(), "姓名：张三");
-    EXPECT_EQ(Form()->idCardText->GetText(), "身份证号：1101");
-    EXPECT_EQ(Form()->iphoneText->GetText(), "手机号：13800138000");
-    EXPECT_EQ(Form()->addressText->GetText(), "地址：北京");
+    EXPECT_EQ(RedeemForm()->nameText->GetText(), "姓名：张三");
+    EXPECT_EQ(RedeemForm()->idCardText->GetText(), "身份证号：1101");
+    EXPECT_EQ(RedeemForm()->iphoneText->GetText(), "手机号：13800138000");
+    EXPECT_EQ(RedeemForm()->addressText->GetText(), "地址：北京");
     EXPECT_EQ(Requests("claim"), 0u) << "nothing reaches the server before the confirmation";
 
     // Change returns to editing with the inputs kept; a new showing starts empty.
-    Form()->checkChangeBtn->onClick.Invoke();
-    EXPECT_FALSE(Shown(Form()->checkPanel.Get()));
-    EXPECT_EQ(Form()->nameInput->GetText(), "张三");
-    Form()->backBtn->onClick.Invoke();
-    OpenForm();
-    EXPECT_EQ(Form()->nameInput->GetText(), "");
-    EXPECT_FALSE(Shown(Form()->checkPanel.Get()));
+    RedeemForm()->checkChangeBtn->onClick.Invoke();
+    EXPECT_FALSE(Shown(RedeemForm()->checkPanel.Get()));
+    EXPECT_EQ(RedeemForm()->nameInput->GetText(), "张三");
+    RedeemForm()->backBtn->onClick.Invoke();
+    OpenRedeemForm();
+    EXPECT_EQ(RedeemForm()->nameInput->GetText(), "");
+    EXPECT_FALSE(Shown(RedeemForm()->checkPanel.Get()));
 }
 
 TEST_F(RedeemFormTest, ARedeemInFlightRefusesASecondOneAndItsAnswerDecidesWhetherTheFormCloses) {
@@ -95,19 +82,19 @@ TEST_F(RedeemFormTest, ARedeemInFlightRefusesASecondOneAndItsAnswerDecidesWhethe
     };
     ASSERT_NO_FATAL_FAILURE(Boot());
     ASSERT_NO_FATAL_FAILURE(OpenPage());
-    OpenForm();
+    OpenRedeemForm();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         sim::android::PlatformRecord::Clear();
         server().ClearRequests();
         server().ScriptNext(kRoute + "claim", c.answer);
         Fill("张三", "110101199001011234", "13800138000", "北京市朝阳区");
-        Form()->confirmBtn->onClick.Invoke();
-        ASSERT_TRUE(Shown(Form()->checkPanel.Get()));
+        RedeemForm()->confirmBtn->onClick.Invoke();
+        ASSERT_TRUE(Shown(RedeemForm()->checkPanel.Get()));
 
-        Form()->OnCheckConfirmBtnClick();
+        RedeemForm()->OnCheckConfirmBtnClick();
         h->Step(0.2);
-        Form()->OnCheckConfirmBtnClick();  // a second accepted tap while the first is out
+        RedeemForm()->OnCheckConfirmBtnClick();  // a second accepted tap while the first is out
         ASSERT_TRUE(RunUntil([&] { return !test::Usage("reward_exchange_result").empty(); }));
         h->Frames(2);
         EXPECT_EQ(Requests("claim"), 1u);
@@ -116,9 +103,9 @@ TEST_F(RedeemFormTest, ARedeemInFlightRefusesASecondOneAndItsAnswerDecidesWhethe
         EXPECT_EQ(result[0].pairs, c.record) << "no personal field is recorded";
         EXPECT_EQ(Showing(LotteryExchangeDialog::DialogId), !c.closes);
         if (!c.closes) {
-            EXPECT_TRUE(Shown(Form()->checkPanel.Get()));
+            EXPECT_TRUE(Shown(RedeemForm()->checkPanel.Get()));
         }
-        EXPECT_FALSE(Form()->Redeeming());
+        EXPECT_FALSE(RedeemForm()->Redeeming());
     }
 }
 
